@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "game/Card.h"
+
+// Link kinds, named from the covering card: covers[Left] is a card of a higher row lying
+// 8 to 35 pixels to the left, covers[Centre] one within 7 pixels, covers[Right] one 8 to 35
+// pixels to the right.
+enum LinkKind { Left = 0, Centre = 1, Right = 2 };
+
+// A card of the layout with its cover links. Links are paired: A.covers[k] is B exactly
+// when B.coveredBy[k] is A, except for the stale entry that a replaced Left link leaves
+// behind (see CardsData::RebuildLinks). A coveredBy entry is therefore only ever tested
+// for emptiness and never followed.
+struct CardNode : Card {
+    std::array<CardNode*, 3> coveredBy{};
+    std::array<CardNode*, 3> covers{};
+
+    explicit CardNode(const Card& card) : Card(card) {}
+
+    bool IsFree() const { return !coveredBy[Left] && !coveredBy[Centre] && !coveredBy[Right]; }
+};

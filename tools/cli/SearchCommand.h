@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+int RunSearchCommand(const std::vector<std::string>& args);

@@ -1,0 +1,50 @@
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/cli/SearchCommand.h"
+#include "tools/cli/SubCommand.h"
+
+namespace {
+
+const SubCommand SubCommands[] = {
+    {"search", "find the best line of plays in a position file", RunSearchCommand},
+};
+
+void PrintHelp() {
+    std::cout << "usage: tarnwick-cli COMMAND [OPTIONS] [ARGS]\n"
+                 "\n"
+                 "Headless tools of the Tarnwick Golf Solitaire assistant.\n"
+                 "\n"
+                 "Commands:\n";
+    for (const SubCommand& command : SubCommands) {
+        std::cout << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
+    }
+    std::cout << "\nRun 'tarnwick-cli COMMAND --help' for a command's options.\n";
+}
+
+}  // namespace
+
+int ReportBadInput(const std::string& message) {
+    std::cerr << "tarnwick-cli: " << message << '\n';
+    return ExitBadInput;
+}
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintHelp();
+        return ExitBadInput;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp();
+        return ExitOk;
+    }
+    for (const SubCommand& command : SubCommands) {
+        if (args[0] == command.name) {
+            return command.run({args.begin() + 1, args.end()});
+        }
+    }
+    return ReportBadInput("unknown command '" + args[0] + "' (try --help)");
+}
