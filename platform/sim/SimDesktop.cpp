@@ -1,0 +1,414 @@
+#include "platform/sim/SimDesktop.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr WindowId kDesktopWindowId = 1;
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+int ButtonIndex(MouseButton button) {
+    return static_cast<int>(button);
+}
+
+MouseButton Swapped(MouseButton button) {
+    switch (button) {
+        case MouseButton::Left:
+            return MouseButton::Right;
+        case MouseButton::Right:
+            return MouseButton::Left;
+        case MouseButton::Middle:
+            break;
+    }
+    return button;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+void FillRect(PixelBuffer& buffer, const Rect& area, std::uint32_t colour) {
+    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(colour >> 16),
+                                   static_cast<std::uint8_t>(colour >> 8),
+                                   static_cast<std::uint8_t>(colour), 0};
+    for (std::int32_t y = area.top; y < area.bottom; ++y) {
+        std::uint8_t* row = buffer.Row(y);
+        for (std::int32_t x = area.left; x < area.right; ++x) {
+            std::memcpy(row + 4 * x, pixel, 4);
+        }
+    }
+}
+
+// Copies `source` (placed with its top-left at `origin` in screen coordinates) into
+// `target` (whose top-left is at `targetOrigin`), clipped to `visible`.
+void Blit(const PixelBuffer& source, Point origin, PixelBuffer& target, Point targetOrigin,
+          const Rect& visible) {
+    const std::size_t bytes = static_cast<std::size_t>(visible.Width()) * 4;
+    for (std::int32_t y = visible.top; y < visible.bottom; ++y) {
+        const std::uint8_t* from = source.Row(y - origin.y) + 4 * (visible.left - origin.x);
+        std::uint8_t* to = target.Row(y - targetOrigin.y) + 4 * (visible.left - targetOrigin.x);
+        std::memcpy(to, from, bytes);
+    }
+}
+
+}  // namespace
+
+SimDesktop::SimDesktop(Size screen) : screenSize(screen) {}
+
+WindowId SimDesktop::AddWindow(const SimWindowSpec& spec,
+                               std::shared_ptr<SimWindowContent> content) {
+    Lock lock(mutex);
+    const WindowId id = nextId++;
+    SimWindow window;
+    window.info = {id,        kNoWindow,    spec.title,    spec.className,
+                   spec.rect, spec.visible, spec.minimised};
+    window.content = std::move(content);
+    windows.emplace(id, std::move(window));
+    stacking.insert(stacking.begin(), id);
+    return id;
+}
+
+WindowId SimDesktop::AddChildWindow(WindowId parent, const SimWindowSpec& spec) {
+    Lock lock(mutex);
+    SimWindow* parentWindow = Find(parent);
+    if (parentWindow == nullptr) {
+        return kNoWindow;
+    }
+    const WindowId id = nextId++;
+    parentWindow->children.push_back(id);
+    SimWindow window;
+    window.info = {id, parent, spec.title, spec.className, spec.rect, spec.visible, spec.minimised};
+    windows.emplace(id, std::move(window));
+    return id;
+}
+
+void SimDesktop::RemoveWindow(WindowId window) {
+    Lock lock(mutex);
+    SimWindow* found = Find(window);
+    if (found == nullptr) {
+        return;
+    }
+    const std::vector<WindowId> children = found->children;
+    for (WindowId child : children) {
+        RemoveWindow(child);
+    }
+    if (SimWindow* parent = Find(found->info.parent)) {
+        std::erase(parent->children, window);
+    }
+    std::erase(stacking, window);
+    windows.erase(window);
+    DropFocusIfGone();
+}
+
+void SimDesktop::SetWindowRect(WindowId window, const Rect& rect) {
+    Lock lock(mutex);
+    if (SimWindow* found = Find(window)) {
+        found->info.rect = rect;
+    }
+}
+
+void SimDesktop::SetVisible(WindowId window, bool visible) {
+    Lock lock(mutex);
+    if (SimWindow* found = Find(window)) {
+        found->info.visible = visible;
+    }
+    DropFocusIfGone();
+}
+
+void SimDesktop::SetMinimised(WindowId window, bool minimised) {
+    Lock lock(mutex);
+    if (SimWindow* found = Find(window)) {
+        found->info.minimised = minimised;
+    }
+    DropFocusIfGone();
+}
+
+void SimDesktop::SetTitle(WindowId window, const std::string& title) {
+    Lock lock(mutex);
+    if (SimWindow* found = Find(window)) {
+        found->info.title = title;
+    }
+}
+
+void SimDesktop::SetBackground(std::uint32_t colour) {
+    Lock lock(mutex);
+    background = colour;
+}
+
+void SimDesktop::SetColourDepth(int bitsPerPixel) {
+    Lock lock(mutex);
+    colourDepth = bitsPerPixel;
+}
+
+void SimDesktop::SetButtonsSwapped(bool buttonsSwapped) {
+    Lock lock(mutex);
+    swapped = buttonsSwapped;
+}
+
+void SimDesktop::HoldButton(MouseButton button, bool held) {
+    Lock lock(mutex);
+    userHeld[ButtonIndex(button)] = held;
+}
+
+void SimDesktop::SetCursorPosition(Point screen) {
+    Lock lock(mutex);
+    cursor = screen;
+}
+
+void SimDesktop::SetTickCount(std::uint32_t newTick) {
+    Lock lock(mutex);
+    tick = newTick;
+}
+
+void SimDesktop::AdvanceTime(std::uint32_t milliseconds) {
+    Lock lock(mutex);
+    tick += milliseconds;  // unsigned: wraps like the real counter
+}
+
+std::vector<SimInputRecord> SimDesktop::InputLog() const {
+    Lock lock(mutex);
+    return inputLog;
+}
+
+void SimDesktop::ClearInputLog() {
+    Lock lock(mutex);
+    inputLog.clear();
+}
+
+WindowId SimDesktop::DesktopWindow() const {
+    return kDesktopWindowId;
+}
+
+std::vector<WindowInfo> SimDesktop::ListTopLevelWindows() const {
+    Lock lock(mutex);
+    std::vector<WindowInfo> result;
+    result.reserve(stacking.size());
+    for (WindowId id : stacking) {
+        result.push_back(ScreenInfo(*Find(id)));
+    }
+    return result;
+}
+
+std::vector<WindowInfo> SimDesktop::ListChildWindows(WindowId parent) const {
+    Lock lock(mutex);
+    std::vector<WindowInfo> result;
+    if (const SimWindow* found = Find(parent)) {
+        AppendDescendants(*found, result);
+    }
+    return result;
+}
+
+std::optional<WindowInfo> SimDesktop::QueryWindow(WindowId window) const {
+    Lock lock(mutex);
+    if (const SimWindow* found = Find(window)) {
+        return ScreenInfo(*found);
+    }
+    return std::nullopt;
+}
+
+bool SimDesktop::IsWindow(WindowId window) const {
+    Lock lock(mutex);
+    return window == kDesktopWindowId || Find(window) != nullptr;
+}
+
+WindowId SimDesktop::WindowFromPoint(Point screen) const {
+    Lock lock(mutex);
+    const WindowId topLevel = TopLevelAt(screen);
+    if (topLevel == kNoWindow) {
+        return kDesktopWindowId;
+    }
+    return DeepestChildAt(*Find(topLevel), screen);
+}
+
+WindowId SimDesktop::ForegroundWindow() const {
+    Lock lock(mutex);
+    return foreground;
+}
+
+void SimDesktop::BringToFront(WindowId window) {
+    Lock lock(mutex);
+    if (std::find(stacking.begin(), stacking.end(), window) == stacking.end()) {
+        return;
+    }
+    std::erase(stacking, window);
+    stacking.insert(stacking.begin(), window);
+    foreground = window;
+}
+
+bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
+    Lock lock(mutex);
+    if (screen.IsEmpty()) {
+        return false;
+    }
+    out.Resize(screen.Width(), screen.Height());
+    const Rect onScreen = Intersection(screen, {0, 0, screenSize.width, screenSize.height});
+    if (onScreen.IsEmpty()) {
+        return true;
+    }
+    const Point origin = screen.TopLeft();
+    const Rect local = {onScreen.left - origin.x, onScreen.top - origin.y,
+                        onScreen.right - origin.x, onScreen.bottom - origin.y};
+    FillRect(out, local, background);
+    PixelBuffer windowPixels;
+    for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
+        const SimWindow& window = *Find(*it);
+        const Rect visible = Intersection(onScreen, window.info.rect);
+        if (!IsShown(window) || visible.IsEmpty()) {
+            continue;
+        }
+        const Rect& rect = window.info.rect;
+        windowPixels.Resize(rect.Width(), rect.Height());
+        if (window.content) {
+            window.content->Render(windowPixels);
+        } else {
+            FillRect(windowPixels, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+        }
+        Blit(windowPixels, rect.TopLeft(), out, origin, visible);
+    }
+    return true;
+}
+
+int SimDesktop::ColourDepth() const {
+    Lock lock(mutex);
+    return colourDepth;
+}
+
+Size SimDesktop::ScreenSize() const {
+    Lock lock(mutex);
+    return screenSize;
+}
+
+bool SimDesktop::SendMouse(const MouseInput& input) {
+    Lock lock(mutex);
+    if (input.action == MouseAction::Move) {
+        cursor = {std::clamp(input.position.x, 0, std::max(screenSize.width - 1, 0)),
+                  std::clamp(input.position.y, 0, std::max(screenSize.height - 1, 0))};
+        Log(kNoWindow, input);
+        return true;
+    }
+    syntheticHeld[ButtonIndex(input.button)] = input.action == MouseAction::ButtonDown;
+    const WindowId target = TopLevelAt(cursor);
+    Log(target, input);
+    if (target != kNoWindow) {
+        const SimWindow& window = *Find(target);
+        if (window.content) {
+            MouseInput routed = input;
+            routed.button = swapped ? Swapped(input.button) : input.button;
+            routed.position = {cursor.x - window.info.rect.left, cursor.y - window.info.rect.top};
+            window.content->OnMouse(routed);
+        }
+    }
+    return true;
+}
+
+bool SimDesktop::SendKey(const KeyInput& input) {
+    Lock lock(mutex);
+    Log(foreground, input);
+    if (const SimWindow* window = Find(foreground); window != nullptr && window->content) {
+        window->content->OnKey(input);
+    }
+    return true;
+}
+
+Point SimDesktop::CursorPosition() const {
+    Lock lock(mutex);
+    return cursor;
+}
+
+bool SimDesktop::IsPrimaryButtonHeld() const {
+    Lock lock(mutex);
+    const int primary = ButtonIndex(swapped ? MouseButton::Right : MouseButton::Left);
+    return userHeld[primary] || syntheticHeld[primary];
+}
+
+bool SimDesktop::AreButtonsSwapped() const {
+    Lock lock(mutex);
+    return swapped;
+}
+
+std::uint32_t SimDesktop::TickCount() const {
+    Lock lock(mutex);
+    return tick;
+}
+
+void SimDesktop::Sleep(std::uint32_t milliseconds) {
+    AdvanceTime(milliseconds);
+}
+
+const SimDesktop::SimWindow* SimDesktop::Find(WindowId window) const {
+    const auto it = windows.find(window);
+    return it == windows.end() ? nullptr : &it->second;
+}
+
+SimDesktop::SimWindow* SimDesktop::Find(WindowId window) {
+    const auto it = windows.find(window);
+    return it == windows.end() ? nullptr : &it->second;
+}
+
+Point SimDesktop::ScreenOrigin(const SimWindow& window) const {
+    const Point own = window.info.rect.TopLeft();
+    const SimWindow* parent = Find(window.info.parent);
+    if (parent == nullptr) {
+        return own;
+    }
+    const Point base = ScreenOrigin(*parent);
+    return {base.x + own.x, base.y + own.y};
+}
+
+WindowInfo SimDesktop::ScreenInfo(const SimWindow& window) const {
+    WindowInfo info = window.info;
+    const Point origin = ScreenOrigin(window);
+    info.rect = {origin.x, origin.y, origin.x + info.rect.Width(), origin.y + info.rect.Height()};
+    return info;
+}
+
+bool SimDesktop::IsShown(const SimWindow& window) const {
+    return window.info.visible && !window.info.minimised;
+}
+
+WindowId SimDesktop::TopLevelAt(Point screen) const {
+    for (WindowId id : stacking) {
+        const SimWindow& window = *Find(id);
+        if (IsShown(window) && window.info.rect.Contains(screen)) {
+            return id;
+        }
+    }
+    return kNoWindow;
+}
+
+WindowId SimDesktop::DeepestChildAt(const SimWindow& window, Point screen) const {
+    // Later children are drawn over earlier ones, so look from the last one back.
+    for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
+        const SimWindow& child = *Find(*it);
+        if (IsShown(child) && ScreenInfo(child).rect.Contains(screen)) {
+            return DeepestChildAt(child, screen);
+        }
+    }
+    return window.info.id;
+}
+
+void SimDesktop::AppendDescendants(const SimWindow& window, std::vector<WindowInfo>& out) const {
+    for (WindowId id : window.children) {
+        const SimWindow& child = *Find(id);
+        out.push_back(ScreenInfo(child));
+        AppendDescendants(child, out);
+    }
+}
+
+void SimDesktop::DropFocusIfGone() {
+    const SimWindow* window = Find(foreground);
+    if (window == nullptr || !IsShown(*window)) {
+        foreground = kNoWindow;
+    }
+}
+
+void SimDesktop::Log(WindowId target, std::variant<MouseInput, KeyInput> input) {
+    inputLog.push_back({tick, target, input});
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/sim/SimWindowContent.h"
+
+namespace tarnwick {
+
+struct SimWindowSpec {
+    std::string title;
+    std::string className;
+    Rect rect;  // screen coordinates for a top-level window, parent-relative for a child
+    bool visible = true;
+    bool minimised = false;
+};
+
+// One input event as it was sent, with the virtual time and the window that received it
+// (kNoWindow for cursor moves and for events that reached no window).
+struct SimInputRecord {
+    std::uint32_t tick = 0;
+    WindowId target = kNoWindow;
+    std::variant<MouseInput, KeyInput> input;
+};
+
+// A desktop held in memory: windows with their stacking order and contents, a cursor,
+// mouse buttons and a virtual clock. Sleep advances the clock at once, so long waits cost
+// nothing and every run is repeatable. Every operation takes one recursive lock, so a
+// worker thread and the test (or a window content calling back) can use it together.
+class SimDesktop final : public Desktop {
+  public:
+    // Colour (0x00BBGGRR) of the desktop background and of windows without content.
+    static constexpr std::uint32_t kDefaultBackground = 0x00804000;
+    static constexpr std::uint32_t kPlainWindowColour = 0x00F0F0F0;
+
+    explicit SimDesktop(Size screen = {1920, 1080});
+
+    // Adds a top-level window on top of the stacking order (without giving it the focus).
+    WindowId AddWindow(const SimWindowSpec& spec,
+                       std::shared_ptr<SimWindowContent> content = nullptr);
+    // Adds a child window; it is drawn by its top-level window's content, so it only
+    // matters for child searches and for WindowFromPoint.
+    WindowId AddChildWindow(WindowId parent, const SimWindowSpec& spec);
+    // Removes a window with all its descendants.
+    void RemoveWindow(WindowId window);
+
+    void SetWindowRect(WindowId window, const Rect& rect);
+    void SetVisible(WindowId window, bool visible);
+    void SetMinimised(WindowId window, bool minimised);
+    void SetTitle(WindowId window, const std::string& title);
+
+    void SetBackground(std::uint32_t colour);
+    void SetColourDepth(int bitsPerPixel);
+    void SetButtonsSwapped(bool swapped);
+    // The user pressing or releasing a physical button, apart from synthetic input.
+    void HoldButton(MouseButton button, bool held);
+    // The user moving the mouse.
+    void SetCursorPosition(Point screen);
+
+    void SetTickCount(std::uint32_t tick);
+    void AdvanceTime(std::uint32_t milliseconds);
+
+    std::vector<SimInputRecord> InputLog() const;
+    void ClearInputLog();
+
+    WindowId DesktopWindow() const override;
+    std::vector<WindowInfo> ListTopLevelWindows() const override;
+    std::vector<WindowInfo> ListChildWindows(WindowId parent) const override;
+    std::optional<WindowInfo> QueryWindow(WindowId window) const override;
+    bool IsWindow(WindowId window) const override;
+    WindowId WindowFromPoint(Point screen) const override;
+    WindowId ForegroundWindow() const override;
+    void BringToFront(WindowId window) override;
+    bool CaptureScreen(const Rect& screen, PixelBuffer& out) const override;
+    int ColourDepth() const override;
+    Size ScreenSize() const override;
+    bool SendMouse(const MouseInput& input) override;
+    bool SendKey(const KeyInput& input) override;
+    Point CursorPosition() const override;
+    bool IsPrimaryButtonHeld() const override;
+    bool AreButtonsSwapped() const override;
+    std::uint32_t TickCount() const override;
+    void Sleep(std::uint32_t milliseconds) override;
+
+  private:
+    struct SimWindow {
+        WindowInfo info;  // rect kept parent-relative for children
+        std::shared_ptr<SimWindowContent> content;
+        std::vector<WindowId> children;
+    };
+
+    static constexpr int kButtonCount = 3;
+
+    const SimWindow* Find(WindowId window) const;
+    SimWindow* Find(WindowId window);
+    WindowInfo ScreenInfo(const SimWindow& window) const;
+    Point ScreenOrigin(const SimWindow& window) const;
+    bool IsShown(const SimWindow& window) const;
+    WindowId DeepestChildAt(const SimWindow& window, Point screen) const;
+    WindowId TopLevelAt(Point screen) const;
+    void AppendDescendants(const SimWindow& window, std::vector<WindowInfo>& out) const;
+    void DropFocusIfGone();
+    void Log(WindowId target, std::variant<MouseInput, KeyInput> input);
+
+    mutable std::recursive_mutex mutex;
+    Size screenSize;
+    std::uint32_t background = kDefaultBackground;
+    int colourDepth = 32;
+    std::map<WindowId, SimWindow> windows;
+    std::vector<WindowId> stacking;  // top-level windows, top first
+    WindowId nextId = 2;             // 1 is the desktop window
+    WindowId foreground = kNoWindow;
+    Point cursor;
+    bool swapped = false;
+    bool userHeld[kButtonCount] = {false, false, false};
+    bool syntheticHeld[kButtonCount] = {false, false, false};
+    std::uint32_t tick = 0;
+    std::vector<SimInputRecord> inputLog;
+};
+
+}  // namespace tarnwick

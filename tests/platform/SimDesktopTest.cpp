@@ -1,0 +1,198 @@
+#include "platform/sim/SimDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "platform/sim/SimPictureContent.h"
+#include "tests/support/Pictures.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::uint32_t kRed = 0x000000FF;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+constexpr std::uint32_t kBackground = 0x00123456;
+
+std::shared_ptr<SimPictureContent> Plain(std::uint32_t colour) {
+    return std::make_shared<SimPictureContent>(colour);
+}
+
+TEST(SimDesktopCapture, ComposesShownWindowsInStackingOrderOverTheBackground) {
+    SimDesktop desktop({200, 100});
+    desktop.SetBackground(kBackground);
+    desktop.AddWindow({"low", "c", {0, 0, 60, 60}}, Plain(kRed));
+    desktop.AddWindow({"high", "c", {40, 0, 100, 60}}, Plain(kBlue));
+    const WindowId hidden = desktop.AddWindow({"hidden", "c", {0, 70, 50, 100}}, Plain(kRed));
+    const WindowId minimised = desktop.AddWindow({"min", "c", {150, 0, 200, 100}}, Plain(kRed));
+    desktop.SetVisible(hidden, false);
+    desktop.SetMinimised(minimised, true);
+
+    PixelBuffer shot;
+    ASSERT_TRUE(desktop.CaptureScreen({0, 0, 200, 100}, shot));
+    ASSERT_EQ(shot.width, 200);
+    ASSERT_EQ(shot.height, 100);
+    EXPECT_EQ(GetPixel(shot, 10, 10), kRed);
+    EXPECT_EQ(GetPixel(shot, 50, 10), kBlue);  // the overlap shows the upper window
+    EXPECT_EQ(GetPixel(shot, 10, 80), kBackground);
+    EXPECT_EQ(GetPixel(shot, 160, 10), kBackground);
+}
+
+TEST(SimDesktopCapture, PartsOffTheScreenAreBlackAndEmptyRectanglesFail) {
+    SimDesktop desktop({100, 100});
+    desktop.SetBackground(kBackground);
+    PixelBuffer shot;
+    ASSERT_TRUE(desktop.CaptureScreen({90, 90, 110, 120}, shot));
+    EXPECT_EQ(GetPixel(shot, 0, 0), kBackground);
+    EXPECT_EQ(GetPixel(shot, 10, 0), 0u);
+    EXPECT_EQ(GetPixel(shot, 0, 10), 0u);
+
+    PixelBuffer untouched = SolidPicture(1, 1, kRed);
+    EXPECT_FALSE(desktop.CaptureScreen({10, 10, 10, 20}, untouched));
+    EXPECT_EQ(GetPixel(untouched, 0, 0), kRed);
+}
+
+TEST(SimDesktopCapture, CaptureFollowsAMovedWindowAndAScrolledPage) {
+    SimDesktop desktop({300, 300});
+    auto page = Plain(kBackground);
+    page->AddPicture(SolidPicture(2, 2, kRed), {10, 10});
+    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, page);
+    desktop.SetWindowRect(window, {50, 60, 150, 160});
+    page->Scroll({5, 0});
+    PixelBuffer shot;
+    ASSERT_TRUE(desktop.CaptureScreen({0, 0, 300, 300}, shot));
+    EXPECT_EQ(GetPixel(shot, 65, 70), kRed);
+    EXPECT_NE(GetPixel(shot, 60, 70), kRed);
+}
+
+TEST(SimDesktopWindows, WindowFromPointFindsTheDeepestShownWindow) {
+    SimDesktop desktop({300, 300});
+    const WindowId back = desktop.AddWindow({"back", "c", {0, 0, 200, 200}});
+    const WindowId front = desktop.AddWindow({"front", "c", {100, 100, 300, 300}});
+    const WindowId child = desktop.AddChildWindow(front, {"child", "c", {10, 10, 50, 50}});
+    const WindowId grandchild = desktop.AddChildWindow(child, {"grand", "c", {0, 0, 5, 5}});
+
+    EXPECT_EQ(desktop.WindowFromPoint({50, 50}), back);
+    EXPECT_EQ(desktop.WindowFromPoint({150, 150}), front);
+    EXPECT_EQ(desktop.WindowFromPoint({120, 120}), child);
+    EXPECT_EQ(desktop.WindowFromPoint({112, 112}), grandchild);
+    EXPECT_EQ(desktop.WindowFromPoint({250, 50}), desktop.DesktopWindow());
+
+    desktop.SetMinimised(front, true);
+    EXPECT_EQ(desktop.WindowFromPoint({150, 150}), back);
+}
+
+TEST(SimDesktopWindows, ListsTopFirstAndChildrenDepthFirst) {
+    SimDesktop desktop;
+    const WindowId first = desktop.AddWindow({"first", "c", {0, 0, 10, 10}});
+    const WindowId second = desktop.AddWindow({"second", "c", {0, 0, 10, 10}});
+    const WindowId a = desktop.AddChildWindow(first, {"a", "c", {1, 2, 3, 4}});
+    const WindowId b = desktop.AddChildWindow(first, {"b", "c", {}});
+    const WindowId a1 = desktop.AddChildWindow(a, {"a1", "c", {}});
+
+    const auto top = desktop.ListTopLevelWindows();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].id, second);
+    EXPECT_EQ(top[1].id, first);
+
+    desktop.BringToFront(first);
+    EXPECT_EQ(desktop.ListTopLevelWindows()[0].id, first);
+    EXPECT_EQ(desktop.ForegroundWindow(), first);
+
+    const auto children = desktop.ListChildWindows(first);
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(children[0].id, a);
+    EXPECT_EQ(children[1].id, a1);
+    EXPECT_EQ(children[2].id, b);
+    EXPECT_EQ(children[0].parent, first);
+
+    desktop.RemoveWindow(first);
+    EXPECT_FALSE(desktop.IsWindow(first));
+    EXPECT_FALSE(desktop.IsWindow(a1));
+    EXPECT_FALSE(desktop.QueryWindow(a).has_value());
+    EXPECT_EQ(desktop.ForegroundWindow(), kNoWindow);
+    EXPECT_TRUE(desktop.IsWindow(desktop.DesktopWindow()));
+}
+
+TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) {
+    SimDesktop desktop({400, 400});
+    auto under = Plain(kRed);
+    auto focused = Plain(kBlue);
+    const WindowId underId = desktop.AddWindow({"under", "c", {100, 100, 200, 200}}, under);
+    const WindowId focusedId = desktop.AddWindow({"focused", "c", {300, 300, 400, 400}}, focused);
+    desktop.BringToFront(focusedId);
+    desktop.SetTickCount(500);
+
+    desktop.SendMouse({MouseAction::Move, MouseButton::Left, {130, 140}});
+    desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
+    desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Left, {}});
+    desktop.SendKey({keys::kControl, true});
+
+    EXPECT_EQ(desktop.CursorPosition(), (Point{130, 140}));
+    ASSERT_EQ(under->MouseEvents().size(), 2u);
+    EXPECT_EQ(under->MouseEvents()[0].action, MouseAction::ButtonDown);
+    EXPECT_EQ(under->MouseEvents()[0].position, (Point{30, 40}));
+    EXPECT_TRUE(under->KeyEvents().empty());
+    ASSERT_EQ(focused->KeyEvents().size(), 1u);
+    EXPECT_EQ(focused->KeyEvents()[0].key, keys::kControl);
+
+    const auto log = desktop.InputLog();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].target, kNoWindow);
+    EXPECT_EQ(log[1].target, underId);
+    EXPECT_EQ(log[3].target, focusedId);
+    EXPECT_EQ(log[3].tick, 500u);
+}
+
+TEST(SimDesktopInput, SwappedButtonsReachTheWindowAsTheLogicalButton) {
+    SimDesktop desktop({400, 400});
+    auto page = Plain(kRed);
+    desktop.AddWindow({"w", "c", {0, 0, 400, 400}}, page);
+    desktop.SetButtonsSwapped(true);
+
+    desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Right, {}});
+    EXPECT_TRUE(desktop.IsPrimaryButtonHeld());
+    desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Right, {}});
+    EXPECT_FALSE(desktop.IsPrimaryButtonHeld());
+
+    ASSERT_EQ(page->MouseEvents().size(), 2u);
+    EXPECT_EQ(page->MouseEvents()[0].button, MouseButton::Left);
+
+    desktop.HoldButton(MouseButton::Left, true);  // the secondary button when swapped
+    EXPECT_FALSE(desktop.IsPrimaryButtonHeld());
+    desktop.HoldButton(MouseButton::Right, true);
+    EXPECT_TRUE(desktop.IsPrimaryButtonHeld());
+}
+
+TEST(SimDesktopClock, SleepAdvancesVirtualTimeAndTheCounterWraps) {
+    SimDesktop desktop;
+    desktop.SetTickCount(0xFFFFFF00u);
+    desktop.Sleep(0x200);
+    EXPECT_EQ(desktop.TickCount(), 0x100u);
+    desktop.AdvanceTime(3000);
+    EXPECT_EQ(desktop.TickCount(), 0x100u + 3000u);
+}
+
+TEST(SimDesktopThreads, AWorkerMayCaptureAndClickWhileTheTestChangesWindows) {
+    SimDesktop desktop({300, 300});
+    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, Plain(kRed));
+    std::thread worker([&desktop] {
+        PixelBuffer shot;
+        for (int i = 0; i < 200; ++i) {
+            desktop.CaptureScreen({0, 0, 300, 300}, shot);
+            desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
+            desktop.Sleep(10);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        desktop.SetWindowRect(window, {i, i, i + 100, i + 100});
+        desktop.AddChildWindow(window, {"child", "c", {}});
+    }
+    worker.join();
+    EXPECT_EQ(desktop.TickCount(), 2000u);
+    EXPECT_EQ(desktop.ListChildWindows(window).size(), 200u);
+}
+
+}  // namespace
+}  // namespace tarnwick
