@@ -10,8 +10,8 @@ namespace tarnwick {
 
 // Values the locator keeps from one locating pass to the next. They belong to the
 // process, like the one game it watches; the board locates from one thread at a time.
-extern bool AnchorLocked;             // anchor found last time, window kept size and identity
-extern bool ZoomResetPending;         // a new game window still needs its zoom reset
+extern bool AnchorLocked;               // anchor found last time, window kept size and identity
+extern bool ZoomResetPending;           // a new game window still needs its zoom reset
 extern std::uint32_t WindowChangeTick;  // tick of the last change of game window
 extern WindowId LastLocatedWindow;
 extern Rect PreviousWindowRect;
@@ -20,7 +20,7 @@ extern std::int32_t RegionCounter;  // search region of the next pass: 1 to 6, 7
 // The game area inside the browser window: which window shows the game and where its
 // anchor marker sits. Every capture rectangle and click point is derived from the anchor.
 class GameScreen {
-public:
+  public:
     GameScreen() = default;
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
@@ -41,7 +41,7 @@ public:
     // screen reading is built; nothing in locating needs it.
     Point anchor;  // window coordinates; (0, 0) while the game is not located
 
-private:
+  private:
     // Looks for the play-again button's left edge in the region (inclusive) and checks the
     // label and rim colours beside it. Uses the caller's SearchTolerance.
     bool FindConfirmedPlayAgainEdge(const Rect& region, Point& edge);

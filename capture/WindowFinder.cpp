@@ -155,6 +155,11 @@ WindowId TopLevelOf(WindowId window) {
     return current;
 }
 
+std::string ReadClassName(WindowId window) {
+    const std::optional<WindowInfo> info = CurrentDesktop().QueryWindow(window);
+    return info ? std::string(Truncated(info->className, kClassBufferChars)) : std::string();
+}
+
 Point WindowPointToScreen(WindowId window, Point point) {
     const std::optional<WindowInfo> info = CurrentDesktop().QueryWindow(window);
     const Rect rect = info ? info->rect : Rect{};

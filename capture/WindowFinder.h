@@ -29,6 +29,10 @@ WindowId FindChildWindowWithTitle(WindowId parent, const std::vector<std::string
 // The window itself, or its highest ancestor below the desktop window.
 WindowId TopLevelOf(WindowId window);
 
+// The window's class name as the candidate filter and the zoom reset read it (its first
+// 99 characters); empty when the window is gone.
+std::string ReadClassName(WindowId window);
+
 // Window coordinates (relative to the window rectangle, frame included) to the screen.
 Point WindowPointToScreen(WindowId window, Point point);
 
