@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "capture/BitmapResources.h"
 #include "capture/CxIOFile.h"
@@ -66,7 +67,16 @@ void CExtBitmap::LoadFromResource(std::uint16_t id) {
 
 bool CExtBitmap::LoadFromFile(const std::filesystem::path& path, std::string* error) {
     Destroy();
+    // Only regular files: a folder or a device would report a size that means nothing.
+    std::error_code status;
+    const std::filesystem::file_type type = std::filesystem::status(path, status).type();
+    if (status) {
+        return Fail(error, path.string() + ": " + status.message());
+    }
     CxIOFile file;
+    if (type != std::filesystem::file_type::regular) {
+        return Fail(error, path.string() + ": not a regular file");
+    }
     if (!file.Open(path, "rb")) {
         return Fail(error, path.string() + ": " + std::strerror(errno));
     }

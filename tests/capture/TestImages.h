@@ -8,7 +8,7 @@
 
 #include "capture/Colour.h"
 #include "platform/PixelBuffer.h"
-#include "platform/sim/SimWindowContent.h"
+#include "tests/support/Pictures.h"
 
 namespace tarnwick::test {
 
@@ -19,28 +19,6 @@ inline COLORREF PatternColour(std::int32_t x, std::int32_t y) {
                       static_cast<std::uint8_t>((x >> 8) | ((y >> 8) << 4)));
 }
 
-inline void SetPixel(PixelBuffer& bitmap, std::int32_t x, std::int32_t y, COLORREF colour) {
-    std::uint8_t* pixel = bitmap.Row(y) + 4 * x;
-    pixel[0] = BlueOf(colour);
-    pixel[1] = GreenOf(colour);
-    pixel[2] = RedOf(colour);
-}
-
-inline COLORREF GetPixel(const PixelBuffer& bitmap, std::int32_t x, std::int32_t y) {
-    return ColourFromBgr(bitmap.Row(y) + 4 * x);
-}
-
-inline PixelBuffer FilledBitmap(std::int32_t width, std::int32_t height, COLORREF colour) {
-    PixelBuffer bitmap;
-    bitmap.Resize(width, height);
-    for (std::int32_t y = 0; y < height; ++y) {
-        for (std::int32_t x = 0; x < width; ++x) {
-            SetPixel(bitmap, x, y, colour);
-        }
-    }
-    return bitmap;
-}
-
 // A picture of PatternColour with (x0, y0) at its top-left.
 inline PixelBuffer PatternBitmap(std::int32_t width, std::int32_t height, std::int32_t x0 = 0,
                                  std::int32_t y0 = 0) {
@@ -48,7 +26,7 @@ inline PixelBuffer PatternBitmap(std::int32_t width, std::int32_t height, std::i
     bitmap.Resize(width, height);
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
-            SetPixel(bitmap, x, y, PatternColour(x0 + x, y0 + y));
+            PutPixel(bitmap, x, y, PatternColour(x0 + x, y0 + y));
         }
     }
     return bitmap;
@@ -90,14 +68,6 @@ inline std::vector<std::uint8_t> PatternBmpFile(std::int32_t width, std::int32_t
     }
     return file;
 }
-
-// A simulated window showing PatternColour in its own coordinates.
-class PatternContent : public SimWindowContent {
-  public:
-    void Render(PixelBuffer& target) override {
-        target = PatternBitmap(target.width, target.height);
-    }
-};
 
 // A fresh, empty folder under the system's temporary folder, removed with the object.
 class TempFolder {

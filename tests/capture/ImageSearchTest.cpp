@@ -1,0 +1,238 @@
+#include "capture/ImageSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "capture/BitmapResources.h"
+#include "capture/CxImage.h"
+#include "platform/CurrentDesktop.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/sim/SimPictureContent.h"
+#include "tests/capture/TestImages.h"
+
+namespace tarnwick {
+namespace {
+
+using test::PatternBitmap;
+using test::PatternColour;
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// A picture with no black pixel, unlike anything in a black image.
+PixelBuffer Glyph(std::int32_t width, std::int32_t height) {
+    return PatternBitmap(width, height, 1, 1);
+}
+
+void Paste(PixelBuffer& target, const PixelBuffer& picture, Point at) {
+    for (std::int32_t y = 0; y < picture.height; ++y) {
+        for (std::int32_t x = 0; x < picture.width; ++x) {
+            PutPixel(target, at.x + x, at.y + y, GetPixel(picture, x, y));
+        }
+    }
+}
+
+TEST(FindSubImageTest, ReturnsTheCentreOfTheFirstMatchRoundedDown) {
+    PixelBuffer big = SolidPicture(200, 200, kBlack);
+    Paste(big, Glyph(7, 23), {40, 100});
+    EXPECT_EQ(FindSubImage(big, Glyph(7, 23), 0), (Point{43, 111}));
+}
+
+TEST(FindSubImageTest, TheTopMostThenLeftMostPlaceWins) {
+    struct Case {
+        Point first;
+        Point second;
+        Point centre;
+    };
+    const Case cases[] = {
+        {{50, 10}, {5, 20}, {51, 11}},   // higher beats further left
+        {{30, 10}, {10, 10}, {11, 11}},  // same row: further left
+        {{0, 0}, {57, 37}, {1, 1}},      // the very first candidate
+    };
+    for (const Case& c : cases) {
+        PixelBuffer big = SolidPicture(60, 40, kBlack);
+        Paste(big, Glyph(3, 3), c.first);
+        Paste(big, Glyph(3, 3), c.second);
+        EXPECT_EQ(FindSubImage(big, Glyph(3, 3), 0), c.centre);
+    }
+}
+
+TEST(FindSubImageTest, ToleranceAppliesToEachChannelWithItsBoundIncluded) {
+    PixelBuffer small = SolidPicture(2, 2, MakeColour(100, 100, 100));
+    struct Case {
+        COLORREF changed;
+        std::int32_t tolerance;
+        bool found;
+    };
+    const Case cases[] = {
+        {MakeColour(110, 90, 100), 10, true},
+        {MakeColour(100, 100, 111), 10, false},
+        {MakeColour(89, 100, 100), 10, false},
+        {MakeColour(100, 100, 100), 0, true},
+    };
+    for (const Case& c : cases) {
+        // The only candidate is the bottom-right one, which is also the last visited.
+        PixelBuffer big = SolidPicture(6, 5, kBlack);
+        Paste(big, small, {4, 3});
+        PutPixel(big, 5, 4, c.changed);
+        const std::optional<Point> found = FindSubImage(big, small, c.tolerance);
+        EXPECT_EQ(found.has_value(), c.found) << std::hex << c.changed;
+        if (c.found) {
+            EXPECT_EQ(found, (Point{5, 4}));
+        }
+    }
+}
+
+TEST(FindSubImageTest, FailsForATemplateLargerOrEmpty) {
+    const PixelBuffer big = SolidPicture(5, 5, kBlack);
+    EXPECT_FALSE(FindSubImage(big, SolidPicture(6, 1, kBlack), 255));
+    EXPECT_FALSE(FindSubImage(big, SolidPicture(1, 6, kBlack), 255));
+    EXPECT_FALSE(FindSubImage(big, PixelBuffer{}, 255));
+}
+
+TEST(IsolateColourTest, MakesTheImageTwoColouredInPlace) {
+    PixelBuffer image = SolidPicture(3, 1, MakeColour(200, 10, 10));
+    PutPixel(image, 1, 0, MakeColour(245, 245, 250));
+    ASSERT_TRUE(IsolateColour(image, kWhite, kBlack, image, 10));
+    EXPECT_EQ(GetPixel(image, 0, 0), kBlack);
+    EXPECT_EQ(GetPixel(image, 1, 0), kWhite);
+    EXPECT_EQ(GetPixel(image, 2, 0), kBlack);
+
+    PixelBuffer out;
+    EXPECT_FALSE(IsolateColour(SolidPicture(2, 2, kBlack), kWhite, kBlack, out, 254));
+    EXPECT_EQ(out.width, 2);
+    EXPECT_EQ(GetPixel(out, 1, 1), kBlack);
+}
+
+class FindColourPixelTest : public testing::Test {
+  protected:
+    FindColourPixelTest() {
+        PutPixel(image, 2, 1, kWhite);
+        PutPixel(image, 1, 3, kWhite);
+        PutPixel(image, 3, 3, MakeColour(250, 250, 250));
+    }
+    ~FindColourPixelTest() override { SearchTolerance = 0; }
+
+    PixelBuffer image = SolidPicture(5, 5, kBlack);
+    Point found;
+};
+
+TEST_F(FindColourPixelTest, ScansRowsFromEitherEndAndEachRowFromTheLeft) {
+    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 0, 0, 5, 5, ScanDirection::FromTop));
+    EXPECT_EQ(found, (Point{2, 1}));
+    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 0, 0, 5, 5, ScanDirection::FromBottom));
+    EXPECT_EQ(found, (Point{1, 3}));
+    // Right and bottom are exclusive.
+    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 0, 1, 5, ScanDirection::FromTop));
+    EXPECT_EQ(found, (Point{-1, -1}));
+    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 2, 5, 3, ScanDirection::FromBottom));
+}
+
+TEST_F(FindColourPixelTest, UsesSearchToleranceAndClampsTheRectangle) {
+    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 3, -4, 99, 99, ScanDirection::FromTop))
+        << "exact colour only while the tolerance is 0";
+    SearchTolerance = 5;
+    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 3, -4, 99, 99, ScanDirection::FromTop));
+    EXPECT_EQ(found, (Point{3, 3}));
+    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 5, 0, 9, 5, ScanDirection::FromTop));
+    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 7, 5, 9, ScanDirection::FromTop));
+    EXPECT_TRUE(FindColourPixel(image, kWhite, found, -3, 0, 5, 5, ScanDirection::FromBottom));
+    EXPECT_EQ(found, (Point{1, 3}));
+}
+
+// A 300 x 200 window at (100, 50) showing the pattern, over a plain desktop.
+class WindowRegionTest : public testing::Test {
+  protected:
+    WindowRegionTest() : installed(desktop) {
+        page = std::make_shared<SimPictureContent>();
+        page->AddPicture(PatternBitmap(300, 200), {0, 0});
+        window = desktop.AddWindow({"page", "Page", {100, 50, 400, 250}}, page);
+    }
+    ~WindowRegionTest() override {
+        LastWindowCapture = {};
+        SearchTolerance = 0;
+        SetBitmapOverrideFolder({});
+    }
+
+    SimDesktop desktop{{800, 600}};
+    ScopedDesktop installed;
+    std::shared_ptr<SimPictureContent> page;
+    WindowId window = kNoWindow;
+};
+
+TEST_F(WindowRegionTest, CaptureWindowAreaIncludesTheRightAndBottomEdges) {
+    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
+    ASSERT_EQ(LastWindowCapture.width, 301);
+    ASSERT_EQ(LastWindowCapture.height, 201);
+    EXPECT_EQ(GetPixel(LastWindowCapture, 299, 199), PatternColour(299, 199));
+    EXPECT_EQ(GetPixel(LastWindowCapture, 300, 200), SimDesktop::kDefaultBackground);
+
+    desktop.RemoveWindow(window);
+    EXPECT_FALSE(CaptureWindowArea(window, LastWindowCapture));
+    EXPECT_EQ(LastWindowCapture.width, 0);
+}
+
+TEST_F(WindowRegionTest, GrabRegionCutsInclusiveRegionsFromTheWindowCapture) {
+    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
+    page->RemovePictures();  // later grabs must not look at the live window
+
+    const PixelBuffer grabbed = GrabRegion(window, 10, 20, 19, 29);
+    ASSERT_EQ(grabbed.width, 10);
+    ASSERT_EQ(grabbed.height, 10);
+    EXPECT_EQ(GetPixel(grabbed, 0, 0), PatternColour(10, 20));
+    EXPECT_EQ(GetPixel(grabbed, 9, 9), PatternColour(19, 29));
+
+    const PixelBuffer corner = GrabRegion(window, -2, -2, 1, 1);
+    ASSERT_EQ(corner.width, 4);
+    EXPECT_EQ(GetPixel(corner, 0, 0), kBlack);
+    EXPECT_EQ(GetPixel(corner, 3, 3), PatternColour(1, 1));
+
+    EXPECT_EQ(GrabRegion(window, 10, 20, 9, 29).width, 0);
+}
+
+TEST_F(WindowRegionTest, GrabRegionOfTheDesktopReadsTheScreen) {
+    const PixelBuffer grabbed = GrabRegion(desktop.DesktopWindow(), 98, 50, 101, 52);
+    ASSERT_EQ(grabbed.width, 4);
+    ASSERT_EQ(grabbed.height, 3);
+    EXPECT_EQ(GetPixel(grabbed, 1, 0), SimDesktop::kDefaultBackground);
+    EXPECT_EQ(GetPixel(grabbed, 3, 2), PatternColour(1, 2));
+}
+
+TEST_F(WindowRegionTest, CountColourInRegionCountsInclusiveRegionsWithinTheTolerance) {
+    LastWindowCapture = SolidPicture(20, 20, kBlack);
+    PutPixel(LastWindowCapture, 5, 5, MakeColour(0x21, 0x21, 0x21));
+    PutPixel(LastWindowCapture, 9, 9, MakeColour(0x26, 0x1C, 0x21));
+    PutPixel(LastWindowCapture, 10, 10, MakeColour(0x21, 0x21, 0x21));
+    const COLORREF kDark = 0x212121;
+    EXPECT_EQ(CountColourInRegion(window, kDark, 5, 5, 9, 9, 5), 2);
+    EXPECT_EQ(CountColourInRegion(window, kDark, 5, 5, 9, 9, 4), 1);
+    EXPECT_EQ(CountColourInRegion(window, kDark, 6, 6, 10, 10, 5), 2);
+    EXPECT_EQ(CountColourInRegion(window, kBlack, 0, 0, 1, 0, 0), 2);
+}
+
+TEST_F(WindowRegionTest, FindImageInRegionGivesTheCentreInWindowCoordinates) {
+    constexpr std::uint16_t kId = 40002;
+    test::TempFolder folder;
+    CxImage glyph;
+    ASSERT_TRUE(glyph.CreateFromBitmap(SolidPicture(11, 11, MakeColour(255, 150, 0))));
+    ASSERT_TRUE(glyph.SaveFile(folder.Path() / (std::to_string(kId) + ".bmp"), 1));
+    SetBitmapOverrideFolder(folder.Path());
+    page->AddPicture(SolidPicture(11, 11, MakeColour(250, 160, 0)), {120, 80});
+    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
+
+    Point found{-7, -7};
+    SearchTolerance = 10;
+    ASSERT_TRUE(FindImageInRegion(window, kId, found, 100, 60, 200, 150));
+    EXPECT_EQ(found, (Point{125, 85}));
+    EXPECT_FALSE(FindImageInRegion(window, kId, found, 125, 60, 200, 150));
+    EXPECT_FALSE(FindImageInRegion(window, kId + 1, found, 100, 60, 200, 150));
+    SearchTolerance = 9;
+    EXPECT_FALSE(FindImageInRegion(window, kId, found, 100, 60, 200, 150));
+    EXPECT_EQ(found, (Point{125, 85}));
+}
+
+}  // namespace
+}  // namespace tarnwick
