@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "game/GameJson.h"
 #include "game/MoveSearch.h"
 
 namespace {
 
-const char* const Fixtures[] = {"midgame", "nine_play_line", "wild_waste", "stars_and_locks"};
+const char* const Fixtures[] = {"midgame", "nine_play_line", "wild_waste", "stars_and_locks",
+                                "many_wilds"};
 
 void LoadFixture(benchmark::State& bench, CardsData& state) {
     const std::string path =
@@ -58,5 +62,35 @@ void BM_HintDeepening(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchMovesDepth8)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HintDeepening)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMovesDepth8)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintDeepening)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// How long a running search takes to return once a stop is requested (the heaviest fixture,
+// stopped 20 ms in).
+void BM_StopLatency(benchmark::State& bench) {
+    CardsData state;
+    LoadFixture(bench, state);
+    for (auto _ : bench) {
+        std::stop_source stop;
+        std::chrono::steady_clock::time_point stoppedAt;
+        std::thread searcher([&] {
+            std::vector<Move> line;
+            int lineCount = 0;
+            int revealLineCount = 0;
+            SearchMoves(state, line, 0, 8, lineCount, revealLineCount, false,
+                        SearchControl{nullptr, stop.get_token()});
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stoppedAt = std::chrono::steady_clock::now();
+        stop.request_stop();
+        searcher.join();
+        const std::chrono::duration<double> latency = std::chrono::steady_clock::now() - stoppedAt;
+        bench.SetIterationTime(latency.count());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_StopLatency)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);

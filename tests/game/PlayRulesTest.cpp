@@ -11,6 +11,10 @@ struct PlayCase {
     bool playable;
 };
 
+void PrintTo(const PlayCase& c, std::ostream* out) {
+    *out << c.node << " on " << c.waste << (c.playable ? " plays" : " does not play");
+}
+
 class IsPlayableTest : public testing::TestWithParam<PlayCase> {};
 
 TEST_P(IsPlayableTest, FreeNodeOnWaste) {
