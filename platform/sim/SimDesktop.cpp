@@ -254,7 +254,6 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
     const Rect local = {onScreen.left - origin.x, onScreen.top - origin.y,
                         onScreen.right - origin.x, onScreen.bottom - origin.y};
     FillRect(out, local, background);
-    PixelBuffer windowPixels;
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         const SimWindow& window = *Find(*it);
         const Rect visible = Intersection(onScreen, window.info.rect);
@@ -262,13 +261,14 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
             continue;
         }
         const Rect& rect = window.info.rect;
-        windowPixels.Resize(rect.Width(), rect.Height());
+        PixelBuffer& canvas = window.canvas;
+        canvas.Resize(rect.Width(), rect.Height());
         if (window.content) {
-            window.content->Render(windowPixels);
+            window.content->Render(canvas);
         } else {
-            FillRect(windowPixels, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+            FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
         }
-        Blit(windowPixels, rect.TopLeft(), out, origin, visible);
+        Blit(canvas, rect.TopLeft(), out, origin, visible);
     }
     return true;
 }

@@ -93,6 +93,8 @@ class SimDesktop final : public Desktop {
         WindowInfo info;  // rect kept parent-relative for children
         std::shared_ptr<SimWindowContent> content;
         std::vector<WindowId> children;
+        // Kept between captures so that a large window is not allocated anew every time.
+        mutable PixelBuffer canvas;
     };
 
     static constexpr int kButtonCount = 3;
