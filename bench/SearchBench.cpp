@@ -8,6 +8,8 @@
 #include "game/GameJson.h"
 #include "game/MoveSearch.h"
 
+namespace tarnwick {
+
 namespace {
 
 const char* const Fixtures[] = {"midgame", "nine_play_line", "wild_waste", "stars_and_locks",
@@ -94,3 +96,5 @@ void BM_StopLatency(benchmark::State& bench) {
 }  // namespace
 
 BENCHMARK(BM_StopLatency)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tarnwick {
+
 // Value codes of a card as the screen reader reports them. Codes 1 to 11 are the numbered
 // cards; there is no wrap-around between 1 and 14.
 enum CardValue : int32_t {
@@ -32,3 +34,5 @@ struct Card {
 
     friend bool operator==(const Card&, const Card&) = default;
 };
+
+}  // namespace tarnwick

@@ -4,6 +4,8 @@
 
 #include "game/Card.h"
 
+namespace tarnwick {
+
 // Link kinds, named from the covering card: covers[Left] is a card of a higher row lying
 // 8 to 35 pixels to the left, covers[Centre] one within 7 pixels, covers[Right] one 8 to 35
 // pixels to the right.
@@ -21,3 +23,5 @@ struct CardNode : Card {
 
     bool IsFree() const { return !coveredBy[Left] && !coveredBy[Centre] && !coveredBy[Right]; }
 };
+
+}  // namespace tarnwick

@@ -4,6 +4,8 @@
 
 #include "game/Move.h"
 
+namespace tarnwick {
+
 namespace {
 
 constexpr int32_t CentreReach = 7;
@@ -197,3 +199,5 @@ void CardsData::SetAllLocks(bool locked) {
         }
     }
 }
+
+}  // namespace tarnwick

@@ -8,6 +8,8 @@
 #include "game/Card.h"
 #include "game/CardNode.h"
 
+namespace tarnwick {
+
 struct Move;
 
 // One whole position: the layout rows with their cover links, the waste card, the star pile,
@@ -52,3 +54,5 @@ class CardsData {
     void Release(CardNode* card, Move& move);
     void SetAllLocks(bool locked);
 };
+
+}  // namespace tarnwick

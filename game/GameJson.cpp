@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace tarnwick {
+
 namespace {
 
 constexpr int MaxStars = 5;
@@ -269,3 +271,5 @@ bool LoadPositionFile(const std::string& path, CardsData& state, std::string& er
     }
     return true;
 }
+
+}  // namespace tarnwick

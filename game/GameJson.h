@@ -8,6 +8,8 @@
 #include "game/CardsData.h"
 #include "game/Move.h"
 
+namespace tarnwick {
+
 // Key order is kept as written, so output reads in the order of the fields.
 using Json = nlohmann::ordered_json;
 
@@ -26,3 +28,5 @@ bool ReadMovesJson(const Json& json, std::vector<Move>& moves, std::string& erro
 // Reads and parses a position file; a missing file or broken JSON is reported like any
 // other fault.
 bool LoadPositionFile(const std::string& path, CardsData& state, std::string& error);
+
+}  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tarnwick {
+
 namespace {
 
 int Positive(int value) {
@@ -36,3 +38,5 @@ bool LineTotals::IsBetterThan(const LineTotals& other) const {
                                     other.stars, other.reds, -other.spent,   other.redCards};
     return mine > theirs;
 }
+
+}  // namespace tarnwick

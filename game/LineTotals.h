@@ -4,6 +4,8 @@
 
 #include "game/Move.h"
 
+namespace tarnwick {
+
 // The eight figures by which two lines of play are compared. Every total but spent is
 // better when higher; spent (stars used) is better when lower.
 struct LineTotals {
@@ -24,3 +26,5 @@ struct LineTotals {
     // so the earliest line found keeps the place.
     bool IsBetterThan(const LineTotals& other) const;
 };
+
+}  // namespace tarnwick

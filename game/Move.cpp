@@ -2,6 +2,8 @@
 
 #include "game/CardNode.h"
 
+namespace tarnwick {
+
 using namespace GamePoints;
 
 Move CardMove(const CardNode& node, int32_t row, int32_t index) {
@@ -52,3 +54,5 @@ Move UndoMove() {
     move.clickY = UndoClickY;
     return move;
 }
+
+}  // namespace tarnwick

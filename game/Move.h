@@ -4,6 +4,8 @@
 
 #include "game/Card.h"
 
+namespace tarnwick {
+
 struct CardNode;
 
 // Game-area click points and hint-panel marker points of the moves that are not card plays.
@@ -54,3 +56,5 @@ Move StarMove();
 Move StockMove(const Card& stock);
 Move StockButtonMove();
 Move UndoMove();
+
+}  // namespace tarnwick

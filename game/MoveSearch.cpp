@@ -3,6 +3,8 @@
 #include "game/LineTotals.h"
 #include "game/PlayRules.h"
 
+namespace tarnwick {
+
 namespace {
 
 struct Level {
@@ -114,3 +116,5 @@ int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int 
     line.insert(line.end(), best->begin(), best->end());
     return static_cast<int>(level.candidates.size());
 }
+
+}  // namespace tarnwick

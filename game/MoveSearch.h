@@ -6,6 +6,8 @@
 #include "game/CardsData.h"
 #include "game/Move.h"
 
+namespace tarnwick {
+
 // Answers whether a card move was already clicked during the current probe. The board
 // implements it; the search only asks.
 class TriedMoves {
@@ -29,3 +31,5 @@ inline constexpr int MaxCandidatesPerLevel = 70;
 int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int maxDepth,
                 int& lineCount, int& revealLineCount, bool excludeTried,
                 const SearchControl& control = {});
+
+}  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "game/PlayRules.h"
 
+namespace tarnwick {
+
 bool IsPlayable(const CardNode& node, const Card& waste) {
     if (!node.IsFree() || node.value == FaceDown) {
         return false;
@@ -22,3 +24,5 @@ size_t ListPlayableMoves(const CardsData& state, std::vector<Move>& moves) {
     }
     return moves.size();
 }
+
+}  // namespace tarnwick

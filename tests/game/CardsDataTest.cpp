@@ -5,6 +5,8 @@
 #include "game/PlayRules.h"
 #include "tests/game/PositionBuilder.h"
 
+namespace tarnwick {
+
 namespace {
 
 CardNode& At(CardsData& state, int row, int index) {
@@ -267,3 +269,5 @@ TEST(CardsData, RemoveNodeIgnoresForeignNodes) {
 }
 
 }  // namespace
+
+}  // namespace tarnwick

@@ -4,6 +4,8 @@
 #include "game/MoveSearch.h"
 #include "tests/game/PositionBuilder.h"
 
+namespace tarnwick {
+
 namespace {
 
 TEST(GameJson, PositionRoundTripKeepsEveryFieldAndRowIndex) {
@@ -100,3 +102,5 @@ TEST(GameJson, MoveListRoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace tarnwick

@@ -8,6 +8,8 @@
 #include "game/PlayRules.h"
 #include "tests/game/PositionBuilder.h"
 
+namespace tarnwick {
+
 namespace {
 
 struct SearchResult {
@@ -372,3 +374,5 @@ TEST(SearchMoves, AgreesWithExhaustiveEnumeration) {
 }
 
 }  // namespace
+
+}  // namespace tarnwick

@@ -3,6 +3,8 @@
 #include "game/PlayRules.h"
 #include "tests/game/PositionBuilder.h"
 
+namespace tarnwick {
+
 namespace {
 
 struct PlayCase {
@@ -68,3 +70,5 @@ TEST(ListPlayableMoves, AppendsCardMovesInRowOrder) {
 }
 
 }  // namespace
+
+}  // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace tarnwick {
+
 Card ParseCard(const std::string& text, int x, int y) {
     Card card;
     card.x = x;
@@ -52,3 +54,5 @@ std::unique_ptr<CardsData> MakePosition(std::initializer_list<PlacedCard> layout
     state->RebuildLinks();
     return state;
 }
+
+}  // namespace tarnwick

@@ -6,6 +6,8 @@
 
 #include "game/CardsData.h"
 
+namespace tarnwick {
+
 // Compact positions for tests. A card is written as its value followed by r (red) or b
 // (black), or as W (wild), S (star), T (top card), D (face down); a trailing ! greys it.
 // Examples: "7r", "11b!", "W", "D". Layout cards sit on the standard scan lines: row r at
@@ -22,3 +24,5 @@ std::unique_ptr<CardsData> MakePosition(std::initializer_list<PlacedCard> layout
                                         const std::string& waste, int starCount = 0);
 
 int RowY(int row);
+
+}  // namespace tarnwick

@@ -9,6 +9,8 @@
 
 #include "game/GameJson.h"
 
+namespace tarnwick {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -123,3 +125,5 @@ TEST_F(SearchCommandTest, HelpExplainsEachCommand) {
 }
 
 }  // namespace
+
+}  // namespace tarnwick

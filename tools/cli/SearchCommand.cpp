@@ -7,6 +7,8 @@
 #include "game/MoveSearch.h"
 #include "tools/cli/SubCommand.h"
 
+namespace tarnwick {
+
 namespace {
 
 constexpr int DefaultMaxDepth = 8;
@@ -127,3 +129,5 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     std::cout << answer.dump() << '\n';
     return ExitOk;
 }
+
+}  // namespace tarnwick

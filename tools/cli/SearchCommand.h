@@ -3,4 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tarnwick {
+
 int RunSearchCommand(const std::vector<std::string>& args);
+
+}  // namespace tarnwick

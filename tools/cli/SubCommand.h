@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tarnwick {
+
 // Exit statuses shared by every sub-command.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailure = 1;
@@ -16,3 +18,5 @@ struct SubCommand {
 
 // One-line error on stderr, prefixed with the program's name; returns ExitBadInput.
 int ReportBadInput(const std::string& message);
+
+}  // namespace tarnwick

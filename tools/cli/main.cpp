@@ -6,6 +6,7 @@
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
 
+namespace tarnwick {
 namespace {
 
 const SubCommand SubCommands[] = {
@@ -31,8 +32,7 @@ int ReportBadInput(const std::string& message) {
     return ExitBadInput;
 }
 
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int RunCli(const std::vector<std::string>& args) {
     if (args.empty()) {
         PrintHelp();
         return ExitBadInput;
@@ -47,4 +47,10 @@ int main(int argc, char** argv) {
         }
     }
     return ReportBadInput("unknown command '" + args[0] + "' (try --help)");
+}
+
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    return tarnwick::RunCli({argv + 1, argv + argc});
 }
