@@ -238,6 +238,17 @@ bool GameScreen::FindPlayAgainButton(bool click) {
     return found;
 }
 
+Rect GameScreen::CaptureRect() const {
+    const Point topLeft = WindowPointToScreen(
+        window, {anchor.x + GameArea::CaptureOffset.x, anchor.y + GameArea::CaptureOffset.y});
+    return {topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height};
+}
+
+Point GameScreen::ClickPointToScreen(Point click) const {
+    return WindowPointToScreen(window, {anchor.x + click.x + GameArea::ClickOffset.x,
+                                        anchor.y + click.y + GameArea::ClickOffset.y});
+}
+
 bool GameScreen::FindConfirmedPlayAgainEdge(const Rect& region, Point& edge) {
     if (!FindImage(window, BitmapIds::PlayAgainEdge, region, edge) &&
         !FindImage(window, BitmapIds::PlayAgainEdgeShaded, region, edge)) {

@@ -17,6 +17,17 @@ extern WindowId LastLocatedWindow;
 extern Rect PreviousWindowRect;
 extern std::int32_t RegionCounter;  // search region of the next pass: 1 to 6, 7 when locked
 
+// Geometry of the game area, fixed by the game's page: the captured area and the offsets
+// from the anchor (window coordinates) to the capture's top-left corner and to the origin
+// of click coordinates. A click point lies 8 pixels left of and 6 above the capture pixel
+// with the same numbers.
+namespace GameArea {
+inline constexpr std::int32_t Width = 570;
+inline constexpr std::int32_t Height = 380;
+inline constexpr Point CaptureOffset = {-585, -42};
+inline constexpr Point ClickOffset = {-593, -48};
+}  // namespace GameArea
+
 // The game area inside the browser window: which window shows the game and where its
 // anchor marker sits. Every capture rectangle and click point is derived from the anchor.
 class GameScreen {
@@ -35,6 +46,11 @@ class GameScreen {
     bool CheckBlankOutMarker();
     // Whether the play-again button is on screen; with `click` it is also pressed.
     bool FindPlayAgainButton(bool click);
+
+    // The game area's rectangle on the screen, from the window's place and the anchor.
+    Rect CaptureRect() const;
+    // The screen point of a click given in the game's click coordinates.
+    Point ClickPointToScreen(Point click) const;
 
     WindowId window = kNoWindow;
     // The text reader for the play-again screen's score (textRecog) joins here when the

@@ -136,6 +136,18 @@ TEST_F(GameScreenTest, KnownGameCoveredAtItsAnchorIsNotTaken) {
     EXPECT_EQ(LockedWindow, kNoWindow);
 }
 
+TEST_F(GameScreenTest, CaptureRectangleAndClickPointsHangOffTheAnchor) {
+    screen.window = AddBrowser(std::make_shared<SimPictureContent>());
+    screen.anchor = {700, 150};
+    EXPECT_EQ(screen.CaptureRect(),
+              (Rect{kBrowserRect.left + 115, kBrowserRect.top + 108, kBrowserRect.left + 115 + 570,
+                    kBrowserRect.top + 108 + 380}));
+    // A click point hits the capture pixel 8 to the left and 6 above the same numbers.
+    const Point click = screen.ClickPointToScreen({418, 344});
+    const Rect capture = screen.CaptureRect();
+    EXPECT_EQ(click, (Point{capture.left + 418 - 8, capture.top + 344 - 6}));
+}
+
 TEST_F(GameScreenTest, HeldMouseButtonStopsLocating) {
     AddBrowser(PageWithMarker({100, 100}));
     ASSERT_GT(CallsUntilLocated(6), 0);
