@@ -60,20 +60,20 @@ void Blit(const PixelBuffer& source, Point origin, PixelBuffer& target, Point ta
 
 SimDesktop::SimDesktop(Size screen) : screenSize(screen) {}
 
-WindowId SimDesktop::AddWindow(const SimWindowSpec& spec,
+WindowId SimDesktop::AddWindow(const SimWindowSetup& setup,
                                std::shared_ptr<SimWindowContent> content) {
     Lock lock(mutex);
     const WindowId id = nextId++;
     SimWindow window;
-    window.info = {id,        kNoWindow,    spec.title,    spec.className,
-                   spec.rect, spec.visible, spec.minimised};
+    window.info = {id,         kNoWindow,     setup.title,    setup.className,
+                   setup.rect, setup.visible, setup.minimised};
     window.content = std::move(content);
     windows.emplace(id, std::move(window));
     stacking.insert(stacking.begin(), id);
     return id;
 }
 
-WindowId SimDesktop::AddChildWindow(WindowId parent, const SimWindowSpec& spec) {
+WindowId SimDesktop::AddChildWindow(WindowId parent, const SimWindowSetup& setup) {
     Lock lock(mutex);
     SimWindow* parentWindow = Find(parent);
     if (parentWindow == nullptr) {
@@ -82,7 +82,8 @@ WindowId SimDesktop::AddChildWindow(WindowId parent, const SimWindowSpec& spec) 
     const WindowId id = nextId++;
     parentWindow->children.push_back(id);
     SimWindow window;
-    window.info = {id, parent, spec.title, spec.className, spec.rect, spec.visible, spec.minimised};
+    window.info = {id,         parent,        setup.title,    setup.className,
+                   setup.rect, setup.visible, setup.minimised};
     windows.emplace(id, std::move(window));
     return id;
 }

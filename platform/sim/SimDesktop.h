@@ -13,7 +13,7 @@
 
 namespace tarnwick {
 
-struct SimWindowSpec {
+struct SimWindowSetup {
     std::string title;
     std::string className;
     Rect rect;  // screen coordinates for a top-level window, parent-relative for a child
@@ -42,11 +42,11 @@ class SimDesktop final : public Desktop {
     explicit SimDesktop(Size screen = {1920, 1080});
 
     // Adds a top-level window on top of the stacking order (without giving it the focus).
-    WindowId AddWindow(const SimWindowSpec& spec,
+    WindowId AddWindow(const SimWindowSetup& setup,
                        std::shared_ptr<SimWindowContent> content = nullptr);
     // Adds a child window; it is drawn by its top-level window's content, so it only
     // matters for child searches and for WindowFromPoint.
-    WindowId AddChildWindow(WindowId parent, const SimWindowSpec& spec);
+    WindowId AddChildWindow(WindowId parent, const SimWindowSetup& setup);
     // Removes a window with all its descendants.
     void RemoveWindow(WindowId window);
 

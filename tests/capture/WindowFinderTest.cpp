@@ -20,7 +20,7 @@ class WindowFinderTest : public ::testing::Test {
 
 struct CandidateCase {
     const char* what;
-    SimWindowSpec spec;
+    SimWindowSetup setup;
     bool candidate;
 };
 
@@ -28,7 +28,7 @@ class CandidateFilterTest : public WindowFinderTest,
                             public ::testing::WithParamInterface<CandidateCase> {};
 
 TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindows) {
-    const WindowId id = desktop.AddWindow(GetParam().spec);
+    const WindowId id = desktop.AddWindow(GetParam().setup);
     std::vector<WindowId> list;
     const std::size_t count = ListCandidateWindows(list);
     EXPECT_EQ(count, GetParam().candidate ? 1u : 0u);
