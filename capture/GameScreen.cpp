@@ -111,15 +111,17 @@ Rect SearchRegion(std::int32_t counter, std::int32_t width, std::int32_t height,
     }
 }
 
-// Click positions vary a little, as a hand's would; each thread draws its own sequence.
+// Click positions vary a little, as a hand's would; each thread draws its own sequence,
+// the same in every run.
 std::uint32_t RandomBelow(std::uint32_t bound) {
     thread_local std::minstd_rand generator;
-    return bound == 0 ? 0 : static_cast<std::uint32_t>(generator() % bound);
+    return static_cast<std::uint32_t>(generator() % bound);
 }
 
+// A random offset in [0, to - from); 0 when that range is empty.
 std::int32_t RandomOffset(std::int32_t from, std::int32_t to) {
-    return to > from ? static_cast<std::int32_t>(RandomBelow(static_cast<std::uint32_t>(to - from)))
-                     : 0;
+    const std::int64_t span = std::int64_t{to} - from;
+    return span > 0 ? static_cast<std::int32_t>(RandomBelow(static_cast<std::uint32_t>(span))) : 0;
 }
 
 }  // namespace
