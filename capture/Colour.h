@@ -43,13 +43,28 @@ inline std::int32_t SquaredDistance(const std::uint8_t* a, const std::uint8_t* b
     return blue * blue + green * green + red * red;
 }
 
-// True when every one of blue, green and red differs by at most `tolerance`.
-inline bool ChannelsWithin(const std::uint8_t* bgr, COLORREF colour, std::int32_t tolerance) {
-    auto near = [tolerance](std::int32_t a, std::int32_t b) {
-        return a - b <= tolerance && b - a <= tolerance;
+// True when each of blue, green and red of two pixels (given as blue, green, red bytes)
+// differs by at most `tolerance`.
+inline bool ChannelsWithin(const std::uint8_t* a, const std::uint8_t* b, std::int32_t tolerance) {
+    if (tolerance < 0) {
+        return false;
+    }
+    if (tolerance >= 255) {
+        return true;
+    }
+    // |first - second| <= tolerance as one unsigned comparison, and the three channels
+    // combined without branches: the searches call this for every candidate place.
+    const auto span = static_cast<std::uint32_t>(2 * tolerance);
+    auto near = [tolerance, span](std::int32_t first, std::int32_t second) {
+        return static_cast<std::uint32_t>(static_cast<std::uint32_t>(first - second + tolerance) <=
+                                          span);
     };
-    return near(bgr[0], BlueOf(colour)) && near(bgr[1], GreenOf(colour)) &&
-           near(bgr[2], RedOf(colour));
+    return (near(a[0], b[0]) & near(a[1], b[1]) & near(a[2], b[2])) != 0;
+}
+
+inline bool ChannelsWithin(const std::uint8_t* bgr, COLORREF colour, std::int32_t tolerance) {
+    const std::uint8_t other[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+    return ChannelsWithin(bgr, other, tolerance);
 }
 
 }  // namespace tarnwick

@@ -48,7 +48,7 @@ bool MatchesAt(const PixelBuffer& big, const PixelBuffer& small, std::int32_t co
         const std::uint8_t* bigPixel = big.Row(row + y) + 4 * std::size_t(column);
         const std::uint8_t* smallPixel = small.Row(y);
         for (std::int32_t x = 0; x < small.width; ++x, bigPixel += 4, smallPixel += 4) {
-            if (!ChannelsWithin(bigPixel, ColourFromBgr(smallPixel), tolerance)) {
+            if (!ChannelsWithin(bigPixel, smallPixel, tolerance)) {
                 return false;
             }
         }
@@ -90,9 +90,13 @@ std::optional<Point> FindSubImage(const PixelBuffer& big, const PixelBuffer& sma
         small.height > big.height) {
         return std::nullopt;
     }
+    const std::uint8_t* first = small.Row(0);
     for (std::int32_t row = 0; row <= big.height - small.height; ++row) {
-        for (std::int32_t column = 0; column <= big.width - small.width; ++column) {
-            if (MatchesAt(big, small, column, row, tolerance)) {
+        const std::uint8_t* candidate = big.Row(row);
+        for (std::int32_t column = 0; column <= big.width - small.width; ++column, candidate += 4) {
+            // Most candidates fail on their first pixel; test it before the full comparison.
+            if (ChannelsWithin(candidate, first, tolerance) &&
+                MatchesAt(big, small, column, row, tolerance)) {
                 return Point{column + small.width / 2, row + small.height / 2};
             }
         }
