@@ -9,6 +9,11 @@ namespace tarnwick::TableGeometry {
 inline constexpr int32_t GameAreaWidth = 570;
 inline constexpr int32_t GameAreaHeight = 380;
 
+// A card's outline: the star pile's marker probe at (x + 29, y + 8) lies on the card, and a
+// card on the waste at x = 313 ends left of the motion probes at x = 354.
+inline constexpr int32_t CardWidth = 38;
+inline constexpr int32_t CardHeight = 52;
+
 // Standard layout: row r lies on the scan line y = 227 - 10 r (r = 0 to 17), cards at
 // 110 <= x < 518, at least 53 pixels apart within a row.
 inline constexpr int32_t StandardRowCount = 18;
