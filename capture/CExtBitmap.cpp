@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "capture/BitmapResources.h"
 #include "capture/CxIOFile.h"
@@ -23,10 +24,8 @@ constexpr std::int32_t kMarkerSide = 15;
 void PaintMarkerWhite(PixelBuffer& capture) {
     const std::int32_t right = std::min(capture.width, kMarkerLeft + kMarkerSide);
     const std::int32_t bottom = std::min(capture.height, kMarkerTop + kMarkerSide);
-    for (std::int32_t y = kMarkerTop; y < bottom; ++y) {
-        for (std::int32_t x = kMarkerLeft; x < right; ++x) {
-            std::memset(capture.Row(y) + 4 * x, 0xFF, 4);
-        }
+    for (std::int32_t y = kMarkerTop; y < bottom && kMarkerLeft < right; ++y) {
+        std::memset(capture.Row(y) + 4 * kMarkerLeft, 0xFF, 4 * std::size_t(right - kMarkerLeft));
     }
 }
 
@@ -73,10 +72,10 @@ bool CExtBitmap::LoadFromFile(const std::filesystem::path& path, std::string* er
     if (status) {
         return Fail(error, path.string() + ": " + status.message());
     }
-    CxIOFile file;
     if (type != std::filesystem::file_type::regular) {
         return Fail(error, path.string() + ": not a regular file");
     }
+    CxIOFile file;
     if (!file.Open(path, "rb")) {
         return Fail(error, path.string() + ": " + std::strerror(errno));
     }
