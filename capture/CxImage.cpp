@@ -1,5 +1,6 @@
 #include "capture/CxImage.h"
 
+#include <cstring>
 #include <limits>
 #include <new>
 #include <utility>
@@ -191,11 +192,18 @@ PixelBuffer CxImage::ToBitmap() const {
     bitmap.Resize(width, height);
     for (std::int32_t y = 0; y < height; ++y) {
         std::uint8_t* target = bitmap.Row(height - 1 - y);
-        for (std::int32_t x = 0; x < width; ++x, target += 4) {
-            const RgbQuad colour = ReadPixel(x, y);
-            target[0] = colour.blue;
-            target[1] = colour.green;
-            target[2] = colour.red;
+        if (HasColourTable()) {
+            for (std::int32_t x = 0; x < width; ++x, target += 4) {
+                const RgbQuad colour = ReadPixel(x, y);
+                target[0] = colour.blue;
+                target[1] = colour.green;
+                target[2] = colour.red;
+            }
+            continue;
+        }
+        const std::uint8_t* source = Rows() + static_cast<std::size_t>(y) * stride;
+        for (std::int32_t x = 0; x < width; ++x, source += 3, target += 4) {
+            std::memcpy(target, source, 3);
         }
     }
     return bitmap;

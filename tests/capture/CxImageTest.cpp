@@ -116,6 +116,9 @@ TEST(CxImageTest, IndexedPixelsTakeTheNearestTableColourTiesToTheLowerIndex) {
     nibbles.WritePixel(1, 0, {10, 10, 10, 0});
     EXPECT_EQ(nibbles.Rows()[0], 0x09);
     EXPECT_EQ(nibbles.ReadPixel(1, 0), (RgbQuad{9, 9, 9, 0}));
+    const PixelBuffer bitmap = nibbles.ToBitmap();
+    EXPECT_EQ(GetPixel(bitmap, 1, 0), MakeColour(9, 9, 9));
+    EXPECT_EQ(GetPixel(bitmap, 2, 0), 0u);
 }
 
 TEST(CxImageTest, SavesA10By10ImageAsA374ByteBmp) {
