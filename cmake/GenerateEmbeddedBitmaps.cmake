@@ -1,15 +1,15 @@
 # Script mode (cmake -P): writes OUTPUT, a C++ file holding every BITMAP_DIR/<id>.bmp as a
 # byte array and the table EmbeddedBitmaps() that lists them by id.
-file(GLOB bitmaps ${BITMAP_DIR}/*.bmp)
+file(GLOB bitmaps "${BITMAP_DIR}/*.bmp")
 
 set(arrays "")
 set(entries "")
 foreach(path IN LISTS bitmaps)
-    get_filename_component(name ${path} NAME_WE)
+    get_filename_component(name "${path}" NAME_WE)
     if(NOT name MATCHES "^(0|[1-9][0-9]*)$" OR name GREATER 65535)
         message(FATAL_ERROR "${path}: a bitmap resource is named <id>.bmp, id 0 to 65535")
     endif()
-    file(READ ${path} hex HEX)
+    file(READ "${path}" hex HEX)
     if(hex STREQUAL "")
         message(FATAL_ERROR "${path}: empty file")
     endif()
@@ -24,7 +24,7 @@ else()
     set(body "    static const EmbeddedBitmap table[] = {\n${entries}    };\n    return table;\n")
 endif()
 
-file(WRITE ${OUTPUT} "// Generated from resources/bitmaps by cmake/GenerateEmbeddedBitmaps.cmake.
+file(WRITE "${OUTPUT}" "// Generated from resources/bitmaps by cmake/GenerateEmbeddedBitmaps.cmake.
 #include \"capture/EmbeddedBitmaps.h\"
 
 namespace tarnwick {
