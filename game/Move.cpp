@@ -17,42 +17,37 @@ Move CardMove(const CardNode& node, int32_t row, int32_t index) {
     return move;
 }
 
-Move StarMove() {
+namespace {
+
+// The moves that are not card plays are marked on the row of piles below the layout.
+Move SpecialMove(int32_t panelX, int32_t clickX, int32_t clickY) {
     Move move;
-    move.panelX = StarPilePanelX;
+    move.panelX = panelX;
     move.panelY = SpecialPanelY;
-    move.clickX = StarPileClickX;
-    move.clickY = StarPileClickY;
+    move.clickX = clickX;
+    move.clickY = clickY;
+    return move;
+}
+
+}  // namespace
+
+Move StarMove() {
+    Move move = SpecialMove(StarPilePanelX, StarPileClickX, StarPileClickY);
     move.isStarMove = true;
     move.starSpent = true;
     return move;
 }
 
 Move StockMove(const Card& stock) {
-    Move move;
-    move.panelX = StockPanelX;
-    move.panelY = SpecialPanelY;
-    move.clickX = stock.x + CardClickOffsetX;
-    move.clickY = stock.y + CardClickOffsetY;
-    return move;
+    return SpecialMove(StockPanelX, stock.x + CardClickOffsetX, stock.y + CardClickOffsetY);
 }
 
 Move StockButtonMove() {
-    Move move;
-    move.panelX = StockPanelX;
-    move.panelY = SpecialPanelY;
-    move.clickX = StockButtonClickX;
-    move.clickY = StockButtonClickY;
-    return move;
+    return SpecialMove(StockPanelX, StockButtonClickX, StockButtonClickY);
 }
 
 Move UndoMove() {
-    Move move;
-    move.panelX = UndoMarkerPanelX;
-    move.panelY = SpecialPanelY;
-    move.clickX = UndoClickX;
-    move.clickY = UndoClickY;
-    return move;
+    return SpecialMove(UndoMarkerPanelX, UndoClickX, UndoClickY);
 }
 
 }  // namespace tarnwick
