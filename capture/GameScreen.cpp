@@ -10,6 +10,7 @@
 #include "capture/ImageSearch.h"
 #include "capture/WindowFinder.h"
 #include "platform/CurrentDesktop.h"
+#include "recognition/GlyphSignatures.h"
 
 namespace tarnwick {
 
@@ -50,6 +51,13 @@ constexpr Rect kButtonFace = {11, -6, 123, 21};
 // Regions relative to the anchor (inclusive corners).
 constexpr Rect kPlayAgainArea = {-69, -24, 142, 69};
 constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
+constexpr Rect kGameOverScoreArea = {-176, -146, -107, -126};
+
+// The play-again screen's score: white digits on black.
+constexpr COLORREF kScoreTextColour = 0xFFFFFF;
+constexpr COLORREF kScoreBackground = 0x000000;
+constexpr std::int32_t kScoreTolerance = 25;
+constexpr std::int32_t kScoreGlyphGap = 1;
 
 // The browsers' zoom reset is sent only to a window that has been chosen this long.
 constexpr std::uint32_t kZoomResetDelayMs = 3000;
@@ -238,6 +246,14 @@ bool GameScreen::FindPlayAgainButton(bool click) {
     }
     SearchTolerance = 0;
     return found;
+}
+
+std::int32_t GameScreen::ReadGameOverScore() {
+    textRecog.SetTarget(window, anchor.x, anchor.y, GlyphCodes::PlayAgainScoreFont);
+    const Rect score = Offset(kGameOverScoreArea, anchor);
+    return ParseNumber(textRecog.ReadText(score.left, score.top, score.right, score.bottom,
+                                          kScoreTextColour, kScoreBackground, false,
+                                          kScoreTolerance, kScoreGlyphGap, true));
 }
 
 Rect GameScreen::CaptureRect() const {

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
 #include "platform/Input.h"
+#include "recognition/TextRecog.h"
 
 namespace tarnwick {
 
@@ -52,10 +53,12 @@ class GameScreen {
     // The screen point of a click given in the game's click coordinates.
     Point ClickPointToScreen(Point click) const;
 
+    // The score shown above the play-again button; 0 when nothing is readable there.
+    std::int32_t ReadGameOverScore();
+
     WindowId window = kNoWindow;
-    // The text reader for the play-again screen's score (textRecog) joins here when the
-    // screen reading is built; nothing in locating needs it.
-    Point anchor;  // window coordinates; (0, 0) while the game is not located
+    TextRecog textRecog;  // reads the play-again screen's score
+    Point anchor;         // window coordinates; (0, 0) while the game is not located
 
   private:
     // Looks for the play-again button's left edge in the region (inclusive) and checks the

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/cli/ReadCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 const SubCommand SubCommands[] = {
     {"search", "find the best line of plays in a position file", RunSearchCommand},
+    {"read", "read a game-area capture and print what it shows", RunReadCommand},
 };
 
 void PrintHelp() {
