@@ -59,6 +59,26 @@ inline constexpr int32_t MotionProbeY = 306;
 inline constexpr int32_t ClickToPixelX = -8;
 inline constexpr int32_t ClickToPixelY = -6;
 
+// Where the table's buttons take clicks, in game-area pixels (right and bottom excluded);
+// the painter draws each button over its area. The assistant's click points land inside:
+// Undo (488, 350) on (480, 344), the stock button (278, 350) on (270, 344), the dialog's OK
+// (322, 318) on (314, 312).
+struct ButtonArea {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+
+    constexpr bool Contains(int32_t x, int32_t y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+};
+inline constexpr ButtonArea UndoButtonArea = {466, 330, 510, 362};
+inline constexpr ButtonArea StockButtonArea = {246, 304, 296, 360};
+inline constexpr ButtonArea OkButtonArea = {294, 300, 336, 326};
+inline constexpr int32_t OkClickX = 322;  // the click point the assistant uses for OK
+inline constexpr int32_t OkClickY = 318;
+
 // The white square that the reader paints over every capture while the blank-out marker
 // is shown: keep readable card parts out of it.
 inline constexpr int32_t BlankOutLeft = 500;

@@ -1,0 +1,98 @@
+#include "table/TableDeal.h"
+
+#include "game/CardsData.h"
+#include "table/DealRandom.h"
+#include "table/TableCards.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int32_t HighestNumber = 11;
+
+Card Face(std::int32_t value, std::int32_t suit) {
+    Card card;
+    card.value = value;
+    card.suit = suit;
+    return card;
+}
+
+std::vector<Card> OrderedDeck(bool blackOnly) {
+    std::vector<Card> deck;
+    for (std::int32_t value = 1; value <= HighestNumber; ++value) {
+        for (std::int32_t copy = 0; copy < 2 * CopiesPerColour; ++copy) {
+            const bool red = !blackOnly && copy < CopiesPerColour;
+            deck.push_back(Face(value, red ? RedSuit : BlackSuit));
+        }
+    }
+    for (std::int32_t i = 0; i < WildCardsInDeck; ++i) {
+        deck.push_back(Face(WildCard, BlackSuit));
+    }
+    deck.push_back(Face(TopCard, BlackSuit));
+    return deck;
+}
+
+// Indexes of the places that another card covers when the layout is complete, by the
+// model's own cover links.
+std::vector<std::size_t> CoveredPlaces(const std::vector<LayoutPlace>& places, bool alternate) {
+    std::vector<Card> cards;
+    for (const LayoutPlace& place : places) {
+        cards.push_back(CardOnTable(1, BlackSuit, place.x, place.y, false, alternate));
+    }
+    CardsData state;
+    FillRows(state, cards, alternate);
+    state.RebuildLinks();
+    std::vector<std::size_t> covered;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (const CardsData::Row& row : state.rows) {
+            for (const auto& node : row) {
+                if (node->x == places[i].x && node->y == places[i].y && !node->IsFree()) {
+                    covered.push_back(i);
+                }
+            }
+        }
+    }
+    return covered;
+}
+
+}  // namespace
+
+TableDeal DealCards(std::uint64_t seed, TableLayout layout) {
+    const bool alternate = layout == TableLayout::Alternate;
+    const std::vector<LayoutPlace>& places = LayoutPlaces(layout);
+    DealRandom random(seed);
+    std::vector<Card> deck = OrderedDeck(alternate);
+    random.Shuffle(deck);
+
+    std::vector<Card> faces(places.size());
+    std::vector<bool> taken(places.size(), false);
+    std::vector<std::size_t> covered = CoveredPlaces(places, alternate);
+    for (std::int32_t k = 0; k < StarsInLayout && !covered.empty(); ++k) {
+        const std::size_t pick = random.Below(static_cast<std::uint32_t>(covered.size()));
+        const bool red = !alternate && k % 2 == 1;
+        faces[covered[pick]] = Face(StarCard, red ? RedSuit : BlackSuit);
+        taken[covered[pick]] = true;
+        covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!taken[i] && next < deck.size()) {
+            faces[i] = deck[next++];
+        }
+    }
+    TableDeal deal;
+    deal.layout = layout;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Card& face = faces[i];
+        deal.cards.push_back(
+            {CardOnTable(face.value, face.suit, places[i].x, places[i].y, false, alternate),
+             places[i].faceDown});
+    }
+    for (std::int32_t i = 0; i < LayoutStockSize(layout) && next < deck.size(); ++i) {
+        deal.stock.push_back(deck[next++]);
+    }
+    return deal;
+}
+
+}  // namespace tarnwick
