@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "capture/BitmapResources.h"
+#include "game/CReruZidavodovBoard.h"
+#include "platform/CurrentDesktop.h"
+#include "platform/sim/SimDesktop.h"
+#include "tests/capture/TestImages.h"
+#include "tests/recognition/ReaderTemplates.h"
+
+namespace tarnwick::test {
+
+// A simulated desktop and a board built from the synthetic templates.
+class ReaderFixture : public ::testing::Test {
+  protected:
+    ReaderFixture() {
+        WriteReaderTemplates(folder.Path());
+        SetBitmapOverrideFolder(folder.Path());
+        board = std::make_unique<CReruZidavodovBoard>();
+    }
+    ~ReaderFixture() override { SetBitmapOverrideFolder({}); }
+
+    // Builds the board again, after a test changed a template.
+    void RebuildBoard() { board = std::make_unique<CReruZidavodovBoard>(); }
+
+    // One reading of a game-area picture.
+    void Read(const PixelBuffer& area) {
+        const CExtBitmap image = ToImage(area);
+        board->ReadBoard({}, &image);
+    }
+
+    TempFolder folder;
+    SimDesktop desktop;
+    ScopedDesktop installed{desktop};
+    std::unique_ptr<CReruZidavodovBoard> board;
+};
+
+}  // namespace tarnwick::test
