@@ -167,7 +167,7 @@ bool PracticeTable::ClickPixel(Point pixel, std::uint32_t now) {
         case TablePhase::Playing:
             return ClickBoard(pixel, now);
         case TablePhase::OkDialog:
-            if (!OkButtonArea.Contains(pixel.x, pixel.y)) {
+            if (!OkHitArea.Contains(pixel.x, pixel.y)) {
                 return false;
             }
             Enter(TablePhase::Playing, now);
@@ -188,12 +188,12 @@ bool PracticeTable::ClickBoard(Point pixel, std::uint32_t now) {
     if (flight) {
         return false;
     }
-    if (game->CanUndo() && UndoButtonArea.Contains(pixel.x, pixel.y)) {
+    if (game->CanUndo() && UndoHitArea.Contains(pixel.x, pixel.y)) {
         game->Undo();
         restSince = now;
         return true;
     }
-    if (StockButtonShown() && StockButtonArea.Contains(pixel.x, pixel.y)) {
+    if (StockButtonShown() && StockButtonHitArea.Contains(pixel.x, pixel.y)) {
         FinishGame(now);
         return true;
     }

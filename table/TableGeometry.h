@@ -59,11 +59,11 @@ inline constexpr int32_t MotionProbeY = 306;
 inline constexpr int32_t ClickToPixelX = -8;
 inline constexpr int32_t ClickToPixelY = -6;
 
-// Where the table's buttons take clicks, in game-area pixels (right and bottom excluded);
-// the painter draws each button over its area. The assistant's click points land inside:
-// Undo (488, 350) on (480, 344), the stock button (278, 350) on (270, 344), the dialog's OK
-// (322, 318) on (314, 312).
-struct ButtonArea {
+// Where the table's buttons take clicks, in game-area pixels (right and bottom excluded):
+// the rectangles the painter draws the buttons in. The assistant's click points land
+// inside: Undo (488, 350) on (480, 344), the stock button (278, 350) on (270, 344), the
+// dialog's OK (322, 318) on (314, 312).
+struct HitArea {
     int32_t left;
     int32_t top;
     int32_t right;
@@ -73,9 +73,9 @@ struct ButtonArea {
         return x >= left && x < right && y >= top && y < bottom;
     }
 };
-inline constexpr ButtonArea UndoButtonArea = {466, 330, 510, 362};
-inline constexpr ButtonArea StockButtonArea = {246, 304, 296, 360};
-inline constexpr ButtonArea OkButtonArea = {294, 300, 336, 326};
+inline constexpr HitArea UndoHitArea = {464, 330, 522, 356};
+inline constexpr HitArea StockButtonHitArea = {248, 324, 308, 348};
+inline constexpr HitArea OkHitArea = {292, 291, 328, 322};
 inline constexpr int32_t OkClickX = 322;  // the click point the assistant uses for OK
 inline constexpr int32_t OkClickY = 318;
 
