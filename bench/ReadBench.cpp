@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+
+#include "capture/BitmapIds.h"
+#include "capture/BitmapResources.h"
+#include "capture/CExtBitmap.h"
+#include "game/CReruZidavodovBoard.h"
+#include "platform/CurrentDesktop.h"
+#include "platform/sim/SimDesktop.h"
+
+namespace {
+
+using namespace tarnwick;
+
+constexpr Point kBoardSignAt = {99, 44};
+
+// A game area of seeded noise under the board's signature, so that the reader takes it
+// for the playing board and scans every line of the layout.
+CExtBitmap NoiseBoard(bool dark) {
+    std::mt19937 random(1);
+    PixelBuffer area;
+    area.Resize(570, 380);
+    for (std::uint8_t& byte : area.bytes) {
+        const auto value = static_cast<std::uint8_t>(random());
+        byte = dark ? static_cast<std::uint8_t>(value % 40) : value;
+    }
+    const PixelBuffer sign = LoadBitmapResource(BitmapIds::BoardSign);
+    for (std::int32_t y = 0; y < sign.height; ++y) {
+        for (std::int32_t x = 0; x < sign.width; ++x) {
+            const std::uint8_t* from = sign.Row(y) + 4 * x;
+            if (from[0] != 0xFF || from[1] != 0xFF || from[2] != 0xFF) {
+                std::uint8_t* to = area.Row(kBoardSignAt.y + y) + 4 * (kBoardSignAt.x + x);
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
+        }
+    }
+    CExtBitmap image;
+    image.Attach(area);
+    return image;
+}
+
+// One whole reading. Uniform noise fails the card corner test at the first pixel almost
+// everywhere; dark noise passes it nearly everywhere, so every glyph is compared at nearly
+// every place: the reader's worst case.
+void BM_ReadBoardNoise(benchmark::State& state) {
+    SimDesktop desktop;
+    ScopedDesktop installed(desktop);
+    const CExtBitmap image = NoiseBoard(state.range(0) != 0);
+    CReruZidavodovBoard board;
+    for (auto _ : state) {
+        board.ReadBoard({}, &image);
+        benchmark::DoNotOptimize(board.liveState.NodeCount());
+    }
+}
+BENCHMARK(BM_ReadBoardNoise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
