@@ -42,6 +42,13 @@ PracticeGame::PracticeGame(const TableDeal& deal)
 
 PracticeGame::~PracticeGame() = default;
 
+std::unique_ptr<PracticeGame> PracticeGame::Clone() const {
+    auto copy = std::make_unique<PracticeGame>(TableDeal{layout, {}, {}});
+    copy->hiddenFaces = hiddenFaces;
+    copy->state->CopyFrom(*state);
+    return copy;
+}
+
 std::int32_t PracticeGame::FinalScore() const {
     std::int32_t score = state->score;
     if (IsCleared()) {

@@ -34,12 +34,18 @@ class PracticeGame {
     PracticeGame(const PracticeGame&) = delete;
     PracticeGame& operator=(const PracticeGame&) = delete;
 
+    // A copy of the game as it stands, hidden faces and stock included, for players that look
+    // ahead; the copy starts without an Undo.
+    std::unique_ptr<PracticeGame> Clone() const;
+
     TableLayout Layout() const { return layout; }
     bool IsAlternate() const { return layout == TableLayout::Alternate; }
     const CardsData& Cards() const { return state->cards; }
     std::int32_t StockLeft() const { return static_cast<std::int32_t>(state->stock.size()); }
     // Points so far, without the bonus for clearing and the minimum.
     std::int32_t Score() const { return state->score; }
+    // Plays since the last deal from the stock: the next play scores one more than this.
+    std::int32_t Run() const { return state->run; }
     std::int32_t FinalScore() const;
 
     // A star can be spent: stars are left and some face-up layout card is greyed. Otherwise
