@@ -1,0 +1,177 @@
+#include "table/art/BoardArt.h"
+
+#include <algorithm>
+#include <array>
+
+#include "table/TableGeometry.h"
+#include "table/art/CardArt.h"
+#include "table/art/TableColours.h"
+#include "table/art/TextArt.h"
+
+namespace tarnwick {
+
+namespace {
+
+using namespace TableGeometry;
+
+constexpr std::int32_t kTrayTop = 292;
+constexpr Rect kTitlePlate = {36, 26, 226, 55};
+constexpr Rect kAlternateSign = {326, 72, 414, 93};
+// The button on the stock area: a pill over the stock's lower half and a tab pointing at
+// the waste. Their corners carry the reader's two signatures of the button.
+constexpr Rect kStockButton = {248, 324, 308, 348};
+constexpr Rect kStockButtonTab = {282, 303, 306, 319};
+constexpr Rect kUndoButton = {464, 330, 522, 356};
+constexpr std::int32_t kGlowWidth = 16;
+constexpr std::int32_t kStockDepth = 2;
+
+constexpr COLORREF kButtonOrange = MakeColour(236, 140, 40);
+constexpr COLORREF kButtonBlue = MakeColour(70, 110, 170);
+constexpr COLORREF kSignPurple = MakeColour(128, 64, 160);
+
+constexpr std::array<std::string_view, 9> kArrow = {"#....", "##...", "###..", "####.", "#####",
+                                                    "####.", "###..", "##...", "#...."};
+
+void PaintFeltAndTray(Canvas& canvas) {
+    canvas.FillGradient({0, 0, GameAreaWidth, kTrayTop - 2}, TableColours::FeltTop,
+                        TableColours::FeltBottom);
+    canvas.Fill({0, kTrayTop - 2, GameAreaWidth, kTrayTop}, TableColours::TrayRim);
+    canvas.Fill({0, kTrayTop, GameAreaWidth, GameAreaHeight}, TableColours::Tray);
+}
+
+void PaintTitle(Canvas& canvas) {
+    canvas.FillRounded(kTitlePlate, 4, TableColours::DarkGold);
+    canvas.FillRounded(
+        {kTitlePlate.left + 2, kTitlePlate.top + 2, kTitlePlate.right - 2, kTitlePlate.bottom - 2},
+        3, TableColours::Navy);
+    const std::string_view title = "GOLF SOLITAIRE";
+    const std::int32_t width = LabelWidth(title, 2);
+    DrawLabel(canvas, (kTitlePlate.left + kTitlePlate.right - width) / 2, kTitlePlate.top + 8,
+              title, TableColours::Gold, 2);
+}
+
+void PaintAlternateSign(Canvas& canvas) {
+    canvas.FillRounded(kAlternateSign, 4, kSignPurple);
+    const std::string_view text = "ALPINE";
+    DrawLabel(canvas, (kAlternateSign.left + kAlternateSign.right - LabelWidth(text)) / 2,
+              kAlternateSign.top + 7, text, TableColours::Cream);
+}
+
+void PaintStock(Canvas& canvas, std::int32_t cardsLeft) {
+    if (cardsLeft <= 0) {
+        PaintEmptyPlace(canvas, StockX, StockY);
+        return;
+    }
+    // A thicker pile shows under the top card while more cards remain.
+    for (std::int32_t depth = std::min(cardsLeft - 1, kStockDepth); depth > 0; --depth) {
+        PaintCard(canvas, StockX - 2 * depth, StockY - 2 * depth, FaceDown, false, true);
+    }
+    PaintCard(canvas, StockX, StockY, FaceDown, false, true);
+}
+
+void PaintStarPile(Canvas& canvas, std::int32_t stars, bool greyed) {
+    if (stars <= 0) {
+        PaintEmptyPlace(canvas, StarPileX(1), StarPileY(1));
+        return;
+    }
+    const std::int32_t count = std::min(stars, MaxStars);
+    for (std::int32_t n = 1; n <= count; ++n) {
+        PaintCard(canvas, StarPileX(n), StarPileY(n), StarCard, false, greyed);
+    }
+    if (!greyed) {
+        // A gem on the top card: stars can be spent.
+        const std::int32_t x = StarPileX(count) + 29;
+        const std::int32_t y = StarPileY(count) + 8;
+        canvas.FillRounded({x - 2, y - 2, x + 3, y + 3}, 1, TableColours::DarkGold);
+        canvas.Fill({x - 1, y - 1, x + 2, y + 2}, TableColours::StarMarker);
+    }
+}
+
+void PaintStockButton(Canvas& canvas) {
+    canvas.FillRounded(kStockButton, 3, kButtonOrange);
+    const std::string_view text = "DEAL";
+    DrawLabel(canvas, (kStockButton.left + kStockButton.right - LabelWidth(text)) / 2,
+              kStockButton.top + 9, text, TableColours::Ink);
+    canvas.FillRounded(kStockButtonTab, 3, kButtonOrange);
+    SpritePalette ink;
+    ink.Set('#', TableColours::Ink);
+    canvas.DrawSprite(kStockButtonTab.left + 11, kStockButtonTab.top + 4, kArrow, ink);
+}
+
+void PaintUndoButton(Canvas& canvas) {
+    canvas.FillRounded(kUndoButton, 4, kButtonBlue);
+    const std::string_view text = "UNDO";
+    DrawLabel(canvas, (kUndoButton.left + kUndoButton.right - LabelWidth(text)) / 2,
+              kUndoButton.top + 10, text, TableColours::Cream);
+}
+
+// A warm halo around the waste place, strongest at the place and fading outward.
+void PaintLandingGlow(Canvas& canvas) {
+    const Rect place = {WasteX, WasteY, WasteX + CardWidth, WasteY + CardHeight};
+    for (std::int32_t y = place.top - kGlowWidth; y < place.bottom + kGlowWidth; ++y) {
+        for (std::int32_t x = place.left - kGlowWidth; x < place.right + kGlowWidth; ++x) {
+            const std::int32_t dx = std::max({place.left - x, x - place.right + 1, 0});
+            const std::int32_t dy = std::max({place.top - y, y - place.bottom + 1, 0});
+            const std::int32_t distance = std::max(dx, dy);
+            if (distance == 0 || distance > kGlowWidth) {
+                continue;
+            }
+            canvas.Blend(x, y, TableColours::Glow, 230 - 10 * distance);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintBoard(Canvas& canvas, const TableView& view) {
+    PaintFeltAndTray(canvas);
+    PaintTitle(canvas);
+    if (view.alternateLayout) {
+        PaintAlternateSign(canvas);
+    }
+    for (const Card& card : view.layout) {
+        PaintCard(canvas, card.x, card.y, card);
+    }
+    PaintStock(canvas, view.stockLeft);
+    if (view.flying) {
+        PaintLandingGlow(canvas);
+    }
+    if (view.waste.value == NoCard) {
+        PaintEmptyPlace(canvas, WasteX, WasteY);
+    } else {
+        PaintCard(canvas, WasteX, WasteY, view.waste);
+    }
+    PaintStarPile(canvas, view.starCount, view.starPileGreyed);
+    if (view.stockButtonVisible) {
+        PaintStockButton(canvas);
+    }
+    if (view.undoVisible) {
+        PaintUndoButton(canvas);
+    }
+    if (view.flying) {
+        PaintCard(canvas, view.flying->x, view.flying->y, view.flying->card);
+    }
+}
+
+void PaintOkDialog(Canvas& canvas) {
+    const Rect panel = {186, 222, 386, 334};
+    canvas.FillRounded({panel.left + 3, panel.top + 3, panel.right + 3, panel.bottom + 3}, 5,
+                       MakeColour(8, 8, 8));
+    canvas.FillRounded(panel, 5, TableColours::Navy);
+    canvas.FillRounded({panel.left + 3, panel.top + 3, panel.right - 3, panel.bottom - 3}, 4,
+                       TableColours::Cream);
+    const std::string_view line1 = "NO MORE MOVES";
+    const std::string_view line2 = "THE STOCK IS EMPTY";
+    const std::int32_t middle = (panel.left + panel.right) / 2;
+    DrawLabel(canvas, middle - LabelWidth(line1) / 2, panel.top + 18, line1, TableColours::Navy);
+    DrawLabel(canvas, middle - LabelWidth(line2) / 2, panel.top + 34, line2, TableColours::Ink);
+    canvas.FillRounded(OkButtonArea, 4, TableColours::DarkGold);
+    canvas.FillRounded({OkButtonArea.left + 2, OkButtonArea.top + 2, OkButtonArea.right - 2,
+                        OkButtonArea.bottom - 2},
+                       3, TableColours::Gold);
+    const std::string_view ok = "OK";
+    DrawLabel(canvas, (OkButtonArea.left + OkButtonArea.right - LabelWidth(ok, 2)) / 2,
+              OkButtonArea.top + 9, ok, TableColours::Navy, 2);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,204 @@
+#include "table/art/CardGlyphs.h"
+
+#include <array>
+
+#include "game/Card.h"
+#include "table/art/TableColours.h"
+
+namespace tarnwick {
+
+namespace {
+
+using Rows = std::span<const std::string_view>;
+
+// Numerals of the common drawing, 6 x 7, '#' ink.
+constexpr std::array<std::string_view, 7> kNumerals[10] = {
+    {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."},
+    {"..##..", ".###..", "..##..", "..##..", "..##..", "..##..", ".####."},
+    {".####.", "##..##", "....##", "...##.", "..##..", ".##...", "######"},
+    {".####.", "##..##", "....##", "..###.", "....##", "##..##", ".####."},
+    {"...##.", "..###.", ".#.##.", "#..##.", "######", "...##.", "...##."},
+    {"######", "##....", "#####.", "....##", "....##", "##..##", ".####."},
+    {".####.", "##....", "##....", "#####.", "##..##", "##..##", ".####."},
+    {"######", "....##", "...##.", "..##..", "..##..", ".##...", ".##..."},
+    {".####.", "##..##", "##..##", ".####.", "##..##", "##..##", ".####."},
+    {".####.", "##..##", "##..##", ".#####", "....##", "...##.", ".###.."},
+};
+
+// Numerals of the second drawing, 5 x 9: only 2, 4 and 8 have one.
+constexpr std::array<std::string_view, 9> kSecondTwo = {".###.", "#...#", "....#", "....#", "...#.",
+                                                        "..#..", ".#...", "#....", "#####"};
+constexpr std::array<std::string_view, 9> kSecondFour = {
+    "...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."};
+constexpr std::array<std::string_view, 9> kSecondEight = {
+    ".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
+
+constexpr std::array<std::string_view, 6> kSpade = {"...#...", "..###..", ".#####.",
+                                                    "#######", "##.#.##", "...#..."};
+constexpr std::array<std::string_view, 6> kHeart = {".##.##.", "#######", "#######",
+                                                    ".#####.", "..###..", "...#..."};
+constexpr std::array<std::string_view, 5> kDiamond = {"..#..", ".###.", "#####", ".###.", "..#.."};
+
+constexpr std::array<std::string_view, 10> kStar = {
+    ".....x##......",  //
+    ".....####.....",  //
+    "....x####x....",  //
+    "##############",  //
+    ".############.",  //
+    "..##########..",  //
+    "...########...",  //
+    ".x####..####x.",  //
+    ".x###....###x.",  //
+    ".##........##.",
+};
+
+// The wild card: a green W on a brown badge.
+constexpr std::array<std::string_view, 11> kWild = {
+    "bbbbbbbbbbbbb",  //
+    "bggbbbbbbbggb",  //
+    "bggbbbbbbbggb",  //
+    "bggbbbgbbbggb",  //
+    "bggbbgggbbggb",  //
+    "bggbgggggbggb",  //
+    "bgggggbgggggb",  //
+    "bbgggbbbgggbb",  //
+    "bbggbbbbbggbb",  //
+    "bbgbbbbbbbgbb",  //
+    "bbbbbbbbbbbbb",
+};
+
+// The top card: a dark emblem with a light crowned A.
+constexpr std::array<std::string_view, 17> kTopCard = {
+    "ddddddddddd",  //
+    "dlddldlddld",  //
+    "dllllllllld",  //
+    "ddddddddddd",  //
+    "dddddlddddd",  //
+    "ddddllldddd",  //
+    "ddddllldddd",  //
+    "dddlldllddd",  //
+    "dddlldllddd",  //
+    "ddlldddlldd",  //
+    "ddlllllllld",  //
+    "dllllllllld",  //
+    "dllddddddll",  //
+    "llddddddddl",  //
+    "llddddddddl",  //
+    "ddddddddddd",  //
+    "ddlllllllld",
+};
+
+constexpr std::int32_t kNumeralStep = 7;  // from the first numeral of 10 or 11 to the second
+constexpr std::int32_t kPipTop = 8;
+constexpr std::int32_t kSecondPipTop = 10;
+
+SpritePalette InkPalette(bool red) {
+    const COLORREF ink = red ? TableColours::RedInk : TableColours::BlackInk;
+    SpritePalette palette;
+    palette.Set('#', ink).Set('x', MixColour(ink, TableColours::Face, 128));
+    return palette;
+}
+
+SpritePalette WildPalette() {
+    SpritePalette palette;
+    palette.Set('b', MakeColour(140, 82, 40)).Set('g', MakeColour(60, 200, 70));
+    return palette;
+}
+
+SpritePalette TopCardPalette() {
+    SpritePalette palette;
+    palette.Set('d', TableColours::Navy).Set('l', MakeColour(236, 200, 96));
+    return palette;
+}
+
+SpritePalette Finish(const SpritePalette& palette, bool locked) {
+    return locked ? palette.Transformed(LockedColour) : palette;
+}
+
+bool HasSecondDrawing(std::int32_t value) {
+    return value == 2 || value == 4 || value == 8;
+}
+
+Rows SecondNumeral(std::int32_t value) {
+    return value == 2 ? Rows(kSecondTwo) : value == 4 ? Rows(kSecondFour) : Rows(kSecondEight);
+}
+
+bool UsesSecondDrawing(std::int32_t value, bool red, GlyphDrawing drawing) {
+    return red && drawing == GlyphDrawing::Second && HasSecondDrawing(value);
+}
+
+}  // namespace
+
+COLORREF LockedColour(COLORREF colour) {
+    return MixColour(colour, MakeColour(148, 148, 148), 92);
+}
+
+Rows StarRows() {
+    return kStar;
+}
+
+COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy) {
+    // A blue field with a light diagonal lattice and a dot in every diamond.
+    const std::int32_t u = (dx + dy) % 6;
+    const std::int32_t v = (dx - dy + 60) % 6;
+    if (u == 0 || v == 0) {
+        return MakeColour(196, 212, 240);
+    }
+    if (u == 3 && v == 3) {
+        return MakeColour(120, 150, 220);
+    }
+    return MakeColour(36, 70, 160);
+}
+
+void PaintCardIndex(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t value, bool red,
+                    GlyphDrawing drawing, bool locked) {
+    if (value == StarCard) {
+        canvas.DrawSprite(x, y, kStar, Finish(InkPalette(red), locked));
+        return;
+    }
+    if (value == WildCard) {
+        canvas.DrawSprite(x, y, kWild, Finish(WildPalette(), locked));
+        return;
+    }
+    if (value == TopCard) {
+        canvas.DrawSprite(x, y, kTopCard, Finish(TopCardPalette(), locked));
+        return;
+    }
+    if (value < 1 || value > 11) {
+        return;
+    }
+    const SpritePalette ink = Finish(InkPalette(red), locked);
+    if (UsesSecondDrawing(value, red, drawing)) {
+        canvas.DrawSprite(x, y, SecondNumeral(value), ink);
+        canvas.DrawSprite(x, y + kSecondPipTop, kDiamond, ink);
+        return;
+    }
+    if (value >= 10) {
+        canvas.DrawSprite(x, y, kNumerals[1], ink);
+        canvas.DrawSprite(x + kNumeralStep, y, kNumerals[value - 10], ink);
+    } else {
+        canvas.DrawSprite(x, y, kNumerals[value], ink);
+    }
+    canvas.DrawSprite(x, y + kPipTop, red ? Rows(kHeart) : Rows(kSpade), ink);
+}
+
+void PaintCardCentre(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t value, bool red,
+                     GlyphDrawing drawing, bool locked) {
+    constexpr std::int32_t kScale = 2;
+    if (value == StarCard) {
+        canvas.DrawSprite(x + 5, y + 26, kStar, Finish(InkPalette(red), locked), kScale);
+    } else if (value == WildCard) {
+        canvas.DrawSprite(x + 6, y + 25, kWild, Finish(WildPalette(), locked), kScale);
+    } else if (value == TopCard) {
+        canvas.DrawSprite(x + 13, y + 26, kTopCard, Finish(TopCardPalette(), locked));
+    } else if (value >= 1 && value <= 11) {
+        const SpritePalette ink = Finish(InkPalette(red), locked);
+        if (UsesSecondDrawing(value, red, drawing)) {
+            canvas.DrawSprite(x + 14, y + 28, kDiamond, ink, kScale);
+        } else {
+            canvas.DrawSprite(x + 12, y + 28, red ? Rows(kHeart) : Rows(kSpade), ink, kScale);
+        }
+    }
+}
+
+}  // namespace tarnwick

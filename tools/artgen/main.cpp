@@ -1,0 +1,34 @@
+// tarnwick-artgen: writes every recognition template, cut from the practice table's own
+// pictures, as resources/bitmaps/<id>.bmp (24-bit). Run it from the repository root after
+// changing any art in table/art/, then rebuild so the new bitmaps are embedded:
+//   build/<dir>/tools/artgen/tarnwick-artgen [OUTPUT_FOLDER]   (default resources/bitmaps)
+// The test TemplateDriftTest fails until the committed bitmaps match the art again.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "capture/CxImage.h"
+#include "table/TemplateCutter.h"
+
+int main(int argc, char** argv) {
+    const std::filesystem::path folder = argc > 1 ? argv[1] : "resources/bitmaps";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "tarnwick-artgen: cannot create %s: %s\n", folder.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    for (const std::uint16_t id : tarnwick::TemplateIds()) {
+        tarnwick::CxImage image;
+        const auto path = folder / (std::to_string(id) + ".bmp");
+        if (!image.CreateFromBitmap(tarnwick::CutTemplate(id)) ||
+            !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
+            std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.c_str(),
+                         image.LastError().c_str());
+            return 1;
+        }
+    }
+    std::printf("wrote %zu templates to %s\n", tarnwick::TemplateIds().size(), folder.c_str());
+    return 0;
+}
