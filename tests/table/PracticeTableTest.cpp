@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Move.h"
+#include "game/PlayRules.h"
+#include "table/PracticeTable.h"
+#include "table/SimplePlayer.h"
+#include "table/TableGeometry.h"
+
+namespace tarnwick {
+
+namespace {
+
+using namespace TableGeometry;
+
+constexpr Rect PlayAgainButton = {600, 20, 700, 50};
+constexpr Point PlayAgainPixel = {650, 35};
+
+// A table on a clock of its own, with helpers to let time pass.
+struct Session {
+    std::uint32_t now;
+    PracticeTable table;
+
+    explicit Session(TableSettings settings, std::uint32_t start = 1000)
+        : now(start), table(settings, start) {
+        table.SetPlayAgainArea(PlayAgainButton);
+    }
+
+    void Wait(std::uint32_t ms) {
+        now += ms;
+        table.Update(now);
+    }
+    bool Click(Point pixel) { return table.ClickPixel(pixel, now); }
+    bool ClickAt(std::int32_t x, std::int32_t y) { return table.ClickAt({x, y}, now); }
+    // From the start to the first board at rest.
+    void ToBoard() {
+        Wait(PracticeTable::SplashMs + PracticeTable::LoadingMs + PracticeTable::FlightMs);
+        ASSERT_EQ(table.Phase(), TablePhase::Playing);
+        ASSERT_FALSE(table.IsFlying());
+    }
+    const PracticeGame& Game() const { return *table.Game(); }
+};
+
+TableSettings Settings(std::uint64_t seed, TableLayout layout) {
+    TableSettings settings;
+    settings.seed = seed;
+    settings.layout = layout;
+    return settings;
+}
+
+// The first playable card move of the game on the board, if any.
+std::vector<Move> Playable(const PracticeGame& game) {
+    std::vector<Move> moves;
+    ListPlayableMoves(game.Cards(), moves);
+    return moves;
+}
+
+TEST(PracticeTable, GoesThroughItsScreensOnTheClock) {
+    // Started just before the tick count wraps, to show the timing survives the wrap.
+    Session session(Settings(3, TableLayout::Columns), 0xFFFFF000u);
+    struct Step {
+        std::uint32_t wait;
+        ScreenKind screen;
+        bool flying;
+    };
+    const Step steps[] = {
+        {0, ScreenKind::Splash, false},
+        {PracticeTable::SplashMs - 1, ScreenKind::Splash, false},
+        {1, ScreenKind::Loading, false},
+        {PracticeTable::LoadingMs, ScreenKind::Board, true},  // the waste's first card flies
+        {PracticeTable::FlightMs, ScreenKind::Board, false},
+    };
+    for (const Step& step : steps) {
+        session.Wait(step.wait);
+        const TableView view = session.table.View();
+        EXPECT_EQ(view.screen, step.screen) << session.now;
+        EXPECT_EQ(view.flying.has_value(), step.flying) << session.now;
+    }
+    const TableView view = session.table.View();
+    EXPECT_NE(view.waste.value, NoCard);
+    EXPECT_EQ(view.stockLeft, LayoutStockSize(TableLayout::Columns) - 1);
+    EXPECT_EQ(view.starCount, PracticeGame::StartingStars);
+    EXPECT_FALSE(view.undoVisible) << "opening the waste cannot be undone";
+    EXPECT_FALSE(view.stockButtonVisible);
+
+    session.Wait(0x80000001u);  // as far as a clock that went backwards: no time passes
+    EXPECT_EQ(session.table.Phase(), TablePhase::Playing);
+}
+
+TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
+    Session session(Settings(1, TableLayout::Pyramid));
+    session.ToBoard();
+    std::vector<Move> moves = Playable(session.Game());
+    ASSERT_FALSE(moves.empty()) << "seed 1 opens with a play";
+    const Card wasteBefore = session.table.View().waste;
+    const CardNode& node = *session.Game().Cards().rows[moves[0].row][moves[0].index];
+    const Card card = node;
+    ASSERT_TRUE(session.ClickAt(moves[0].clickX, moves[0].clickY));
+
+    session.Wait(PracticeTable::FlightMs / 2);
+    TableView view = session.table.View();
+    ASSERT_TRUE(view.flying.has_value());
+    EXPECT_EQ(view.flying->card.value, card.value);
+    EXPECT_EQ(view.flying->x, card.x + (WasteX - card.x) / 2);
+    EXPECT_EQ(view.flying->y, card.y + (WasteY - card.y) / 2);
+    EXPECT_EQ(view.waste, wasteBefore) << "the waste changes when the card lands";
+    const std::int32_t stockBefore = view.stockLeft;
+    EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21));
+    EXPECT_EQ(session.table.View().stockLeft, stockBefore);
+
+    session.Wait(PracticeTable::FlightMs / 2);
+    view = session.table.View();
+    EXPECT_FALSE(view.flying.has_value());
+    EXPECT_EQ(view.waste.value, card.value);
+    EXPECT_EQ(view.waste.x, WasteX);
+    EXPECT_TRUE(view.undoVisible);
+    EXPECT_TRUE(session.ClickAt(GamePoints::UndoClickX, GamePoints::UndoClickY));
+    view = session.table.View();
+    EXPECT_EQ(view.waste, wasteBefore);
+    EXPECT_FALSE(view.undoVisible);
+    EXPECT_FALSE(view.flying.has_value()) << "Undo puts things back at once";
+}
+
+TEST(PracticeTable, ClicksReachOnlyTheTopCardAndOnlyFreeCardsPlay) {
+    Session session(Settings(2, TableLayout::Columns));
+    session.ToBoard();
+    const CardsData& cards = session.Game().Cards();
+    // Row 2 of the columns lies under row 0; its top strip shows above the row-0 card.
+    const CardNode& covered = *cards.rows[2][0];
+    const CardNode& top = *cards.rows[0][0];
+    ASSERT_FALSE(covered.IsFree());
+    const int before = cards.NodeCount();
+    EXPECT_FALSE(session.Click({covered.x + 15, covered.y + 5}));
+    EXPECT_FALSE(session.Click({top.x - 1, top.y + 30})) << "beside the column";
+    EXPECT_EQ(cards.NodeCount(), before);
+
+    // Where both cards lie, the click belongs to the card on top.
+    const bool topPlayable = IsPlayable(top, cards.waste);
+    EXPECT_EQ(session.Click({covered.x + 15, covered.y + 25}), topPlayable);
+    EXPECT_EQ(session.Game().Cards().NodeCount(), before - (topPlayable ? 1 : 0));
+}
+
+TEST(PracticeTable, LowStockShowsTheDialogUntilOk) {
+    Session session(Settings(4, TableLayout::Columns));
+    session.ToBoard();
+    while (session.Game().StockLeft() > PracticeTable::LowStockWarning) {
+        ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
+        session.Wait(PracticeTable::FlightMs);
+    }
+    EXPECT_EQ(session.table.Phase(), TablePhase::OkDialog);
+    TableView view = session.table.View();
+    EXPECT_EQ(view.screen, ScreenKind::OkDialog);
+    EXPECT_TRUE(view.okDialogShown);
+    EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21)) << "the dialog holds the board";
+    EXPECT_FALSE(session.ClickAt(OkClickX + 40, OkClickY));
+    EXPECT_TRUE(session.ClickAt(OkClickX, OkClickY));
+    EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
+
+    // Undo and deal again: the warning is given once a game.
+    ASSERT_TRUE(session.ClickAt(GamePoints::UndoClickX, GamePoints::UndoClickY));
+    ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
+    session.Wait(PracticeTable::FlightMs);
+    EXPECT_EQ(session.table.Phase(), TablePhase::Playing);
+}
+
+TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
+    Session session(Settings(5, TableLayout::Columns));
+    session.ToBoard();
+    while (session.Game().StockLeft() > 0) {
+        ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
+        session.Wait(PracticeTable::FlightMs);
+        session.ClickAt(OkClickX, OkClickY);
+    }
+    if (session.table.Phase() == TablePhase::Playing) {
+        ASSERT_TRUE(session.table.View().stockButtonVisible);
+        ASSERT_TRUE(session.ClickAt(GamePoints::StockButtonClickX, GamePoints::StockButtonClickY));
+    }
+    ASSERT_EQ(session.table.Phase(), TablePhase::GameOver);
+    EXPECT_FALSE(session.table.View().stockButtonVisible);
+    EXPECT_FALSE(session.table.View().undoVisible);
+    const std::int32_t score = session.Game().FinalScore();
+    EXPECT_EQ(session.table.GamesPlayed(), 1);
+    EXPECT_EQ(session.table.Tokens(), score);
+
+    session.Wait(PracticeTable::GameOverMs);
+    EXPECT_EQ(session.table.View().screen, ScreenKind::ScoreScreen);
+    EXPECT_EQ(session.table.View().score, score);
+    session.Wait(PracticeTable::ScoreScreenMs);
+    EXPECT_EQ(session.table.View().screen, ScreenKind::PlayAgain);
+    EXPECT_EQ(session.table.View().score, score);
+    session.Wait(60000);
+    EXPECT_EQ(session.table.Phase(), TablePhase::PlayAgain) << "waits for the button";
+    EXPECT_FALSE(session.Click({PlayAgainButton.left - 1, PlayAgainPixel.y}));
+    EXPECT_TRUE(session.Click(PlayAgainPixel));
+    EXPECT_EQ(session.table.View().screen, ScreenKind::Interlude);
+    session.Wait(PracticeTable::InterludeMs);
+    EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
+    EXPECT_EQ(session.table.GameSeed(), 6u);
+    EXPECT_EQ(session.Game().StockLeft(), LayoutStockSize(TableLayout::Columns) - 1);
+}
+
+TEST(PracticeTable, LayoutFollowsTheSeedWhenNoneIsChosen) {
+    TableSettings settings;
+    settings.seed = 7;
+    Session session(settings);
+    session.ToBoard();
+    EXPECT_EQ(session.Game().Layout(), LayoutForSeed(7));
+    EXPECT_TRUE(session.table.View().alternateLayout);
+}
+
+// At rest the model's links say what the picture shows: a card is free exactly when no
+// card lower on the screen overlaps it, and nothing free is face down or a star.
+void ExpectLinksMatchThePicture(const CardsData& cards) {
+    std::vector<const CardNode*> nodes;
+    for (const auto& row : cards.rows) {
+        for (const auto& node : row) {
+            nodes.push_back(node.get());
+        }
+    }
+    for (const CardNode* node : nodes) {
+        bool overlapped = false;
+        for (const CardNode* other : nodes) {
+            overlapped =
+                overlapped || (other->y > node->y && std::abs(other->x - node->x) < CardWidth &&
+                               other->y - node->y < CardHeight);
+        }
+        EXPECT_EQ(node->IsFree(), !overlapped) << node->x << "," << node->y;
+        if (node->IsFree()) {
+            EXPECT_NE(node->value, FaceDown);
+            EXPECT_NE(node->value, StarCard);
+        }
+    }
+}
+
+// Whole games by the simple player in every layout: they end, every click the player makes
+// plays the card it aims at, and at every rest the picture and the links agree.
+TEST(PracticeTable, SimplePlayerFinishesGamesInEveryLayout) {
+    for (TableLayout layout : AllTableLayouts) {
+        for (std::uint64_t seed : {11u, 12u, 13u}) {
+            SCOPED_TRACE(std::string(TableLayoutName(layout)) + " " + std::to_string(seed));
+            Session session(Settings(seed, layout));
+            session.ToBoard();
+            int steps = 0;
+            while (session.table.Phase() != TablePhase::PlayAgain && steps < 500) {
+                ++steps;
+                const auto pixel = SimplePlayerPixel(session.table);
+                if (!pixel) {
+                    session.Wait(PracticeTable::AutoDealMs);
+                    continue;
+                }
+                // The card the player aims at, if it plays one.
+                std::optional<Card> aimed;
+                if (session.table.Phase() == TablePhase::Playing) {
+                    const std::vector<Move> moves = Playable(session.Game());
+                    if (!moves.empty()) {
+                        aimed = *session.Game().Cards().rows[moves[0].row][moves[0].index];
+                    }
+                }
+                ASSERT_TRUE(session.Click(*pixel));
+                if (aimed) {
+                    const TableView view = session.table.View();
+                    if (layout == TableLayout::Alternate) {
+                        EXPECT_EQ(view.waste.value, aimed->value) << "lands at once";
+                    } else {
+                        ASSERT_TRUE(view.flying.has_value());
+                        EXPECT_EQ(view.flying->card, *aimed);
+                    }
+                }
+                session.Wait(PracticeTable::FlightMs);
+                if (session.table.Phase() != TablePhase::Playing) {
+                    session.Wait(PracticeTable::GameOverMs + PracticeTable::ScoreScreenMs);
+                    continue;
+                }
+                ExpectLinksMatchThePicture(session.Game().Cards());
+            }
+            EXPECT_EQ(session.table.Phase(), TablePhase::PlayAgain);
+            EXPECT_EQ(session.table.GamesPlayed(), 1);
+            EXPECT_GE(session.table.LastScore(), PracticeGame::MinimumScore);
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace tarnwick
