@@ -5,6 +5,7 @@
 
 #include "table/TableDeal.h"
 #include "table/TableGeometry.h"
+#include "table/art/PageArt.h"
 
 namespace tarnwick {
 
@@ -156,6 +157,15 @@ void PracticeTable::Deal(std::uint32_t at) {
     Launch(dealt, wasteBefore, at);
 }
 
+Rect PracticeTable::PlayAgainArea() {
+    // The painted button (129 pixels wide) with its lip, and below it as far as the
+    // assistant's click rectangle reaches: 21 pixels below the middle of its left edge.
+    constexpr std::int32_t Width = 129;
+    constexpr std::int32_t ClickReach = 21;
+    return {PlayAgainEdgeLeft, PlayAgainEdgeTop, PlayAgainEdgeLeft + Width,
+            PlayAgainEdgeTop + PlayAgainEdgeHeight / 2 + ClickReach};
+}
+
 bool PracticeTable::ClickAt(Point clickPoint, std::uint32_t now) {
     return ClickPixel({clickPoint.x + ClickToPixelX, clickPoint.y + ClickToPixelY}, now);
 }
@@ -174,7 +184,7 @@ bool PracticeTable::ClickPixel(Point pixel, std::uint32_t now) {
             restSince = now;
             return true;
         case TablePhase::PlayAgain:
-            if (!playAgainArea.Contains(pixel)) {
+            if (!PlayAgainArea().Contains(pixel)) {
                 return false;
             }
             Enter(TablePhase::Interlude, now);

@@ -82,9 +82,8 @@ class PracticeTable {
     std::int32_t Tokens() const { return tokens; }
     std::int32_t LastScore() const { return lastScore; }
 
-    // The play-again button, in game-area pixels, set by whoever places it on the page.
-    void SetPlayAgainArea(const Rect& area) { playAgainArea = area; }
-    const Rect& PlayAgainArea() const { return playAgainArea; }
+    // Where the play-again button beside the game area takes clicks, in game-area pixels.
+    static Rect PlayAgainArea();
 
   private:
     struct Flight {
@@ -117,7 +116,6 @@ class PracticeTable {
     std::int32_t gamesPlayed = 0;
     std::int32_t tokens = 0;
     std::int32_t lastScore = 0;
-    Rect playAgainArea;
 };
 
 }  // namespace tarnwick

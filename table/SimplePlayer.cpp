@@ -47,10 +47,7 @@ std::optional<Point> SimplePlayerPixel(const PracticeTable& table) {
         case TablePhase::OkDialog:
             return ClickToPixel(OkClickX, OkClickY);
         case TablePhase::PlayAgain: {
-            const Rect& area = table.PlayAgainArea();
-            if (area.IsEmpty()) {
-                return std::nullopt;
-            }
+            const Rect area = PracticeTable::PlayAgainArea();
             return Point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
         }
         default:

@@ -17,8 +17,8 @@ namespace {
 
 using namespace TableGeometry;
 
-constexpr Rect PlayAgainButton = {600, 20, 700, 50};
-constexpr Point PlayAgainPixel = {650, 35};
+const Rect PlayAgainButton = PracticeTable::PlayAgainArea();
+const Point PlayAgainPixel = {PlayAgainButton.left + 20, PlayAgainButton.top + 10};
 
 // A table on a clock of its own, with helpers to let time pass.
 struct Session {
@@ -26,9 +26,7 @@ struct Session {
     PracticeTable table;
 
     explicit Session(TableSettings settings, std::uint32_t start = 1000)
-        : now(start), table(settings, start) {
-        table.SetPlayAgainArea(PlayAgainButton);
-    }
+        : now(start), table(settings, start) {}
 
     void Wait(std::uint32_t ms) {
         now += ms;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/cli/ReadCommand.h"
+#include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
 
@@ -13,6 +14,8 @@ namespace {
 const SubCommand SubCommands[] = {
     {"search", "find the best line of plays in a position file", RunSearchCommand},
     {"read", "read a game-area capture and print what it shows", RunReadCommand},
+    {"render", "draw a moment of the practice table, with what a reading must see",
+     RunRenderCommand},
 };
 
 void PrintHelp() {

@@ -1,0 +1,134 @@
+#include "table/TableDriver.h"
+
+#include "table/SimplePlayer.h"
+
+namespace tarnwick {
+
+namespace {
+
+// More clicks than any game takes: a game that runs longer is stuck.
+constexpr int MaxSteps = 2000;
+
+}  // namespace
+
+TableDriver::TableDriver(const TableSettings& settings, std::uint32_t start)
+    : now(start), table(settings, start) {}
+
+void TableDriver::Wait(std::uint32_t ms) {
+    now += ms;
+    table.Update(now);
+}
+
+void TableDriver::SkipToBoard() {
+    Wait(PracticeTable::SplashMs + PracticeTable::LoadingMs + PracticeTable::FlightMs);
+}
+
+bool TableDriver::Step() {
+    if (table.Phase() != TablePhase::Playing) {
+        return false;
+    }
+    const auto pixel = SimplePlayerPixel(table);
+    if (!pixel) {
+        // Nothing to click: the alternate stock deals by itself, or the game is about to end.
+        Wait(PracticeTable::AutoDealMs);
+        return true;
+    }
+    table.ClickPixel(*pixel, now);
+    Wait(PracticeTable::FlightMs);
+    return true;
+}
+
+void TableDriver::CloseDialog() {
+    if (table.Phase() == TablePhase::OkDialog) {
+        if (const auto pixel = SimplePlayerPixel(table)) {
+            table.ClickPixel(*pixel, now);
+        }
+    }
+}
+
+bool TableDriver::PlayOut(bool stopAtDialog) {
+    for (int step = 0; step < MaxSteps; ++step) {
+        if (table.Phase() == TablePhase::OkDialog) {
+            if (stopAtDialog) {
+                return true;
+            }
+            CloseDialog();
+        }
+        if (!Step()) {
+            return table.Phase() == TablePhase::GameOver;
+        }
+    }
+    return false;
+}
+
+bool TableDriver::DriveTo(ScreenKind screen, std::int32_t moves, std::string& error) {
+    table.Update(now);
+    if (screen == ScreenKind::Splash) {
+        return true;
+    }
+    Wait(PracticeTable::SplashMs);
+    if (screen == ScreenKind::Loading) {
+        return true;
+    }
+    SkipToBoard();
+    std::int32_t made = 0;
+    for (int step = 0; step < MaxSteps && made < moves && table.Phase() != TablePhase::GameOver;
+         ++step) {
+        CloseDialog();
+        if (SimplePlayerPixel(table)) {
+            ++made;
+        }
+        if (!Step()) {
+            break;
+        }
+    }
+    switch (screen) {
+        case ScreenKind::Board:
+            CloseDialog();
+            return true;
+        case ScreenKind::Moving: {
+            CloseDialog();
+            const auto pixel = SimplePlayerPixel(table);
+            if (table.Game()->IsAlternate() || !pixel || table.Phase() != TablePhase::Playing) {
+                error = "no card can fly at that point of the game";
+                return false;
+            }
+            table.ClickPixel(*pixel, now);
+            Wait(PracticeTable::FlightMs / 2);
+            if (!table.IsFlying()) {
+                error = "no card can fly at that point of the game";
+                return false;
+            }
+            return true;
+        }
+        case ScreenKind::OkDialog:
+            if (!PlayOut(true) || table.Phase() != TablePhase::OkDialog) {
+                error = "the game ends without its dialog";
+                return false;
+            }
+            return true;
+        case ScreenKind::ScoreScreen:
+        case ScreenKind::PlayAgain:
+        case ScreenKind::Interlude:
+            if (!PlayOut(false)) {
+                error = "the game does not end";
+                return false;
+            }
+            Wait(PracticeTable::GameOverMs);
+            if (screen == ScreenKind::ScoreScreen) {
+                return true;
+            }
+            Wait(PracticeTable::ScoreScreenMs);
+            if (screen == ScreenKind::Interlude) {
+                const Rect area = PracticeTable::PlayAgainArea();
+                table.ClickPixel({area.left + 1, area.top + 1}, now);
+            }
+            return true;
+        default:
+            error =
+                "the table never shows the screen \"" + std::string(ScreenKindName(screen)) + "\"";
+            return false;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "recognition/ScreenKind.h"
+#include "table/PracticeTable.h"
+
+namespace tarnwick {
+
+// Runs a practice table on a clock of its own with the simple player: to show a chosen
+// moment of a game (the render command, the round-trip tests) or to play whole games.
+class TableDriver {
+  public:
+    explicit TableDriver(const TableSettings& settings, std::uint32_t start = 0);
+
+    PracticeTable& Table() { return table; }
+    const PracticeTable& Table() const { return table; }
+    std::uint32_t Now() const { return now; }
+
+    void Wait(std::uint32_t ms);
+    // Waits out the splash and the loading screen and the first card's flight.
+    void SkipToBoard();
+    // One click of the simple player, then the wait for what it set moving (a flight, or
+    // the stock that deals by itself). False when the game is not on the board.
+    bool Step();
+    // Answers the dialog when it shows.
+    void CloseDialog();
+
+    // From a new table: the player makes `moves` clicks on the board (dialogs are answered
+    // and not counted; the game may end first), then the table is brought to `screen`:
+    // the board at rest, a card in flight ("moving"), the dialog, or a screen of the game's
+    // end and the next start. False with a reason when this deal never shows it.
+    bool DriveTo(ScreenKind screen, std::int32_t moves, std::string& error);
+
+  private:
+    // Plays on until the game is over (or the dialog shows, when `stopAtDialog`).
+    bool PlayOut(bool stopAtDialog);
+
+    std::uint32_t now;
+    PracticeTable table;
+};
+
+}  // namespace tarnwick
