@@ -37,8 +37,14 @@ CReruZidavodovBoard::CReruZidavodovBoard() {
     ResetBoard();
 }
 
+CReruZidavodovBoard::~CReruZidavodovBoard() {
+    EndWorker();
+}
+
 void CReruZidavodovBoard::ResetBoard() {
     liveState.Clear();
+    triedMoves.clear();
+    ResetProbe();
     lastGoodState.Clear();
 }
 

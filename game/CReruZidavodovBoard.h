@@ -9,6 +9,7 @@
 #include "game/Card.h"
 #include "game/CardsData.h"
 #include "game/Move.h"
+#include "game/MoveSearch.h"
 #include "recognition/ScreenKind.h"
 
 namespace tarnwick {
@@ -16,9 +17,21 @@ namespace tarnwick {
 // The Golf Solitaire board: reads the game area into the live position, counts finished
 // games, and answers the game's other screens. All recognition templates are loaded once,
 // when the board is built; a template without a resource stays empty and never matches.
-class CReruZidavodovBoard : public Board {
+class CReruZidavodovBoard : public Board, private TriedMoves {
   public:
+    // The deepest search of hint selection: lines of nine plays.
+    static constexpr std::int32_t DeepestSearch = 8;
+    // Hint delays after a click: a red play greys the layout, which the game animates.
+    static constexpr std::int32_t RedPlayDelayMs = 450;
+    static constexpr std::int32_t PlayDelayMs = 350;
+    static constexpr std::int32_t AlternatePlayDelayMs = 300;
+    // Clicks above this line are plays on the layout; the piles and buttons lie lower.
+    static constexpr std::int32_t LayoutClickLimitY = 304;
+
     CReruZidavodovBoard();
+    ~CReruZidavodovBoard() override;
+
+    std::string GetGameName() const override;
 
     // Empties the live and the last good position.
     void ResetBoard() override;
@@ -26,7 +39,22 @@ class CReruZidavodovBoard : public Board {
     // Always true; the outcome is in boardVisible, statusText, liveState and the counters.
     bool ReadBoard(const Rect& rect, const CExtBitmap* source) override;
     bool ReadSpecialScreens(const CExtBitmap& image) override;
+    bool ComputeHint(bool refresh) override;
     void ClearHint() override;
+    void ResetCounters() override;
+    void SaveShownHint() override;
+    bool IsHintUnchanged() override;
+    void GetCaptureRect(Rect& rect) const override;
+
+    // Clicks a move on the game while moves are played, and records layout plays as tried.
+    // False when the user holds the primary button.
+    bool PlayMove(const Move& move);
+    void ResetProbe();
+    void StartProbe();
+    void ExcludeTriedProbeMoves();
+    bool IsTargetOnBoard(const Move& move) const;
+    bool IsTriedMove(const Move& move) const override;
+    bool IsProbeMove(const Move& move) const;
 
     // Whether a card's outline corner lies at (x, y) and which card it is. On false the
     // card's value is NoCard and it is locked. `blackOnly` tries the black glyphs only.
@@ -41,6 +69,12 @@ class CReruZidavodovBoard : public Board {
     CardsData liveState;
     CardsData lastGoodState;
     std::vector<Move> hintMoves;
+    std::vector<Move> shownHint;
+    std::vector<Move> bestLine;
+    std::vector<Move> triedMoves;
+    std::vector<Move> probeMoves;
+    bool probing = false;
+    bool probeCommitted = false;
     bool alternateLayout = false;
     bool undoVisible = false;
     int captureDepth = 0;
@@ -56,6 +90,16 @@ class CReruZidavodovBoard : public Board {
     ScreenKind lastScreen = ScreenKind::None;
 
   private:
+    // The first play of the best line, or the single plays, the stock and the buttons when
+    // no line is usable; the state lock is held.
+    bool ChooseHint(std::unique_lock<std::recursive_mutex>& lock);
+    bool PlaySinglePlay();
+    void PlayNoPlay();
+    // Appends the move to the hint and plays it.
+    void Hint(const Move& move);
+    std::int32_t SearchFromLive(std::int32_t depth, bool excludeTried, std::int32_t& lineCount,
+                                std::int32_t& revealLineCount);
+
     // Black glyphs of values 0 to 13, then red glyphs of values 0 to 13: black value 14
     // (the top card) is red value 0.
     static constexpr std::int32_t GlyphSetSize = 14;

@@ -9,7 +9,7 @@ namespace tarnwick {
 Json ReadingToJson(const CReruZidavodovBoard& board) {
     Json reading{{"screen", std::string(ScreenKindName(board.lastScreen))},
                  {"status", board.statusText},
-                 {"boardVisible", board.boardVisible},
+                 {"boardVisible", board.boardVisible.load()},
                  {"alternateLayout", board.alternateLayout},
                  {"undoVisible", board.undoVisible},
                  {"counters",
