@@ -32,6 +32,10 @@ constexpr COLORREF kSignPurple = MakeColour(128, 64, 160);
 constexpr std::array<std::string_view, 9> kArrow = {"#....", "##...", "###..", "####.", "#####",
                                                     "####.", "###..", "##...", "#...."};
 
+constexpr std::array<std::string_view, 11> kBallOnTee = {"..ww..", ".wwww.", "wwwwww", "wwwwww",
+                                                         ".wwww.", "..ww..", "gggggg", ".gggg.",
+                                                         "..gg..", "..gg..", ".kggk."};
+
 void PaintFeltAndTray(Canvas& canvas) {
     canvas.FillGradient({0, 0, GameAreaWidth, kTrayTop - 2}, TableColours::FeltTop,
                         TableColours::FeltBottom);
@@ -44,10 +48,15 @@ void PaintTitle(Canvas& canvas) {
     canvas.FillRounded(
         {kTitlePlate.left + 2, kTitlePlate.top + 2, kTitlePlate.right - 2, kTitlePlate.bottom - 2},
         3, TableColours::Navy);
-    const std::string_view title = "GOLF SOLITAIRE";
-    const std::int32_t width = LabelWidth(title, 2);
-    DrawLabel(canvas, (kTitlePlate.left + kTitlePlate.right - width) / 2, kTitlePlate.top + 8,
-              title, TableColours::Gold, 2);
+    // "GOLF", a ball on its tee, "SOLITAIRE".
+    const std::int32_t top = kTitlePlate.top + 8;
+    DrawLabel(canvas, 48, top, "GOLF", TableColours::Gold, 2);
+    SpritePalette ball;
+    ball.Set('w', TableColours::Cream)
+        .Set('g', TableColours::Gold)
+        .Set('k', TableColours::DarkGold);
+    canvas.DrawSprite(98, top, kBallOnTee, ball);
+    DrawLabel(canvas, 108, top, "SOLITAIRE", TableColours::Gold, 2);
 }
 
 void PaintAlternateSign(Canvas& canvas) {

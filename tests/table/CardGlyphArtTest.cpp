@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "capture/BitmapIds.h"
+#include "game/CReruZidavodovBoard.h"
+#include "table/TemplateCutter.h"
+#include "tests/table/ArtFixture.h"
+
+namespace tarnwick {
+namespace {
+
+using namespace BitmapIds;
+using test::CornerTest;
+using test::MakeCard;
+using test::PaintBoard;
+
+constexpr COLORREF kGlyphTransparent = 0x0000FF;
+constexpr double kGlyphTolerance = 128.0;
+
+struct GlyphCase {
+    const char* name;
+    std::int32_t value;
+    bool red;
+    std::uint16_t id;  // the template the table's drawing of this card must match
+};
+
+// Every card face the table paints; red 2, 4 and 8 show their second drawings.
+const GlyphCase kCases[] = {
+    {"Back", FaceDown, false, BlackGlyphBase + 0},
+    {"Black1", 1, false, BlackGlyphBase + 1},
+    {"Black2", 2, false, BlackGlyphBase + 2},
+    {"Black3", 3, false, BlackGlyphBase + 3},
+    {"Black4", 4, false, BlackGlyphBase + 4},
+    {"Black5", 5, false, BlackGlyphBase + 5},
+    {"Black6", 6, false, BlackGlyphBase + 6},
+    {"Black7", 7, false, BlackGlyphBase + 7},
+    {"Black8", 8, false, BlackGlyphBase + 8},
+    {"Black9", 9, false, BlackGlyphBase + 9},
+    {"Black10", 10, false, BlackGlyphBase + 10},
+    {"Black11", 11, false, BlackGlyphBase + 11},
+    {"BlackStar", StarCard, false, BlackGlyphBase + 12},
+    {"Wild", WildCard, false, BlackGlyphBase + 13},
+    {"Top", TopCard, false, TopCardGlyph},
+    {"Red1", 1, true, RedGlyphBase + 1},
+    {"Red2", 2, true, RedTwoSecond},
+    {"Red3", 3, true, RedGlyphBase + 3},
+    {"Red4", 4, true, RedFourSecond},
+    {"Red5", 5, true, RedGlyphBase + 5},
+    {"Red6", 6, true, RedGlyphBase + 6},
+    {"Red7", 7, true, RedGlyphBase + 7},
+    {"Red8", 8, true, RedEightSecond},
+    {"Red9", 9, true, RedGlyphBase + 9},
+    {"Red10", 10, true, RedGlyphBase + 10},
+    {"Red11", 11, true, RedGlyphBase + 11},
+    {"RedStar", StarCard, true, RedGlyphBase + 12},
+};
+
+struct Look {
+    bool locked;
+    std::int32_t jitter;
+};
+
+class CardGlyphArtTest : public ::testing::TestWithParam<Look> {};
+
+// The card under test lies on another card, as in a column, 20 pixels lower.
+constexpr std::int32_t kX = 231;
+constexpr std::int32_t kY = 157;
+
+TEST_P(CardGlyphArtTest, EachGlyphMatchesItsOwnTemplateAndNoneTriedBefore) {
+    const CReruZidavodovBoard board;
+    const std::vector<std::uint16_t> order = test::ReaderGlyphOrder();
+    for (const GlyphCase& glyph : kCases) {
+        SCOPED_TRACE(glyph.name);
+        const CExtBitmap image =
+            PaintBoard({MakeCard(9, true, false, kX, kY - 20),
+                        MakeCard(glyph.value, glyph.red, GetParam().locked, kX, kY)},
+                       GetParam().jitter, glyph.id);
+        for (const std::uint16_t id : order) {
+            const bool matches = test::Template(id).MatchTemplateAt(
+                image, kX + 4, kY + 3, kGlyphTransparent, kGlyphTolerance);
+            if (id == glyph.id) {
+                EXPECT_TRUE(matches);
+                break;
+            }
+            EXPECT_FALSE(matches) << "template " << id << " matches first";
+        }
+        // The reader's own verdict on the same picture.
+        Card card;
+        ASSERT_TRUE(board.RecogniseCard(kX, kY, image, card, false));
+        EXPECT_EQ(card.value, glyph.value);
+        EXPECT_EQ(card.suit, glyph.red ? RedSuit : BlackSuit);
+        const bool expectLocked =
+            glyph.value == FaceDown || (glyph.value != WildCard && GetParam().locked);
+        EXPECT_EQ(card.locked, expectLocked);
+    }
+}
+
+TEST_P(CardGlyphArtTest, CornerIsSeenOnlyAtTheOutlinesCorner) {
+    for (const GlyphCase& glyph : kCases) {
+        SCOPED_TRACE(glyph.name);
+        const CExtBitmap image =
+            PaintBoard({MakeCard(9, true, false, kX, kY - 20),
+                        MakeCard(glyph.value, glyph.red, GetParam().locked, kX, kY)},
+                       GetParam().jitter, glyph.id);
+        EXPECT_TRUE(CornerTest(image, kX, kY));
+        for (std::int32_t left = 1; left <= 8; ++left) {
+            EXPECT_FALSE(CornerTest(image, kX - left, kY)) << left << " left";
+        }
+        EXPECT_FALSE(CornerTest(image, kX + 1, kY));
+        EXPECT_FALSE(CornerTest(image, kX, kY - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CardGlyphArtTest,
+                         ::testing::Values(Look{false, 0}, Look{true, 0},
+                                           Look{false, test::kArtJitter},
+                                           Look{true, test::kArtJitter}),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.locked ? "Locked" : "Playable") +
+                                    "Jitter" + std::to_string(info.param.jitter);
+                         });
+
+TEST(CardGlyphArt, TemplatesHaveTheReadersSizes) {
+    struct Expected {
+        std::uint16_t id;
+        std::int32_t width;
+        std::int32_t height;
+    };
+    const Expected sizes[] = {
+        {213, 9, 10},  {214, 8, 10},  {215, 9, 11},  {216, 10, 14}, {217, 10, 11},  {218, 9, 12},
+        {219, 10, 12}, {220, 9, 13},  {221, 10, 13}, {222, 10, 14}, {223, 18, 10},  {224, 16, 8},
+        {225, 14, 10}, {226, 13, 11}, {200, 11, 17}, {201, 8, 12},  {202, 10, 15},  {203, 9, 14},
+        {204, 10, 13}, {205, 9, 15},  {206, 9, 15},  {207, 10, 12}, {208, 10, 11},  {209, 10, 14},
+        {210, 18, 7},  {211, 17, 10}, {212, 14, 10}, {5548, 8, 15}, {3567, 8, 14},  {5538, 10, 12},
+        {152, 11, 11}, {153, 7, 23},  {154, 8, 23},  {155, 10, 7},  {5553, 21, 2},  {5557, 14, 2},
+        {5122, 3, 3},  {5537, 7, 5},  {5551, 6, 6},  {5549, 29, 2}, {5145, 7, 7},   {5203, 10, 3},
+        {5554, 7, 1},  {5103, 4, 5},  {5146, 26, 3}, {5222, 4, 1},  {5176, 36, 31}, {5109, 6, 7},
+    };
+    for (const Expected& expected : sizes) {
+        const PixelBuffer picture = CutTemplate(expected.id);
+        EXPECT_EQ(picture.width, expected.width) << expected.id;
+        EXPECT_EQ(picture.height, expected.height) << expected.id;
+    }
+    for (std::uint16_t digit = 0; digit < 10; ++digit) {
+        const PixelBuffer first = CutTemplate(DigitBase + digit);
+        EXPECT_TRUE(first.width >= 6 && first.width <= 7 && first.height >= 9 &&
+                    first.height <= 10);
+        const PixelBuffer second = CutTemplate(DigitSecondBase + digit);
+        EXPECT_TRUE(second.width >= 4 && second.width <= 10 && second.height >= 9 &&
+                    second.height <= 12);
+    }
+}
+
+TEST(CardGlyphArt, OnlyTheBlackStarHasUncomparedPixels) {
+    for (const std::uint16_t id : TemplateIds()) {
+        const PixelBuffer picture = CutTemplate(id);
+        std::int32_t transparent = 0;
+        for (std::int32_t y = 0; y < picture.height; ++y) {
+            for (std::int32_t x = 0; x < picture.width; ++x) {
+                const std::uint8_t* pixel = picture.Row(y) + 4 * x;
+                transparent += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 255;
+            }
+        }
+        EXPECT_EQ(transparent, id == BlackGlyphBase + StarCard ? 7 : 0) << id;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
