@@ -9,6 +9,7 @@
 
 #include "capture/CExtBitmap.h"
 #include "capture/GameScreen.h"
+#include "game/SharedText.h"
 #include "game/StopEvent.h"
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
@@ -91,7 +92,7 @@ class Board {
     std::atomic<bool> showMarkers = false;
     std::atomic<bool> playMoves = false;
     std::atomic<bool> autoPlayActive = false;
-    std::string statusText;
+    SharedText statusText;
     std::atomic<WindowId> gameWindow = kNoWindow;
     std::atomic<WindowId> lastGameWindow = kNoWindow;
     // Recursive like the critical section it stands for: a reading that runs under the

@@ -8,7 +8,7 @@ namespace tarnwick {
 
 Json ReadingToJson(const CReruZidavodovBoard& board) {
     Json reading{{"screen", std::string(ScreenKindName(board.lastScreen))},
-                 {"status", board.statusText},
+                 {"status", board.statusText.Get()},
                  {"boardVisible", board.boardVisible.load()},
                  {"alternateLayout", board.alternateLayout},
                  {"undoVisible", board.undoVisible},
