@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/cli/BaselinesCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
@@ -16,6 +17,8 @@ const SubCommand SubCommands[] = {
     {"read", "read a game-area capture and print what it shows", RunReadCommand},
     {"render", "draw a moment of the practice table, with what a reading must see",
      RunRenderCommand},
+    {"baselines", "compare simple players and a clairvoyant bound on seeded deals",
+     RunBaselinesCommand},
 };
 
 void PrintHelp() {
