@@ -115,7 +115,7 @@ TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
     EXPECT_EQ(otherFont.ClassifyGlyph(GlyphFromRuns(kSeven), kInk, kGround, 25), '.');
 }
 
-TEST_F(TextRecogTest, SignatureTableHasItsFormat) {
+TEST_F(TextRecogTest, SignatureTableHasItsFormatOrderAndFirstGlyph) {
     const std::span<const std::int32_t> table = GlyphSignatureTable();
     ASSERT_GE(table.size(), 4u);
     EXPECT_EQ(table[0], GlyphCodes::PlayAgainScoreFont);
@@ -123,15 +123,26 @@ TEST_F(TextRecogTest, SignatureTableHasItsFormat) {
     EXPECT_EQ(table[2], 0);
     EXPECT_EQ(table.back(), GlyphCodes::SectionEnd);
     // Every signature's rows end with 0 just before its code.
-    std::vector<char> codes;
+    std::string codes;
     for (std::size_t i = 3; i + 1 < table.size(); ++i) {
         if (table[i] < 0) {
             EXPECT_EQ(table[i - 1], 0) << "entry " << i;
-            codes.push_back(table[i] == GlyphCodes::Zero ? '0' : static_cast<char>('0' - table[i]));
+            codes += table[i] == GlyphCodes::Zero ? '0' : static_cast<char>('0' - table[i]);
         }
     }
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes.front(), '7');
+    // 23 glyphs 13 rows high, 12 glyphs 9 rows high, 10 glyphs 10 rows high.
+    EXPECT_EQ(codes,
+              "71053862495112635719804"
+              "759163804642"
+              "7011298943");
+    std::vector<std::int32_t> first;
+    for (const std::vector<std::int32_t>& row : kSeven) {
+        first.insert(first.end(), row.begin(), row.end());
+        first.push_back(0);
+    }
+    first.push_back(-7);
+    EXPECT_EQ(std::vector<std::int32_t>(table.begin() + 3, table.begin() + 3 + first.size()),
+              first);
 }
 
 TEST_F(TextRecogTest, GlyphBoundariesAreFoundAtBlankColumns) {
