@@ -1,6 +1,7 @@
 #include "table/PracticeTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "table/TableDeal.h"
@@ -18,6 +19,31 @@ constexpr std::uint32_t LongestStep = 0x80000000u;
 
 bool Reached(std::uint32_t now, std::uint32_t since, std::uint32_t duration) {
     return now - since >= duration;
+}
+
+// A flying card travels up to the height just above the waste and then across to the point
+// above it, and drops onto the waste when it lands: it never covers the top of the waste
+// card, which the reader must still see to notice the motion (with the stock gone and the
+// waste unreadable, a board would look at rest).
+TableView::FlyingCard FlyingAt(const Card& card, std::uint32_t elapsed) {
+    const Point above = {WasteX, WasteY - CardHeight};
+    const Point turn = {card.x, std::min(card.y, above.y)};
+    const std::int32_t rise = card.y - turn.y;
+    const std::int32_t across = std::max(std::abs(above.x - turn.x), std::abs(above.y - turn.y));
+    const std::int64_t total = rise + across;
+    const std::int64_t done = total * std::min(elapsed, PracticeTable::FlightMs) /
+                              static_cast<std::int64_t>(PracticeTable::FlightMs);
+    TableView::FlyingCard flying;
+    flying.card = card;
+    if (done <= rise) {
+        flying.x = card.x;
+        flying.y = card.y - static_cast<std::int32_t>(done);
+    } else {
+        const std::int64_t part = done - rise;
+        flying.x = turn.x + static_cast<std::int32_t>((above.x - turn.x) * part / across);
+        flying.y = turn.y + static_cast<std::int32_t>((above.y - turn.y) * part / across);
+    }
+    return flying;
 }
 
 bool InCard(Point pixel, std::int32_t x, std::int32_t y) {
@@ -135,6 +161,10 @@ void PracticeTable::FinishGame(std::uint32_t at) {
     lastScore = game->FinalScore();
     ++gamesPlayed;
     tokens += lastScore;
+    const auto dealt = static_cast<std::int32_t>(LayoutPlaces(game->Layout()).size());
+    finishedGames.push_back({gameSeed, game->Layout(), game->IsCleared(), dealt,
+                             dealt - game->Cards().NodeCount(), lastScore, actions, at});
+    actions = 0;
     Enter(TablePhase::GameOver, at);
 }
 
@@ -175,7 +205,11 @@ bool PracticeTable::ClickPixel(Point pixel, std::uint32_t now) {
     now = clock;
     switch (phase) {
         case TablePhase::Playing:
-            return ClickBoard(pixel, now);
+            if (!ClickBoard(pixel, now)) {
+                return false;
+            }
+            ++actions;
+            return true;
         case TablePhase::OkDialog:
             if (!OkHitArea.Contains(pixel.x, pixel.y)) {
                 return false;
@@ -296,13 +330,7 @@ TableView PracticeTable::View() const {
     view.stockButtonVisible = StockButtonShown();
     view.undoVisible = phase == TablePhase::Playing && game->CanUndo();
     if (flight) {
-        const std::int32_t elapsed = static_cast<std::int32_t>(clock - flight->start);
-        const std::int32_t total = static_cast<std::int32_t>(FlightMs);
-        TableView::FlyingCard flying;
-        flying.card = flight->card;
-        flying.x = flight->card.x + (WasteX - flight->card.x) * elapsed / total;
-        flying.y = flight->card.y + (WasteY - flight->card.y) * elapsed / total;
-        view.flying = flying;
+        view.flying = FlyingAt(flight->card, clock - flight->start);
     }
     return view;
 }

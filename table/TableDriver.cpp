@@ -11,8 +11,7 @@ constexpr int MaxSteps = 2000;
 
 }  // namespace
 
-TableDriver::TableDriver(const TableSettings& settings, std::uint32_t start)
-    : now(start), table(settings, start) {}
+TableDriver::TableDriver(PracticeTable& table, std::uint32_t start) : table(table), now(start) {}
 
 void TableDriver::Wait(std::uint32_t ms) {
     now += ms;
@@ -23,7 +22,7 @@ void TableDriver::SkipToBoard() {
     Wait(PracticeTable::SplashMs + PracticeTable::LoadingMs + PracticeTable::FlightMs);
 }
 
-bool TableDriver::Step() {
+bool TableDriver::Step(std::uint32_t wait) {
     if (table.Phase() != TablePhase::Playing) {
         return false;
     }
@@ -34,7 +33,7 @@ bool TableDriver::Step() {
         return true;
     }
     table.ClickPixel(*pixel, now);
-    Wait(PracticeTable::FlightMs);
+    Wait(wait);
     return true;
 }
 

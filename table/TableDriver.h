@@ -8,11 +8,12 @@
 
 namespace tarnwick {
 
-// Runs a practice table on a clock of its own with the simple player: to show a chosen
-// moment of a game (the render command, the round-trip tests) or to play whole games.
+// Runs a practice table with the simple player on a clock of the driver's own, which starts
+// at `start` (the table's own start): to show a chosen moment of a game (the render
+// command, the round-trip tests) or to play whole games.
 class TableDriver {
   public:
-    explicit TableDriver(const TableSettings& settings, std::uint32_t start = 0);
+    TableDriver(PracticeTable& table, std::uint32_t start);
 
     PracticeTable& Table() { return table; }
     const PracticeTable& Table() const { return table; }
@@ -21,9 +22,9 @@ class TableDriver {
     void Wait(std::uint32_t ms);
     // Waits out the splash and the loading screen and the first card's flight.
     void SkipToBoard();
-    // One click of the simple player, then the wait for what it set moving (a flight, or
-    // the stock that deals by itself). False when the game is not on the board.
-    bool Step();
+    // One click of the simple player, then `wait` for what it set moving (a flight, or the
+    // stock that deals by itself). False when the game is not on the board.
+    bool Step(std::uint32_t wait = PracticeTable::FlightMs);
     // Answers the dialog when it shows.
     void CloseDialog();
 
@@ -37,8 +38,8 @@ class TableDriver {
     // Plays on until the game is over (or the dialog shows, when `stopAtDialog`).
     bool PlayOut(bool stopAtDialog);
 
+    PracticeTable& table;
     std::uint32_t now;
-    PracticeTable table;
 };
 
 }  // namespace tarnwick

@@ -99,18 +99,28 @@ TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
     const Card card = node;
     ASSERT_TRUE(session.ClickAt(moves[0].clickX, moves[0].clickY));
 
-    session.Wait(PracticeTable::FlightMs / 2);
-    TableView view = session.table.View();
-    ASSERT_TRUE(view.flying.has_value());
-    EXPECT_EQ(view.flying->card.value, card.value);
-    EXPECT_EQ(view.flying->x, card.x + (WasteX - card.x) / 2);
-    EXPECT_EQ(view.flying->y, card.y + (WasteY - card.y) / 2);
+    // The card rises and crosses above the waste; the top of the waste card stays in sight.
+    TableView view;
+    for (std::uint32_t t = 0; t < PracticeTable::FlightMs; t += 10) {
+        view = session.table.View();
+        ASSERT_TRUE(view.flying.has_value());
+        EXPECT_EQ(view.flying->card.value, card.value);
+        const bool coversWasteTop = view.flying->x + CardWidth > WasteX &&
+                                    view.flying->x < WasteX + CardWidth &&
+                                    view.flying->y + CardHeight > WasteY;
+        EXPECT_FALSE(coversWasteTop) << t;
+        if (t == 0) {
+            EXPECT_EQ(view.flying->x, card.x);
+            EXPECT_EQ(view.flying->y, card.y);
+        }
+        if (t == PracticeTable::FlightMs / 2) {
+            const std::int32_t stockBefore = view.stockLeft;
+            EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21));
+            EXPECT_EQ(session.table.View().stockLeft, stockBefore);
+        }
+        session.Wait(10);
+    }
     EXPECT_EQ(view.waste, wasteBefore) << "the waste changes when the card lands";
-    const std::int32_t stockBefore = view.stockLeft;
-    EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21));
-    EXPECT_EQ(session.table.View().stockLeft, stockBefore);
-
-    session.Wait(PracticeTable::FlightMs / 2);
     view = session.table.View();
     EXPECT_FALSE(view.flying.has_value());
     EXPECT_EQ(view.waste.value, card.value);

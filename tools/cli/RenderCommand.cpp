@@ -134,7 +134,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     TableSettings settings;
     settings.seed = *request.seed;
     settings.layout = request.layout;
-    TableDriver driver(settings);
+    PracticeTable table(settings, 0);
+    TableDriver driver(table, 0);
     std::string error;
     if (!driver.DriveTo(request.screen, request.moves, error)) {
         std::cerr << "tarnwick-cli: render: " << error << '\n';
