@@ -89,6 +89,17 @@ class CReruZidavodovBoard : public Board, private TriedMoves {
     // What the last reading saw, for tools and tests that report a reading.
     ScreenKind lastScreen = ScreenKind::None;
 
+    // For reports of a run: every game the board counted, with the clock and the number of
+    // hint computations at that moment, and the wall time of each computation after its
+    // reading. Guarded by the state lock.
+    struct CountedGame {
+        std::int32_t score = 0;
+        std::uint32_t tick = 0;
+        std::size_t hints = 0;
+    };
+    std::vector<CountedGame> countedGames;
+    std::vector<double> hintMicros;
+
   private:
     // The first play of the best line, or the single plays, the stock and the buttons when
     // no line is usable; the state lock is held.

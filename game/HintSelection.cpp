@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include "game/CReruZidavodovBoard.h"
 #include "game/PlayRules.h"
@@ -44,6 +45,9 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
         return false;
     }
     std::unique_lock lock(stateLock);
+    const auto started = std::chrono::steady_clock::now();
+    hintMicros.push_back(0.0);
+    const std::size_t timing = hintMicros.size() - 1;
     hintMoves.clear();
     if (alternateLayout) {
         ResetProbe();
@@ -56,7 +60,12 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
             ResetProbe();
         }
     }
-    return ChooseHint(lock);
+    const bool chosen = ChooseHint(lock);
+    std::lock_guard relock(stateLock);
+    hintMicros[timing] =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
+            .count();
+    return chosen;
 }
 
 bool CReruZidavodovBoard::ChooseHint(std::unique_lock<std::recursive_mutex>& lock) {

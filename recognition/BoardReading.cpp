@@ -283,6 +283,7 @@ void CReruZidavodovBoard::RecordScore(std::int32_t score) {
     if (previous == 0 && score != 0) {
         ++gamesPlayed;
         scoreCounted = true;
+        countedGames.push_back({score, CurrentDesktop().TickCount(), hintMicros.size()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/CardNode.h"
 #include "platform/Geometry.h"
@@ -23,6 +24,18 @@ enum class TablePhase {
     ScoreScreen,  // the score (screen 5), timed
     PlayAgain,    // the play-again button beside the game area, waits for its click
     Interlude,    // between games (screen 2), timed
+};
+
+// How one game on the table ended, for reports and for checking a player's counters.
+struct FinishedGame {
+    std::uint64_t seed = 0;
+    TableLayout layout = TableLayout::Columns;
+    bool cleared = false;
+    std::int32_t cardsDealt = 0;    // layout cards at the start
+    std::int32_t cardsCleared = 0;  // layout cards played or collected
+    std::int32_t score = 0;
+    std::int32_t actions = 0;  // clicks the board took: plays, deals, stars, Undo
+    std::uint32_t endTick = 0;
 };
 
 struct TableSettings {
@@ -81,6 +94,7 @@ class PracticeTable {
     std::int32_t GamesPlayed() const { return gamesPlayed; }
     std::int32_t Tokens() const { return tokens; }
     std::int32_t LastScore() const { return lastScore; }
+    const std::vector<FinishedGame>& FinishedGames() const { return finishedGames; }
 
     // Where the play-again button beside the game area takes clicks, in game-area pixels.
     static Rect PlayAgainArea();
@@ -116,6 +130,8 @@ class PracticeTable {
     std::int32_t gamesPlayed = 0;
     std::int32_t tokens = 0;
     std::int32_t lastScore = 0;
+    std::int32_t actions = 0;  // board clicks taken in the current game
+    std::vector<FinishedGame> finishedGames;
 };
 
 }  // namespace tarnwick

@@ -66,6 +66,14 @@ class SimDesktop final : public Desktop {
     void SetTickCount(std::uint32_t tick);
     void AdvanceTime(std::uint32_t milliseconds);
 
+    // Runs `inspect` with the desktop's lock held, so that another thread can look at a
+    // window's content consistently while a worker uses the desktop.
+    template <typename Inspect>
+    void WithLock(Inspect inspect) const {
+        std::lock_guard lock(mutex);
+        inspect();
+    }
+
     std::vector<SimInputRecord> InputLog() const;
     void ClearInputLog();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/cli/BaselinesCommand.h"
+#include "tools/cli/PlayCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
@@ -14,6 +15,7 @@ namespace {
 
 const SubCommand SubCommands[] = {
     {"search", "find the best line of plays in a position file", RunSearchCommand},
+    {"play", "let the assistant play the practice table on a simulated desktop", RunPlayCommand},
     {"read", "read a game-area capture and print what it shows", RunReadCommand},
     {"render", "draw a moment of the practice table, with what a reading must see",
      RunRenderCommand},

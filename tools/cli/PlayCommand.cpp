@@ -1,0 +1,177 @@
+#include "tools/cli/PlayCommand.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+
+#include "game/GameJson.h"
+#include "table/AutoPlaySession.h"
+#include "tools/cli/SubCommand.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int32_t MaxGames = 100000;
+constexpr std::int32_t MinSpeedMs = 30;
+constexpr std::int32_t MaxSpeedMs = 60000;
+constexpr std::int32_t MaxJitter = 255;
+
+const char* const Usage =
+    "usage: tarnwick-cli play [--games N] [--seed S] [--layout NAME] [--speed MS]\n"
+    "                         [--jitter N] [--json]\n"
+    "\n"
+    "Plays the practice table with the assistant, end to end through pixels and clicks, on\n"
+    "a simulated desktop with a virtual clock: the table is a browser window beside other\n"
+    "windows, and the assistant finds it, reads it, searches and clicks, game after game.\n"
+    "Prints a line per game and a summary; the same options give the same output, but for\n"
+    "the wall-clock figures (hint times and wall time).\n"
+    "\n"
+    "  --games N      games to play, 1 to 100000 (default 5)\n"
+    "  --seed S       the first deal; game k deals S + k - 1 (default 1)\n"
+    "  --layout NAME  columns, pyramid, mixed or alternate (default: by the deal)\n"
+    "  --speed MS     the play speed: three worker cycles, 30 to 60000 ms (default 500)\n"
+    "  --jitter N     colour noise of the table's picture, 0 to 255 (default 0)\n"
+    "  --json         print one JSON object with \"games\" and \"summary\" instead\n"
+    "  --help         show this text\n"
+    "\n"
+    "Exit status 0 when every game was played and every check held, 1 when a check failed\n"
+    "(stuck game, click outside the game, counters that differ from the table's), 2 for\n"
+    "bad input.\n";
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, AutoPlayOptions& options,
+                                 bool& json) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            json = true;
+            continue;
+        }
+        const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
+                                arg == "--speed" || arg == "--jitter";
+        if (!takesValue) {
+            return "play: unknown argument " + arg + " (try --help)";
+        }
+        if (i + 1 >= args.size()) {
+            return "play: " + arg + " needs a value";
+        }
+        const std::string& value = args[++i];
+        if (arg == "--games" && !ParseNumber(value, 1, MaxGames, options.games)) {
+            return "play: --games must be a whole number from 1 to " + std::to_string(MaxGames);
+        }
+        if (arg == "--seed" && !ParseNumber<std::uint64_t>(value, 0, UINT64_MAX, options.seed)) {
+            return "play: --seed must be a number from 0 to 2^64 - 1";
+        }
+        if (arg == "--speed" && !ParseNumber(value, MinSpeedMs, MaxSpeedMs, options.speedMs)) {
+            return "play: --speed must be a number of milliseconds from " +
+                   std::to_string(MinSpeedMs) + " to " + std::to_string(MaxSpeedMs);
+        }
+        if (arg == "--jitter" && !ParseNumber(value, 0, MaxJitter, options.jitter)) {
+            return "play: --jitter must be a whole number from 0 to 255";
+        }
+        if (arg == "--layout") {
+            options.layout = TableLayoutFromName(value);
+            if (!options.layout) {
+                return "play: --layout must be columns, pyramid, mixed or alternate";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+Json GameToJson(const AutoPlayGame& game) {
+    return Json{{"seed", game.table.seed},
+                {"layout", std::string(TableLayoutName(game.table.layout))},
+                {"won", game.table.cleared},
+                {"cardsCleared", game.table.cardsCleared},
+                {"cardsDealt", game.table.cardsDealt},
+                {"assistantScore", game.assistantScore},
+                {"tableScore", game.table.score},
+                {"plays", game.table.actions},
+                {"hints", game.hints},
+                {"hintMsMean", game.hintMsMean}};
+}
+
+bool ChecksHold(const AutoPlayReport& report, std::int32_t games) {
+    return !report.stuck && report.clicksOutside == 0 &&
+           static_cast<std::int32_t>(report.games.size()) == games &&
+           report.assistantGames == games && report.assistantTokens == report.tableTokens &&
+           report.assistantBest == report.tableBest;
+}
+
+Json SummaryToJson(const AutoPlayReport& report, bool checks) {
+    return Json{{"games", report.games.size()},
+                {"wins", report.wins},
+                {"assistantGames", report.assistantGames},
+                {"assistantTokens", report.assistantTokens},
+                {"tableTokens", report.tableTokens},
+                {"best", report.assistantBest},
+                {"tableBest", report.tableBest},
+                {"cycles", report.cycles},
+                {"stuck", report.stuck},
+                {"clicksOutside", report.clicksOutside},
+                {"runEnd", RunEndName(report.end)},
+                {"checksHold", checks},
+                {"hintP50Ms", report.hintP50Ms},
+                {"hintP99Ms", report.hintP99Ms},
+                {"virtualMs", report.virtualMs},
+                {"wallMs", report.wallMs}};
+}
+
+void PrintGameLine(std::size_t number, const AutoPlayGame& game) {
+    std::printf("game %zu: seed %" PRIu64
+                " %-9s %-4s cleared %2d/%2d  score %3d (table %3d)  "
+                "plays %3d  hint %.2f ms\n",
+                number, game.table.seed, std::string(TableLayoutName(game.table.layout)).c_str(),
+                game.table.cleared ? "won" : "lost", game.table.cardsCleared, game.table.cardsDealt,
+                game.assistantScore, game.table.score, game.table.actions, game.hintMsMean);
+    std::fflush(stdout);
+}
+
+void PrintSummary(const AutoPlayReport& report, bool checks) {
+    std::printf("summary: %zu games, %d won; tokens %d (table %d), best %d (table %d); %" PRId64
+                " cycles; stuck %s; clicks outside %d; hint p50 %.2f ms, p99 %.2f ms; "
+                "virtual %.1f min, wall %.1f s; run end: %s; checks %s\n",
+                report.games.size(), report.wins, report.assistantTokens, report.tableTokens,
+                report.assistantBest, report.tableBest, report.cycles, report.stuck ? "yes" : "no",
+                report.clicksOutside, report.hintP50Ms, report.hintP99Ms,
+                report.virtualMs / 60000.0, report.wallMs / 1000.0, RunEndName(report.end),
+                checks ? "hold" : "FAILED");
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << Usage;
+            return ExitOk;
+        }
+    }
+    AutoPlayOptions options;
+    bool json = false;
+    if (const auto fault = Parse(args, options, json)) {
+        return ReportBadInput(*fault);
+    }
+    std::size_t played = 0;
+    const AutoPlayReport report = RunAutoPlay(options, [&](const AutoPlayGame& game) {
+        ++played;
+        if (!json) {
+            PrintGameLine(played, game);
+        }
+    });
+    const bool checks = ChecksHold(report, options.games);
+    if (json) {
+        Json games = Json::array();
+        for (const AutoPlayGame& game : report.games) {
+            games.push_back(GameToJson(game));
+        }
+        std::cout << Json{{"games", games}, {"summary", SummaryToJson(report, checks)}}.dump(1)
+                  << '\n';
+    } else {
+        PrintSummary(report, checks);
+    }
+    return checks ? ExitOk : ExitFailure;
+}
+
+}  // namespace tarnwick
