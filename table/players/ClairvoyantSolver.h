@@ -35,7 +35,7 @@ struct SolverResult {
 // outcome of the second search, for the best score, leaves out the clearing bonus.
 class ClairvoyantSolver {
   public:
-    static constexpr std::int64_t DefaultNodeBudget = 200'000;
+    static constexpr std::int64_t DefaultNodeBudget = 40'000;
     // Positions are keyed by one bit per layout place.
     static constexpr std::size_t MaxPlaces = 64;
 

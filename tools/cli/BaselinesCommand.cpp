@@ -33,7 +33,7 @@ const char* const Usage =
     "  --seed S         the first deal's seed (default 1)\n"
     "  --layout NAME    columns, pyramid, mixed or alternate (default: all four)\n"
     "  --node-budget B  positions each of the solver's two searches may expand per deal\n"
-    "                   (default 200000); where it runs out, the bound is the best score\n"
+    "                   (default 40000); where it runs out, the bound is the best score\n"
     "                   found so far and the count of cut searches says how often\n"
     "  --json           print one JSON object; the times are kept apart in 'msPerGame'\n"
     "  --help           show this text\n"
