@@ -9,6 +9,8 @@
 #include "game/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
+#include "table/TablePainter.h"
+#include "table/TableView.h"
 
 namespace {
 
@@ -57,5 +59,38 @@ void BM_ReadBoardNoise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadBoardNoise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One reading of a painted practice table: 28 layout cards on four lines, the waste, the
+// stock, three stars and the buttons.
+void BM_ReadBoardPainted(benchmark::State& state) {
+    SimDesktop desktop;
+    ScopedDesktop installed(desktop);
+    TableView view;
+    for (std::int32_t line = 6; line >= 0; line -= 2) {
+        for (std::int32_t i = 0; i < 7; ++i) {
+            Card card;
+            card.value = line == 0 ? 1 + (i + line) % 11 : FaceDown;
+            card.suit = i % 2 == 0 ? RedSuit : BlackSuit;
+            card.x = 115 + 60 * i;
+            card.y = 227 - 10 * line;
+            view.layout.push_back(card);
+        }
+    }
+    view.waste.value = 7;
+    view.waste.suit = BlackSuit;
+    view.stockLeft = 10;
+    view.starCount = 3;
+    view.stockButtonVisible = true;
+    view.undoVisible = true;
+    CExtBitmap image;
+    image.Attach(TablePainter::PaintGameArea(view));
+    CReruZidavodovBoard board;
+    for (auto _ : state) {
+        board.ReadBoard({}, &image);
+        benchmark::DoNotOptimize(board.liveState.NodeCount());
+    }
+    state.counters["cards"] = board.liveState.NodeCount();
+}
+BENCHMARK(BM_ReadBoardPainted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
