@@ -85,21 +85,22 @@ bool TableDriver::DriveTo(ScreenKind screen, std::int32_t moves, std::string& er
         case ScreenKind::Board:
             CloseDialog();
             return true;
-        case ScreenKind::Moving: {
-            CloseDialog();
-            const auto pixel = SimplePlayerPixel(table);
-            if (table.Game()->IsAlternate() || !pixel || table.Phase() != TablePhase::Playing) {
-                error = "no card can fly at that point of the game";
-                return false;
+        case ScreenKind::Moving:
+            // The next click that sends a card flying (a spent star moves nothing).
+            for (int step = 0; step < MaxSteps && !table.Game()->IsAlternate(); ++step) {
+                CloseDialog();
+                const auto pixel = SimplePlayerPixel(table);
+                if (!pixel || table.Phase() != TablePhase::Playing) {
+                    break;
+                }
+                table.ClickPixel(*pixel, now);
+                if (table.IsFlying()) {
+                    Wait(PracticeTable::FlightMs / 2);
+                    return true;
+                }
             }
-            table.ClickPixel(*pixel, now);
-            Wait(PracticeTable::FlightMs / 2);
-            if (!table.IsFlying()) {
-                error = "no card can fly at that point of the game";
-                return false;
-            }
-            return true;
-        }
+            error = "no card flies after that point of the game";
+            return false;
         case ScreenKind::OkDialog:
             if (!PlayOut(true) || table.Phase() != TablePhase::OkDialog) {
                 error = "the game ends without its dialog";
