@@ -21,7 +21,7 @@ namespace {
 // probe and the star pile's marker take a distance below 20, so +-11 is the most.
 constexpr std::array<std::int32_t, 3> JitterLevels = {4, 8, 11};
 // Noise costs more to paint than a reading; one position in JitterEvery gets it.
-constexpr int JitterEvery = 3;
+constexpr int JitterEvery = 4;
 // One step in MovingEvery is also read halfway through its card's flight.
 constexpr int MovingEvery = 5;
 
