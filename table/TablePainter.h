@@ -10,9 +10,9 @@ namespace tarnwick {
 
 // How the game sits in the page around it, like a web page holding the game.
 struct PageOptions {
-    // The game area's top-left corner inside the page: keep at least PageRoomAbove above it
-    // (the play-again score) and PageRoomRight to its right (the anchor marker and the
-    // play-again button).
+    // The game area's top-left corner inside the page: keep at least 110 pixels above it for
+    // the play-again score; the page always leaves PageMarginRight to its right for the
+    // anchor marker and the play-again button.
     std::int32_t areaLeft = 24;
     std::int32_t areaTop = 120;
     // The small marker beside the game that makes the reader blank out a square.
@@ -25,8 +25,6 @@ struct PageOptions {
     PlayAgainFont playAgainFont = PlayAgainFont::Rows13;
 };
 
-inline constexpr std::int32_t PageRoomAbove = 110;
-inline constexpr std::int32_t PageRoomRight = 160;
 inline constexpr std::int32_t PageMarginRight = 200;
 inline constexpr std::int32_t PageMarginBottom = 40;
 

@@ -31,9 +31,6 @@ class Canvas {
   public:
     Canvas(PixelBuffer& target, Point origin) : target(target), origin(origin) {}
 
-    PixelBuffer& Target() { return target; }
-    Point Origin() const { return origin; }
-
     // The colour at (x, y); black outside the bitmap.
     COLORREF At(std::int32_t x, std::int32_t y) const;
     void Put(std::int32_t x, std::int32_t y, COLORREF colour);

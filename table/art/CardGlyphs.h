@@ -13,10 +13,6 @@ namespace tarnwick {
 // because the reader has a template for it as well.
 enum class GlyphDrawing { First, Second };
 
-// The largest corner index: every index fits in this box at (x + 4, y + 3) of its card.
-inline constexpr std::int32_t IndexWidth = 18;
-inline constexpr std::int32_t IndexHeight = 17;
-
 // Paints a card's corner index (its value sign) with its top-left at (x, y): numerals over
 // a pip, the star, the W, the top card's emblem. `locked` paints it greyed.
 void PaintCardIndex(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t value, bool red,

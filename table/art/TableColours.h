@@ -19,7 +19,6 @@ inline constexpr COLORREF StarMarker = 0x08EDFB;
 // bare felt; the tray behind the piles is the dark table the motion check looks at.
 inline constexpr COLORREF FeltTop = MakeColour(22, 106, 120);
 inline constexpr COLORREF FeltBottom = MakeColour(16, 94, 108);
-inline constexpr COLORREF FeltShadow = MakeColour(12, 70, 80);
 inline constexpr COLORREF Tray = 0x0F0F0F;
 inline constexpr COLORREF TrayRim = MakeColour(58, 52, 44);
 inline constexpr COLORREF PlaceOutline = MakeColour(96, 100, 104);
