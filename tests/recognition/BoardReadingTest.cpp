@@ -316,21 +316,24 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         Rect rect;
         int depth;
         bool held;
+        bool swapped;
         WindowId lastWindow;
         std::string status;
         bool windowDropped;
     };
     const Case cases[] = {
-        {"button held", area, 32, true, window, kWaiting, false},
-        {"no picture, window gone", {}, 32, false, kNoWindow, "Game Not Found", true},
-        {"no picture, window still there", {}, 32, false, window, kWaiting, true},
-        {"palette display", area, 8, false, window, "256 color mode is not supported", true},
-        {"palette display, window gone", area, 8, false, 999, "Game Not Found", true},
+        {"button held", area, 32, true, false, window, kWaiting, false},
+        {"right button held, buttons swapped", area, 32, true, true, window, kWaiting, false},
+        {"no picture, window gone", {}, 32, false, false, kNoWindow, "Game Not Found", true},
+        {"no picture, window still there", {}, 32, false, false, window, kWaiting, true},
+        {"palette display", area, 8, false, false, window, "256 color mode is not supported", true},
+        {"palette display, window gone", area, 8, false, false, 999, "Game Not Found", true},
     };
     for (const Case& failure : cases) {
         SCOPED_TRACE(failure.name);
         desktop.SetColourDepth(failure.depth);
-        desktop.HoldButton(MouseButton::Left, failure.held);
+        desktop.SetButtonsSwapped(failure.swapped);
+        desktop.HoldButton(failure.swapped ? MouseButton::Right : MouseButton::Left, failure.held);
         board->captureDepth = 0;
         board->gameWindow = window;
         board->lastGameWindow = failure.lastWindow;
