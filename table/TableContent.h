@@ -30,6 +30,7 @@ class TableContent final : public SimWindowContent {
 
     void Render(PixelBuffer& target) override;
     void OnMouse(const MouseInput& input) override;
+    bool ChangesOnlyWithTimeAndInput() const override { return true; }
 
   private:
     const Desktop& clock;

@@ -263,11 +263,18 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
         }
         const Rect& rect = window.info.rect;
         PixelBuffer& canvas = window.canvas;
-        canvas.Resize(rect.Width(), rect.Height());
-        if (window.content) {
-            window.content->Render(canvas);
-        } else {
-            FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+        const bool reusable = window.canvasCurrent && window.canvasTick == tick &&
+                              canvas.width == rect.Width() && canvas.height == rect.Height() &&
+                              window.content && window.content->ChangesOnlyWithTimeAndInput();
+        if (!reusable) {
+            canvas.Resize(rect.Width(), rect.Height());
+            if (window.content) {
+                window.content->Render(canvas);
+            } else {
+                FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+            }
+            window.canvasCurrent = true;
+            window.canvasTick = tick;
         }
         Blit(canvas, rect.TopLeft(), out, origin, visible);
     }
@@ -301,6 +308,7 @@ bool SimDesktop::SendMouse(const MouseInput& input) {
             MouseInput routed = input;
             routed.button = swapped ? Swapped(input.button) : input.button;
             routed.position = {cursor.x - window.info.rect.left, cursor.y - window.info.rect.top};
+            window.canvasCurrent = false;
             window.content->OnMouse(routed);
         }
     }
@@ -311,6 +319,7 @@ bool SimDesktop::SendKey(const KeyInput& input) {
     Lock lock(mutex);
     Log(foreground, input);
     if (const SimWindow* window = Find(foreground); window != nullptr && window->content) {
+        window->canvasCurrent = false;
         window->content->OnKey(input);
     }
     return true;

@@ -101,8 +101,11 @@ class SimDesktop final : public Desktop {
         WindowInfo info;  // rect kept parent-relative for children
         std::shared_ptr<SimWindowContent> content;
         std::vector<WindowId> children;
-        // Kept between captures so that a large window is not allocated anew every time.
+        // Kept between captures so that a large window is not allocated anew every time,
+        // and reused as it is while its content says nothing can have changed.
         mutable PixelBuffer canvas;
+        mutable bool canvasCurrent = false;
+        mutable std::uint32_t canvasTick = 0;
     };
 
     static constexpr int kButtonCount = 3;

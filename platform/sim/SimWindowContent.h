@@ -20,6 +20,10 @@ class SimWindowContent {
     virtual void OnMouse(const MouseInput& input) { (void)input; }
     // A key event while this window is in the foreground.
     virtual void OnKey(const KeyInput& input) { (void)input; }
+
+    // True when the picture changes only as the clock moves or input arrives, so that the
+    // desktop may reuse the last picture for captures at the same time.
+    virtual bool ChangesOnlyWithTimeAndInput() const { return false; }
 };
 
 }  // namespace tarnwick
