@@ -7,13 +7,44 @@
 #include "game/CReruZidavodovBoard.h"
 #include "game/StringTable.h"
 #include "platform/CurrentDesktop.h"
-#include "table/TableGeometry.h"
 
 namespace tarnwick {
 
 namespace {
 
-namespace Geometry = TableGeometry;
+// Where the game draws its cards, in game-area pixels (the practice table copies these).
+namespace Places {
+// Standard layout: row r on the scan line y = 227 - 10 r, cards from x = 110 to 517.
+constexpr std::int32_t StandardRowCount = 18;
+constexpr std::int32_t StandardMinX = 110;
+constexpr std::int32_t StandardEndX = 518;
+constexpr std::int32_t StandardLineY(std::int32_t row) {
+    return 227 - 10 * row;
+}
+// Alternate layout: scan lines y = 270, 265, ... 145, cards from x = 169 to 474.
+constexpr std::int32_t AlternateFirstLineY = 270;
+constexpr std::int32_t AlternateLastLineY = 145;
+constexpr std::int32_t AlternateLineStep = 5;
+constexpr std::int32_t AlternateMinX = 169;
+constexpr std::int32_t AlternateEndX = 475;
+// The single piles; the star pile's top card moves 2 pixels right and down per star.
+constexpr std::int32_t WasteX = 313;
+constexpr std::int32_t WasteY = 306;
+constexpr std::int32_t AlternateWasteY = 298;
+constexpr std::int32_t StockX = 242;
+constexpr std::int32_t StockY = 306;
+constexpr std::int32_t MaxStars = 5;
+constexpr std::int32_t StarPileX(std::int32_t stars) {
+    return 380 + 2 * stars;
+}
+constexpr std::int32_t StarPileY(std::int32_t stars) {
+    return 304 + 2 * stars;
+}
+// Right of the waste: the dark table while nothing moves.
+constexpr std::int32_t MotionProbeX1 = 354;
+constexpr std::int32_t MotionProbeX2 = 361;
+constexpr std::int32_t MotionProbeY = 306;
+}  // namespace Places
 
 constexpr COLORREF kSignatureTransparent = MakeColour(255, 255, 255);
 constexpr double kSignatureTolerance = 28.0;
@@ -125,9 +156,9 @@ bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) 
 
     if (alternateLayout) {
         ScanAlternateLayout(image);
-        if (!RecogniseCard(Geometry::WasteX, Geometry::AlternateWasteY, image, liveState.waste,
+        if (!RecogniseCard(Places::WasteX, Places::AlternateWasteY, image, liveState.waste,
                            false)) {
-            RecogniseCard(Geometry::WasteX, Geometry::WasteY, image, liveState.waste, false);
+            RecogniseCard(Places::WasteX, Places::WasteY, image, liveState.waste, false);
         }
         liveState.RebuildLinks();
         return true;
@@ -151,9 +182,9 @@ bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) 
 
 void CReruZidavodovBoard::ScanStandardLayout(const CExtBitmap& image) {
     Card card;
-    for (std::int32_t row = 0; row < Geometry::StandardRowCount; ++row) {
-        const std::int32_t y = Geometry::StandardLineY(row);
-        for (std::int32_t x = Geometry::StandardMinX; x < Geometry::StandardEndX; ++x) {
+    for (std::int32_t row = 0; row < Places::StandardRowCount; ++row) {
+        const std::int32_t y = Places::StandardLineY(row);
+        for (std::int32_t x = Places::StandardMinX; x < Places::StandardEndX; ++x) {
             if (RecogniseCard(x, y, image, card, false)) {
                 liveState.AddNode(row, card);
                 x += kCardSkip;
@@ -165,11 +196,11 @@ void CReruZidavodovBoard::ScanStandardLayout(const CExtBitmap& image) {
 void CReruZidavodovBoard::ScanAlternateLayout(const CExtBitmap& image) {
     Card card;
     std::int32_t row = 0;
-    for (std::int32_t y = Geometry::AlternateFirstLineY;
-         y >= Geometry::AlternateLastLineY && row < CardsData::MaxRows;
-         y -= Geometry::AlternateLineStep) {
+    for (std::int32_t y = Places::AlternateFirstLineY;
+         y >= Places::AlternateLastLineY && row < CardsData::MaxRows;
+         y -= Places::AlternateLineStep) {
         bool foundOnLine = false;
-        for (std::int32_t x = Geometry::AlternateMinX; x < Geometry::AlternateEndX; ++x) {
+        for (std::int32_t x = Places::AlternateMinX; x < Places::AlternateEndX; ++x) {
             if (RecogniseCard(x, y, image, card, true)) {
                 liveState.AddNode(row, card);
                 foundOnLine = true;
@@ -184,25 +215,25 @@ void CReruZidavodovBoard::ScanAlternateLayout(const CExtBitmap& image) {
 
 bool CReruZidavodovBoard::ReadStandardPiles(const CExtBitmap& image) {
     CardsData& state = liveState;
-    RecogniseCard(Geometry::WasteX, Geometry::WasteY, image, state.waste, false);
+    RecogniseCard(Places::WasteX, Places::WasteY, image, state.waste, false);
     // The star pile's top card moves down and right with every star on it.
-    for (std::int32_t stars = 1; stars <= Geometry::MaxStars; ++stars) {
-        if (RecogniseStarPileCard(Geometry::StarPileX(stars), Geometry::StarPileY(stars), image,
+    for (std::int32_t stars = 1; stars <= Places::MaxStars; ++stars) {
+        if (RecogniseStarPileCard(Places::StarPileX(stars), Places::StarPileY(stars), image,
                                   state.starPile)) {
             state.starCount = stars;
             break;
         }
     }
-    RecogniseCard(Geometry::StockX, Geometry::StockY, image, state.stock, false);
+    RecogniseCard(Places::StockX, Places::StockY, image, state.stock, false);
 
     if (state.waste.value == NoCard) {
         // The first card still on its way to an empty waste.
         return state.stock.value == NoCard;
     }
-    return ColoursSimilar(image.PixelAt(Geometry::MotionProbeX1, Geometry::MotionProbeY),
-                          kTableColour, kMotionTolerance) &&
-           ColoursSimilar(image.PixelAt(Geometry::MotionProbeX2, Geometry::MotionProbeY),
-                          kTableColour, kMotionTolerance);
+    return ColoursSimilar(image.PixelAt(Places::MotionProbeX1, Places::MotionProbeY), kTableColour,
+                          kMotionTolerance) &&
+           ColoursSimilar(image.PixelAt(Places::MotionProbeX2, Places::MotionProbeY), kTableColour,
+                          kMotionTolerance);
 }
 
 bool CReruZidavodovBoard::ReadSpecialScreens(const CExtBitmap& image) {
