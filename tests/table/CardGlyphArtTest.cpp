@@ -68,7 +68,9 @@ class CardGlyphArtTest : public ::testing::TestWithParam<Look> {};
 constexpr std::int32_t kX = 231;
 constexpr std::int32_t kY = 157;
 
-TEST_P(CardGlyphArtTest, EachGlyphMatchesItsOwnTemplateAndNoneTriedBefore) {
+// One picture per glyph serves both checks: the glyph is matched first by its own template
+// and read as itself, and the outline's corner is seen at its place and not beside it.
+TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
     const CReruZidavodovBoard board;
     const std::vector<std::uint16_t> order = test::ReaderGlyphOrder();
     for (const GlyphCase& glyph : kCases) {
@@ -86,7 +88,6 @@ TEST_P(CardGlyphArtTest, EachGlyphMatchesItsOwnTemplateAndNoneTriedBefore) {
             }
             EXPECT_FALSE(matches) << "template " << id << " matches first";
         }
-        // The reader's own verdict on the same picture.
         Card card;
         ASSERT_TRUE(board.RecogniseCard(kX, kY, image, card, false));
         EXPECT_EQ(card.value, glyph.value);
@@ -94,16 +95,7 @@ TEST_P(CardGlyphArtTest, EachGlyphMatchesItsOwnTemplateAndNoneTriedBefore) {
         const bool expectLocked =
             glyph.value == FaceDown || (glyph.value != WildCard && GetParam().locked);
         EXPECT_EQ(card.locked, expectLocked);
-    }
-}
 
-TEST_P(CardGlyphArtTest, CornerIsSeenOnlyAtTheOutlinesCorner) {
-    for (const GlyphCase& glyph : kCases) {
-        SCOPED_TRACE(glyph.name);
-        const CExtBitmap image =
-            PaintBoard({MakeCard(9, true, false, kX, kY - 20),
-                        MakeCard(glyph.value, glyph.red, GetParam().locked, kX, kY)},
-                       GetParam().jitter, glyph.id);
         EXPECT_TRUE(CornerTest(image, kX, kY));
         for (std::int32_t left = 1; left <= 8; ++left) {
             EXPECT_FALSE(CornerTest(image, kX - left, kY)) << left << " left";
@@ -153,17 +145,22 @@ TEST(CardGlyphArt, TemplatesHaveTheReadersSizes) {
     }
 }
 
+// Glyphs and digits leave pure red uncompared, screen signatures pure white: only the
+// black star's soft edge is meant to be skipped.
 TEST(CardGlyphArt, OnlyTheBlackStarHasUncomparedPixels) {
     for (const std::uint16_t id : TemplateIds()) {
         const PixelBuffer picture = CutTemplate(id);
-        std::int32_t transparent = 0;
+        std::int32_t red = 0;
+        std::int32_t white = 0;
         for (std::int32_t y = 0; y < picture.height; ++y) {
             for (std::int32_t x = 0; x < picture.width; ++x) {
                 const std::uint8_t* pixel = picture.Row(y) + 4 * x;
-                transparent += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 255;
+                red += pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 255;
+                white += pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255;
             }
         }
-        EXPECT_EQ(transparent, id == BlackGlyphBase + StarCard ? 7 : 0) << id;
+        EXPECT_EQ(red, id == BlackGlyphBase + StarCard ? 7 : 0) << id;
+        EXPECT_EQ(white, 0) << id;
     }
 }
 
