@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/cli/BaselinesCommand.h"
+#include "tools/cli/GlyphTableCommand.h"
 #include "tools/cli/PlayCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
@@ -21,6 +22,8 @@ const SubCommand SubCommands[] = {
      RunRenderCommand},
     {"baselines", "compare simple players and a clairvoyant bound on seeded deals",
      RunBaselinesCommand},
+    {"glyph-table", "print the text reader's glyph signatures of the table's score digits",
+     RunGlyphTableCommand},
 };
 
 void PrintHelp() {

@@ -1,0 +1,140 @@
+#include "tools/cli/GlyphTableCommand.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "capture/ImageSearch.h"
+#include "platform/CurrentDesktop.h"
+#include "platform/sim/SimDesktop.h"
+#include "recognition/TextRecog.h"
+#include "table/art/Canvas.h"
+#include "table/art/DigitArt.h"
+#include "tools/cli/SubCommand.h"
+
+namespace tarnwick {
+
+namespace {
+
+const char* const Usage =
+    "usage: tarnwick-cli glyph-table\n"
+    "\n"
+    "Prints the glyph signatures of the play-again score's three fonts, one glyph a line,\n"
+    "in the order of recognition/GlyphSignatures.cpp, to paste there after the practice\n"
+    "table's digits changed. Each digit is painted, cut and logged by the text reader's\n"
+    "unknown-glyph log exactly as a reading would; a digit listed again in a font is its\n"
+    "drawing smeared one column wider per repetition.\n";
+
+struct FontCodes {
+    PlayAgainFont font;
+    const char* name;
+    const char* digits;  // the table's order of codes
+};
+
+constexpr std::array<FontCodes, 3> kFonts = {{
+    {PlayAgainFont::Rows13, "13 rows high", "71053862495112635719804"},
+    {PlayAgainFont::Rows9, "9 rows high", "759163804642"},
+    {PlayAgainFont::Rows10, "10 rows high", "7011298943"},
+}};
+
+constexpr std::int32_t kMargin = 10;
+// A font id that occurs nowhere in the table, so that every glyph is unknown and logged.
+constexpr std::int32_t kFontNotInTable = 1999;
+
+// The digit's rows with every ink pixel repeated `smear` columns to its right.
+std::vector<std::string> SmearedRows(PlayAgainFont font, std::int32_t digit, std::int32_t smear) {
+    std::vector<std::string> rows;
+    for (std::string_view row : PlayAgainDigitRows(font, digit)) {
+        std::string wide = std::string(row) + std::string(static_cast<std::size_t>(smear), '.');
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            for (std::int32_t k = 1; row[i] == '#' && k <= smear; ++k) {
+                wide[i + static_cast<std::size_t>(k)] = '#';
+            }
+        }
+        rows.push_back(wide);
+    }
+    return rows;
+}
+
+// The signature text that the unknown-glyph log writes for the glyph, or "" when the
+// reader did not see exactly one glyph.
+std::string LoggedSignature(const std::vector<std::string>& rows, WindowId window,
+                            const std::filesystem::path& folder) {
+    const auto width = static_cast<std::int32_t>(rows.front().size());
+    const auto height = static_cast<std::int32_t>(rows.size());
+    LastWindowCapture = PixelBuffer{};
+    LastWindowCapture.Resize(width + 2 * kMargin, height + 2 * kMargin);
+    Canvas canvas(LastWindowCapture, {0, 0});
+    SpritePalette white;
+    white.Set('#', MakeColour(255, 255, 255));
+    const std::vector<std::string_view> views(rows.begin(), rows.end());
+    canvas.DrawSprite(kMargin, kMargin, views, white);
+
+    TextRecog reader;
+    reader.SetTarget(window, 0, 0, kFontNotInTable);
+    reader.unknownGlyphs.folder = folder;
+    reader.unknownGlyphs.logPath = folder / "log.txt";
+    const std::string text =
+        reader.ReadText(0, 0, LastWindowCapture.width - 1, LastWindowCapture.height - 1,
+                        MakeColour(255, 255, 255), 0, true, 25, 1, true);
+    std::ifstream log(reader.unknownGlyphs.logPath);
+    std::string line;
+    std::getline(log, line);
+    const std::size_t start = line.find(" ; ,");
+    if (text != "." || start == std::string::npos) {
+        return {};
+    }
+    std::string signature = line.substr(start + 4);
+    return signature.substr(0, signature.rfind(",-1"));
+}
+
+}  // namespace
+
+int RunGlyphTableCommand(const std::vector<std::string>& args) {
+    if (!args.empty()) {
+        if (args[0] == "--help" || args[0] == "-h") {
+            std::cout << Usage;
+            return ExitOk;
+        }
+        return ReportBadInput("glyph-table: takes no arguments (try --help)");
+    }
+    SimDesktop desktop;
+    const ScopedDesktop installed(desktop);
+    const WindowId window = desktop.AddWindow({"glyphs", "glyphs", {0, 0, 100, 100}});
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path(error) / "tarnwick-glyph-table";
+
+    for (const FontCodes& font : kFonts) {
+        std::cout << "    // " << font.name << '\n';
+        std::array<std::int32_t, 10> seen{};
+        for (const char* code = font.digits; *code != '\0'; ++code) {
+            const std::int32_t digit = *code - '0';
+            const std::int32_t smear = seen[static_cast<std::size_t>(digit)]++;
+            std::filesystem::remove_all(folder, error);
+            const std::string signature =
+                LoggedSignature(SmearedRows(font.font, digit, smear), window, folder);
+            if (signature.empty()) {
+                std::filesystem::remove_all(folder, error);
+                std::cerr << "tarnwick-cli: glyph-table: digit " << digit << " of the " << font.name
+                          << " font is not one glyph\n";
+                return ExitFailure;
+            }
+            std::cout << "    " << signature << ", "
+                      << (digit == 0 ? std::string("GlyphCodes::Zero") : std::to_string(-digit))
+                      << ",  // " << digit;
+            if (smear > 0) {
+                std::cout << " (smeared " << smear << ')';
+            }
+            std::cout << '\n';
+        }
+    }
+    std::filesystem::remove_all(folder, error);
+    LastWindowCapture = PixelBuffer{};
+    return ExitOk;
+}
+
+}  // namespace tarnwick
