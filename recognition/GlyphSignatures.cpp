@@ -4,10 +4,11 @@ namespace tarnwick {
 
 namespace {
 
-// The play-again score's digits in three sizes, one glyph a line, as the unknown-glyph log
-// writes them (each glyph cut with one blank column on either side). A digit listed again
-// is its drawing smeared one column wider per repetition, as text drawn at a fraction of a
-// pixel comes out; the first match in table order wins.
+// The play-again score's digits in three sizes, one glyph a line, as `tarnwick-cli
+// glyph-table` takes them from the practice table's digits with the unknown-glyph log (each
+// glyph cut with one blank column on either side). A digit listed again is its drawing
+// smeared one column wider per repetition, as text drawn at a fraction of a pixel comes
+// out; the first match in table order wins.
 // clang-format off
 constexpr std::int32_t kTable[] = {
     GlyphCodes::PlayAgainScoreFont, 2, 0,
