@@ -65,7 +65,8 @@ void AddJitter(PixelBuffer& buffer, std::int32_t jitter, std::uint32_t seed) {
     if (jitter <= 0) {
         return;
     }
-    const std::int32_t range = 2 * std::min(jitter, 255) + 1;
+    const std::int32_t level = std::min(jitter, 255);
+    const std::int32_t range = 2 * level + 1;
     for (std::int32_t y = 0; y < buffer.height; ++y) {
         std::uint8_t* pixel = buffer.Row(y);
         for (std::int32_t x = 0; x < buffer.width; ++x, pixel += 4) {
@@ -73,7 +74,7 @@ void AddJitter(PixelBuffer& buffer, std::int32_t jitter, std::uint32_t seed) {
                 Mix((static_cast<std::uint64_t>(seed) << 40) ^
                     (static_cast<std::uint64_t>(y) << 20) ^ static_cast<std::uint64_t>(x));
             for (std::int32_t channel = 0; channel < 3; ++channel) {
-                const std::int32_t offset = static_cast<std::int32_t>(noise % range) - jitter;
+                const std::int32_t offset = static_cast<std::int32_t>(noise % range) - level;
                 noise /= static_cast<std::uint64_t>(range);
                 pixel[channel] =
                     static_cast<std::uint8_t>(std::clamp(pixel[channel] + offset, 0, 255));
