@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -31,9 +32,10 @@ std::string ReadAll(const fs::path& path) {
 
 class RenderCommandTest : public testing::Test {
   protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("tarnwick-render-test-" +
-                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Unique to this process: other test runs may use the temporary folder at the same time.
+    fs::path dir =
+        fs::temp_directory_path() / ("tarnwick-render-test-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
