@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "game/GameJson.h"
+#include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
 
@@ -15,50 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class SearchCommandTest : public testing::Test {
-  protected:
-    fs::path dir;
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tarnwick-cli-test-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        const fs::path path = dir / name;
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    // Arguments are fixed test strings and temporary paths without quotes.
-    CliRun Run(const std::string& args) {
-        const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' " + args + " >'" +
-                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
-        CliRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadAll(dir / "out");
-        run.err = ReadAll(dir / "err");
-        return run;
-    }
-};
+class SearchCommandTest : public test::CliTest {};
 
 const char* const ThreePlayColumn = R"({"rows": [[{"value": 5, "suit": 4, "x": 100, "y": 227}],
     [{"value": 4, "suit": 4, "x": 100, "y": 217}], [{"value": 3, "suit": 4, "x": 100, "y": 207}]],
@@ -73,7 +26,7 @@ TEST_F(SearchCommandTest, PrintsTheSearchResultAsOneJsonObject) {
     };
     const DepthCase cases[] = {{"", 0, 0}, {"--max-depth 2", 1, 3}, {"--max-depth 0", 1, 1}};
     for (const DepthCase& c : cases) {
-        CliRun run = Run("search " + c.options + " " + position.string());
+        test::CliRun run = Run("search " + c.options + " " + position.string());
         ASSERT_EQ(run.status, 0) << run.err;
         const Json answer = Json::parse(run.out);
         EXPECT_EQ(answer.begin().key(), "result");
@@ -106,7 +59,7 @@ TEST_F(SearchCommandTest, BadInputGivesOneLineOnStderrAndStatusTwo) {
         "frobnicate",
     };
     for (const std::string& args : cases) {
-        CliRun run = Run(args);
+        test::CliRun run = Run(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_TRUE(run.out.empty()) << args;
         ASSERT_FALSE(run.err.empty()) << args;
@@ -116,7 +69,7 @@ TEST_F(SearchCommandTest, BadInputGivesOneLineOnStderrAndStatusTwo) {
 
 TEST_F(SearchCommandTest, HelpExplainsEachCommand) {
     for (const std::string args : {"--help", "search --help"}) {
-        CliRun run = Run(args);
+        test::CliRun run = Run(args);
         EXPECT_EQ(run.status, 0) << args;
         EXPECT_NE(run.out.find("search"), std::string::npos) << args;
         EXPECT_NE(run.out.find("usage"), std::string::npos) << args;
