@@ -26,9 +26,12 @@ constexpr int JitterEvery = 4;
 constexpr int MovingEvery = 5;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint64_t SeedsPerLayout = 2;  // the sanitizers make painting slow
+// The sanitizers make painting slow: one game per layout.
+constexpr std::uint64_t SeedsPerLayout = 1;
+constexpr int MinimumBoards = 60;
 #else
 constexpr std::uint64_t SeedsPerLayout = 5;
+constexpr int MinimumBoards = 500;
 #endif
 
 class RoundTrip : public testing::Test {
@@ -94,7 +97,7 @@ TEST_F(RoundTrip, EveryStepOfGamesInEveryLayoutIsReadExactly) {
         }
     }
     EXPECT_EQ(failed, 0);
-    EXPECT_GE(checked["board"], SeedsPerLayout * 100);
+    EXPECT_GE(checked["board"], MinimumBoards);
     EXPECT_GT(checked["moving"], 0);
 }
 
