@@ -332,6 +332,20 @@ TEST_F(BoardWorker, WorkerEndsQuietlyWhenACycleThrows) {
     EXPECT_EQ(board.Computations(), 0);  // the throwing cycle never finished
 }
 
+TEST_F(BoardWorker, WorkerKeepsCyclingWhileTheGameIsNotFound) {
+    sim.RemoveWindow(game);
+    CReruZidavodovBoard searcher;  // reads the screen for real, and finds no game there
+    searcher.StartWorker();
+    for (int i = 0; i < 20000 && searcher.progressCounter < 3; ++i) {
+        std::this_thread::sleep_for(1ms);
+    }
+    searcher.StopWorker(false);
+    EXPECT_GE(searcher.progressCounter, 3);
+    EXPECT_FALSE(searcher.WorkerRunning());
+    EXPECT_EQ(searcher.statusText.Get(), LoadResourceString(StringIds::GameNotFound));
+    EXPECT_TRUE(sim.InputLog().empty());
+}
+
 TEST_F(BoardWorker, CyclesArePacedByTheCycleTime) {
     struct Case {
         const char* name;
