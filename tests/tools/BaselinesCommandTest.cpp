@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "game/GameJson.h"
+
+namespace tarnwick {
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs tarnwick-cli with fixed test arguments; stderr is dropped.
+CliRun RunCli(const std::string& args) {
+    const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' " + args + " 2>/dev/null";
+    CliRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 4096> buffer;
+    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+        run.out.append(buffer.data(), n);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+constexpr const char* SmallRun =
+    "baselines --games 2 --seed 5 --layout alternate --node-budget 300";
+
+TEST(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) {
+    const CliRun first = RunCli(std::string(SmallRun) + " --json");
+    ASSERT_EQ(first.status, 0);
+    Json answer = Json::parse(first.out);
+    EXPECT_EQ(answer["games"], 2);
+    EXPECT_EQ(answer["seed"], 5);
+    ASSERT_EQ(answer["layouts"].size(), 1u);
+    const Json& layout = answer["layouts"][0];
+    EXPECT_EQ(layout["layout"], "alternate");
+    const char* const order[] = {"clairvoyant", "model", "greedy", "random"};
+    ASSERT_EQ(layout["players"].size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Json& player = layout["players"][i];
+        EXPECT_EQ(player["player"], order[i]);
+        EXPECT_EQ(player["games"], 2);
+        EXPECT_LE(player["wins"].get<int>(), 2);
+        EXPECT_TRUE(answer["msPerGame"]["alternate"].contains(order[i]));
+    }
+
+    Json again = Json::parse(RunCli(std::string(SmallRun) + " --json").out);
+    answer.erase("msPerGame");
+    again.erase("msPerGame");
+    EXPECT_EQ(again, answer);
+}
+
+TEST(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
+    const CliRun run = RunCli(SmallRun);
+    ASSERT_EQ(run.status, 0);
+    const size_t bound = run.out.find("clairvoyant bound");
+    const size_t model = run.out.find("Tarnwick (model, no pixels)");
+    const size_t greedy = run.out.find("greedy");
+    const size_t random = run.out.find("random");
+    ASSERT_NE(random, std::string::npos);
+    EXPECT_LT(bound, model);
+    EXPECT_LT(model, greedy);
+    EXPECT_LT(greedy, random);
+    EXPECT_NE(run.out.find("solver budget ran out on"), std::string::npos);
+}
+
+TEST(BaselinesCommand, RejectsBadArgumentsWithStatusTwo) {
+    for (const char* args : {"--games 0", "--games x", "--seed -1", "--layout hexagon",
+                             "--node-budget 0", "--games", "--bogus"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(RunCli(std::string("baselines ") + args).status, 2);
+    }
+}
+
+}  // namespace
+
+}  // namespace tarnwick
