@@ -10,6 +10,8 @@
 #include "table/PracticeTable.h"
 #include "table/SimplePlayer.h"
 #include "table/TableGeometry.h"
+#include "table/art/BoardArt.h"
+#include "table/art/PageArt.h"
 
 namespace tarnwick {
 
@@ -209,6 +211,14 @@ TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
     EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
     EXPECT_EQ(session.table.GameSeed(), 6u);
     EXPECT_EQ(session.Game().StockLeft(), LayoutStockSize(TableLayout::Columns) - 1);
+}
+
+TEST(PracticeTable, ButtonsTakeClicksWhereTheyArePainted) {
+    EXPECT_EQ((Rect{OkHitArea.left, OkHitArea.top, OkHitArea.right, OkHitArea.bottom}),
+              OkButtonArea);
+    EXPECT_TRUE(PlayAgainButton.Contains({PlayAgainEdgeLeft, PlayAgainEdgeTop}));
+    EXPECT_TRUE(
+        PlayAgainButton.Contains({PlayAgainEdgeLeft, PlayAgainEdgeTop + PlayAgainEdgeHeight - 1}));
 }
 
 TEST(PracticeTable, LayoutFollowsTheSeedWhenNoneIsChosen) {
