@@ -121,6 +121,7 @@ class Board {
     mutable std::mutex workerMutex;
     std::condition_variable workerEndedSignal;
     bool workerEnded = true;
+    bool workerStopping = false;  // stopped, but still finishing its step
     std::atomic<std::thread::id> workerId;
 };
 

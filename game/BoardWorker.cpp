@@ -74,10 +74,13 @@ void Board::StartWorker() {
     if (lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow)) {
         desktop.BringToFront(lastGameWindow);
     }
-    if (WorkerRunning()) {
+    // A worker stays until it is stopped, also one that ended by a fault; one that was
+    // stopped but is still finishing is waited for here before the new one starts.
+    if (workerThread.joinable() && !workerStopping) {
         return;
     }
     EndWorker();
+    workerStopping = false;
     stopEvent.Reset();
     gameOverSeen = false;
     {
@@ -96,6 +99,8 @@ void Board::StopWorker(bool resetCounters) {
         lock.unlock();
         if (ended) {
             workerThread.join();
+        } else {
+            workerStopping = true;
         }
     }
     if (resetCounters) {
