@@ -13,7 +13,8 @@ using TableGeometry::CardWidth;
 constexpr std::int32_t kShadowWeight = 70;
 constexpr std::int32_t kIndexLeft = 4;
 constexpr std::int32_t kIndexTop = 3;
-constexpr std::int32_t kCornerEdgeRows = 3;  // rows 3 to 5 of the left edge are the darkest
+// Rows 3 to 5 of the left edge, just below the rounded corner, are the darkest.
+constexpr std::int32_t kCornerEdgeEnd = 6;
 
 // The outline's rounded corners: on row `row` from the top or bottom, the outline starts
 // this many pixels in from the side.
@@ -44,7 +45,7 @@ void PaintBlank(Canvas& canvas, std::int32_t x, std::int32_t y, COLORREF face) {
         COLORREF left = TableColours::LeftEdge;
         if (upper && fromEdge < 3) {
             left = TableColours::TopEdge;
-        } else if (row < kIndexTop + kCornerEdgeRows) {
+        } else if (row < kCornerEdgeEnd) {
             left = TableColours::CornerEdge;
         }
         const COLORREF rightColour =
