@@ -210,8 +210,8 @@ class BoardWorker : public ::testing::Test {
 
 TEST_F(BoardWorker, StopDuringALongSearchEndsTheWorkerWithoutAClick) {
     std::string error;
-    ASSERT_TRUE(LoadPositionFile(
-        std::string(TARNWICK_TEST_DATA) + "/../../bench/fixtures/many_wilds.json", position, error))
+    ASSERT_TRUE(LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/many_wilds.json",
+                                 position, error))
         << error;
     // With nothing chosen, neither the stock nor the button may be clicked.
     ASSERT_EQ(position.stock.value, FaceDown);
