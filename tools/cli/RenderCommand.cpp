@@ -1,6 +1,5 @@
 #include "tools/cli/RenderCommand.h"
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -42,13 +41,6 @@ const char* const Usage =
     "\n"
     "Bad input gives a one-line error on stderr and exit status 2; a screen that the deal\n"
     "never shows gives exit status 1.\n";
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number min, Number max, Number& value) {
-    const char* end = text.data() + text.size();
-    auto [last, fault] = std::from_chars(text.data(), end, value);
-    return fault == std::errc() && last == end && value >= min && value <= max;
-}
 
 struct RenderRequest {
     std::optional<std::uint64_t> seed;

@@ -1,6 +1,5 @@
 #include "tools/cli/SearchCommand.h"
 
-#include <charconv>
 #include <iostream>
 
 #include "game/GameJson.h"
@@ -28,12 +27,6 @@ const char* const Usage =
     "  --help          show this text\n"
     "\n"
     "Bad input gives a one-line error on stderr and exit status 2.\n";
-
-bool ParseDepth(const std::string& text, int& depth) {
-    const char* end = text.data() + text.size();
-    auto [last, fault] = std::from_chars(text.data(), end, depth);
-    return fault == std::errc() && last == end && depth >= 0 && depth <= DeepestMaxDepth;
-}
 
 std::string CardName(const Card& card) {
     switch (card.value) {
@@ -90,7 +83,7 @@ int RunSearchCommand(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) {
                 return ReportBadInput("search: --max-depth needs a value");
             }
-            if (!ParseDepth(args[++i], maxDepth)) {
+            if (!ParseNumber(args[++i], 0, DeepestMaxDepth, maxDepth)) {
                 return ReportBadInput("search: --max-depth must be a whole number from 0 to " +
                                       std::to_string(DeepestMaxDepth));
             }
