@@ -1,68 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "capture/CxImage.h"
 #include "game/GameJson.h"
 #include "tests/capture/TestImages.h"
 #include "tests/recognition/ReaderTemplates.h"
+#include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class ReadCommandTest : public ::testing::Test {
+class ReadCommandTest : public test::CliTest {
   protected:
     fs::path Save(const std::string& name, const PixelBuffer& picture) {
         CxImage image;
         image.CreateFromBitmap(picture);
-        image.SaveFile(folder.Path() / name, CxImage::kFormatBmp);
-        return folder.Path() / name;
+        image.SaveFile(dir / name, CxImage::kFormatBmp);
+        return dir / name;
     }
 
-    // Arguments are fixed test strings and temporary paths without quotes.
-    CliRun Run(const std::string& args) {
-        const fs::path out = folder.Path() / "out";
-        const fs::path err = folder.Path() / "err";
-        const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' read " + args +
-                                    " >'" + out.string() + "' 2>'" + err.string() + "'";
-        CliRun run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = ReadAll(out);
-        run.err = ReadAll(err);
-        return run;
-    }
-
-    test::TempFolder folder;
+    test::CliRun Read(const std::string& args) const { return Run("read " + args); }
 };
 
 TEST_F(ReadCommandTest, BadInputGivesOneLineAndStatusTwo) {
-    std::ofstream(folder.Path() / "text.bmp") << "not a picture";
+    std::ofstream(dir / "text.bmp") << "not a picture";
     const fs::path small = Save("small.bmp", SolidPicture(10, 10, 0));
     const std::string cases[] = {
         "",
-        (folder.Path() / "missing.bmp").string(),
-        (folder.Path() / "text.bmp").string(),
+        (dir / "missing.bmp").string(),
+        (dir / "text.bmp").string(),
         small.string(),
         "--frobnicate x.bmp",
         "--bitmaps",
@@ -70,24 +41,24 @@ TEST_F(ReadCommandTest, BadInputGivesOneLineAndStatusTwo) {
     };
     for (const std::string& args : cases) {
         SCOPED_TRACE(args);
-        const CliRun run = Run(args);
+        const test::CliRun run = Read(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.empty());
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
-    EXPECT_NE(Run(small.string()).err.find("570 x 380"), std::string::npos);
+    EXPECT_NE(Read(small.string()).err.find("570 x 380"), std::string::npos);
 }
 
 TEST_F(ReadCommandTest, HelpExplainsTheOutput) {
-    const CliRun run = Run("--help");
+    const test::CliRun run = Read("--help");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("usage: tarnwick-cli read"), std::string::npos);
     EXPECT_NE(run.out.find("\"position\""), std::string::npos);
 }
 
 TEST_F(ReadCommandTest, PrintsTheReadingOfACapture) {
-    const fs::path templates = folder.Path() / "templates";
+    const fs::path templates = dir / "templates";
     fs::create_directories(templates);
     test::WriteReaderTemplates(templates);
     PixelBuffer area = test::EmptyBoard();
@@ -95,7 +66,8 @@ TEST_F(ReadCommandTest, PrintsTheReadingOfACapture) {
     const fs::path board = Save("board.bmp", area);
     const fs::path blank = Save("blank.bmp", SolidPicture(570, 380, test::kTableGreen));
 
-    const CliRun read = Run("--bitmaps '" + templates.string() + "' '" + board.string() + "'");
+    const test::CliRun read =
+        Read("--bitmaps '" + templates.string() + "' '" + board.string() + "'");
     ASSERT_EQ(read.status, 0) << read.err;
     const Json reading = Json::parse(read.out);
     EXPECT_EQ(reading["screen"], "board");
@@ -106,7 +78,8 @@ TEST_F(ReadCommandTest, PrintsTheReadingOfACapture) {
                           R"("locked":false})"));
     EXPECT_EQ(reading["position"]["rows"], Json::array());
 
-    const CliRun none = Run("--bitmaps '" + templates.string() + "' '" + blank.string() + "'");
+    const test::CliRun none =
+        Read("--bitmaps '" + templates.string() + "' '" + blank.string() + "'");
     ASSERT_EQ(none.status, 0) << none.err;
     EXPECT_EQ(Json::parse(none.out),
               Json::parse(R"({"screen":"none","status":" Waiting","boardVisible":false,)"
