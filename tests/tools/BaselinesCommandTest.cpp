@@ -1,43 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "game/GameJson.h"
+#include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// Runs tarnwick-cli with fixed test arguments; stderr is dropped.
-CliRun RunCli(const std::string& args) {
-    const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' " + args + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer;
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        run.out.append(buffer.data(), n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using BaselinesCommand = test::CliTest;
 
 constexpr const char* SmallRun =
     "baselines --games 2 --seed 5 --layout alternate --node-budget 300";
 
-TEST(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) {
-    const CliRun first = RunCli(std::string(SmallRun) + " --json");
+TEST_F(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) {
+    const test::CliRun first = Run(std::string(SmallRun) + " --json");
     ASSERT_EQ(first.status, 0);
     Json answer = Json::parse(first.out);
     EXPECT_EQ(answer["games"], 2);
@@ -55,14 +33,14 @@ TEST(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) {
         EXPECT_TRUE(answer["msPerGame"]["alternate"].contains(order[i]));
     }
 
-    Json again = Json::parse(RunCli(std::string(SmallRun) + " --json").out);
+    Json again = Json::parse(Run(std::string(SmallRun) + " --json").out);
     answer.erase("msPerGame");
     again.erase("msPerGame");
     EXPECT_EQ(again, answer);
 }
 
-TEST(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
-    const CliRun run = RunCli(SmallRun);
+TEST_F(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
+    const test::CliRun run = Run(SmallRun);
     ASSERT_EQ(run.status, 0);
     const size_t bound = run.out.find("clairvoyant bound");
     const size_t model = run.out.find("Tarnwick (model, no pixels)");
@@ -75,11 +53,11 @@ TEST(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
     EXPECT_NE(run.out.find("solver budget ran out on"), std::string::npos);
 }
 
-TEST(BaselinesCommand, RejectsBadArgumentsWithStatusTwo) {
+TEST_F(BaselinesCommand, RejectsBadArgumentsWithStatusTwo) {
     for (const char* args : {"--games 0", "--games x", "--seed -1", "--layout hexagon",
                              "--node-budget 0", "--games", "--bogus"}) {
         SCOPED_TRACE(args);
-        EXPECT_EQ(RunCli(std::string("baselines ") + args).status, 2);
+        EXPECT_EQ(Run(std::string("baselines ") + args).status, 2);
     }
 }
 

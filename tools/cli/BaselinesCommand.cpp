@@ -1,6 +1,5 @@
 #include "tools/cli/BaselinesCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <limits>
@@ -39,13 +38,6 @@ const char* const Usage =
     "  --help           show this text\n"
     "\n"
     "Bad input gives a one-line error on stderr and exit status 2.\n";
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& number, Number low, Number high) {
-    const char* end = text.data() + text.size();
-    auto [last, fault] = std::from_chars(text.data(), end, number);
-    return fault == std::errc() && last == end && number >= low && number <= high;
-}
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -159,14 +151,14 @@ int RunBaselinesCommand(const std::vector<std::string>& args) {
         const std::string& value = args[++i];
         if (arg == "--games") {
             std::int32_t games = 0;
-            if (!ParseNumber<std::int32_t>(value, games, 1, MaxGames)) {
+            if (!ParseNumber<std::int32_t>(value, 1, MaxGames, games)) {
                 return ReportBadInput("baselines: --games must be a whole number from 1 to " +
                                       std::to_string(MaxGames));
             }
             settings.games = games;
         } else if (arg == "--seed") {
-            if (!ParseNumber<std::uint64_t>(value, settings.seed, 0,
-                                            std::numeric_limits<std::uint64_t>::max())) {
+            if (!ParseNumber<std::uint64_t>(value, 0, std::numeric_limits<std::uint64_t>::max(),
+                                            settings.seed)) {
                 return ReportBadInput("baselines: --seed must be a whole number of 0 or more");
             }
         } else if (arg == "--layout") {
@@ -175,8 +167,8 @@ int RunBaselinesCommand(const std::vector<std::string>& args) {
                 return ReportBadInput("baselines: unknown layout '" + value +
                                       "' (columns, pyramid, mixed or alternate)");
             }
-        } else if (!ParseNumber<std::int64_t>(value, settings.nodeBudget, 1,
-                                              std::numeric_limits<std::int64_t>::max())) {
+        } else if (!ParseNumber<std::int64_t>(value, 1, std::numeric_limits<std::int64_t>::max(),
+                                              settings.nodeBudget)) {
             return ReportBadInput("baselines: --node-budget must be a whole number of 1 or more");
         }
     }
