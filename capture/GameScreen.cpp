@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "capture/BitmapIds.h"
+#include "capture/CExtBitmap.h"
 #include "capture/Colour.h"
 #include "capture/ImageSearch.h"
 #include "capture/WindowFinder.h"
@@ -20,6 +21,20 @@ std::uint32_t WindowChangeTick = 0;
 WindowId LastLocatedWindow = kNoWindow;
 Rect PreviousWindowRect;
 std::int32_t RegionCounter = 0;
+
+void ResetLocatorState() {
+    LockedWindow = kNoWindow;
+    OwnWindow = kNoWindow;
+    AnchorLocked = false;
+    ZoomResetPending = false;
+    WindowChangeTick = 0;
+    LastLocatedWindow = kNoWindow;
+    PreviousWindowRect = {};
+    RegionCounter = 0;
+    BlankOutMarker = false;
+    SearchTolerance = 0;
+    LastWindowCapture = PixelBuffer{};
+}
 
 namespace {
 

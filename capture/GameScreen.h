@@ -18,6 +18,10 @@ extern WindowId LastLocatedWindow;
 extern Rect PreviousWindowRect;
 extern std::int32_t RegionCounter;  // search region of the next pass: 1 to 6, 7 when locked
 
+// Forgets everything the locator and the window finder remembered, as at program start:
+// for a session on a new desktop within the same process.
+void ResetLocatorState();
+
 // Geometry of the game area, fixed by the game's page: the captured area and the offsets
 // from the anchor (window coordinates) to the capture's top-left corner and to the origin
 // of click coordinates. A click point lies 8 pixels left of and 6 above the capture pixel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "capture/GameScreen.h"
 #include "capture/WindowFinder.h"
 #include "game/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
@@ -40,6 +41,7 @@ struct Session {
     WindowId browser = kNoWindow;
 
     explicit Session(const AutoPlayOptions& options) {
+        ResetLocatorState();
         desktop.AddWindow({"Inbox - Mail", "MailClient", {900, 300, 1800, 1000}});
         desktop.AddWindow({"Terminal", "XTerm", {20, 600, 820, 1060}});
         TableSettings settings;
@@ -57,7 +59,7 @@ struct Session {
         desktop.BringToFront(browser);
         desktop.SetCursorPosition({1700, 1050});
     }
-    ~Session() { OwnWindow = kNoWindow; }
+    ~Session() { ResetLocatorState(); }
 };
 
 }  // namespace

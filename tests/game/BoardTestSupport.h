@@ -14,18 +14,6 @@
 
 namespace tarnwick::test {
 
-// Forgets what the process-wide locator remembered from other tests.
-inline void ResetLocatorState() {
-    LockedWindow = kNoWindow;
-    OwnWindow = kNoWindow;
-    AnchorLocked = false;
-    ZoomResetPending = false;
-    WindowChangeTick = 0;
-    LastLocatedWindow = kNoWindow;
-    PreviousWindowRect = {};
-    RegionCounter = 0;
-}
-
 inline std::vector<Point> ClickPoints(const std::vector<Move>& moves) {
     std::vector<Point> points;
     for (const Move& move : moves) {
@@ -71,13 +59,13 @@ class GameDesktop {
     static constexpr Point Anchor = {700, 120};
 
     GameDesktop() {
-        ResetLocatorState();
+        tarnwick::ResetLocatorState();
         other = desktop.AddWindow({"Notes", "Editor", {0, 0, 300, 200}});
         game = desktop.AddWindow({"Golf", "Browser", GameRect});
         desktop.BringToFront(other);
         desktop.SetCursorPosition(Cursor);
     }
-    ~GameDesktop() { ResetLocatorState(); }
+    ~GameDesktop() { tarnwick::ResetLocatorState(); }
 
     void Attach(Board& board) const {
         board.gameWindow = game;

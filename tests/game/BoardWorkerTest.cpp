@@ -168,7 +168,7 @@ std::string Lower(std::string text) {
 class BoardWorker : public ::testing::Test {
   protected:
     BoardWorker() {
-        test::ResetLocatorState();
+        ResetLocatorState();
         game = sim.AddWindow({"Golf", "Browser", GameDesktop::GameRect});
         other = sim.AddWindow({"Notes", "Editor", {0, 0, 300, 200}});
         board.gameWindow = game;
@@ -176,7 +176,7 @@ class BoardWorker : public ::testing::Test {
         board.gameScreen.window = game;
         board.gameScreen.anchor = GameDesktop::Anchor;
     }
-    ~BoardWorker() override { test::ResetLocatorState(); }
+    ~BoardWorker() override { ResetLocatorState(); }
 
     int ButtonPresses() const {
         int presses = 0;

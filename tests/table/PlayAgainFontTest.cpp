@@ -15,7 +15,9 @@ using Signature = std::vector<std::vector<std::int32_t>>;  // run lengths, row b
 Signature SignatureOf(std::span<const std::string_view> rows) {
     Signature signature;
     for (const std::string_view row : rows) {
-        const std::string padded = "." + std::string(row) + ".";
+        std::string padded(1, '.');
+        padded.append(row);
+        padded.push_back('.');
         std::vector<std::int32_t> runs;
         std::int32_t length = 1;
         for (std::size_t i = 1; i < padded.size(); ++i) {
