@@ -20,28 +20,16 @@ namespace {
 constexpr Rect kBrowserRect = {100, 50, 740, 530};  // 640 x 480
 constexpr const char* kChrome = "Chrome_WidgetWin_1";
 
-void ResetLocator() {
-    LockedWindow = kNoWindow;
-    OwnWindow = kNoWindow;
-    AnchorLocked = false;
-    ZoomResetPending = false;
-    WindowChangeTick = 0;
-    LastLocatedWindow = kNoWindow;
-    PreviousWindowRect = {};
-    RegionCounter = 0;
-    SearchTolerance = 0;
-}
-
 class GameScreenTest : public ::testing::Test {
   protected:
     GameScreenTest() {
-        ResetLocator();
+        ResetLocatorState();
         test::WriteLocatorTemplates(folder.Path());
         SetBitmapOverrideFolder(folder.Path());
     }
     ~GameScreenTest() override {
         SetBitmapOverrideFolder({});
-        ResetLocator();
+        ResetLocatorState();
     }
 
     // A browser window on a white page, on top of the others.
@@ -221,7 +209,7 @@ TEST_F(GameScreenTest, PlayAgainButtonStandsInForTheAnchorWhenConfirmed) {
     };
     for (const Case& c :
          {Case{{true, true}, true}, Case{{false, true}, false}, Case{{true, false}, false}}) {
-        ResetLocator();
+        ResetLocatorState();
         auto page = std::make_shared<SimPictureContent>();
         const Point edge = test::AddPlayAgainButton(*page, {120, 100}, c.parts);
         const WindowId game = AddBrowser(page);

@@ -16,27 +16,15 @@
 namespace tarnwick {
 namespace {
 
-void ResetLocator() {
-    LockedWindow = kNoWindow;
-    OwnWindow = kNoWindow;
-    AnchorLocked = false;
-    ZoomResetPending = false;
-    WindowChangeTick = 0;
-    LastLocatedWindow = kNoWindow;
-    PreviousWindowRect = {};
-    RegionCounter = 0;
-    SearchTolerance = 0;
-}
-
 // The page in a browser window, found by the real locator with the built-in pictures.
 class PageArtTest : public ::testing::Test {
   protected:
-    PageArtTest() { ResetLocator(); }
-    ~PageArtTest() override { ResetLocator(); }
+    PageArtTest() { ResetLocatorState(); }
+    ~PageArtTest() override { ResetLocatorState(); }
 
     // Replaces the page shown, and starts the locator afresh.
     void ShowPage(const TableView& view, const PageOptions& options) {
-        ResetLocator();
+        ResetLocatorState();
         if (window != kNoWindow) {
             desktop.RemoveWindow(window);
         }

@@ -21,24 +21,12 @@ namespace {
 
 using namespace TableGeometry;
 
-void ResetLocator() {
-    LockedWindow = kNoWindow;
-    OwnWindow = kNoWindow;
-    AnchorLocked = false;
-    ZoomResetPending = false;
-    WindowChangeTick = 0;
-    LastLocatedWindow = kNoWindow;
-    PreviousWindowRect = {};
-    RegionCounter = 0;
-    SearchTolerance = 0;
-}
-
 // The practice table in a browser-like window, found and read by the assistant's own board
 // through the simulated desktop.
 class TableContentTest : public testing::Test {
   protected:
     TableContentTest() {
-        ResetLocator();
+        ResetLocatorState();
         TableSettings settings;
         settings.seed = 21;
         settings.layout = TableLayout::Columns;
@@ -46,7 +34,7 @@ class TableContentTest : public testing::Test {
         desktop.AddWindow({"Golf Solitaire - Pogo", "Chrome_WidgetWin_1", {60, 40, 960, 700}},
                           content);
     }
-    ~TableContentTest() override { ResetLocator(); }
+    ~TableContentTest() override { ResetLocatorState(); }
 
     // Locates the game (one search region per pass) and reads it.
     void Read() {
