@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/table/ShownCard.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,16 +17,7 @@
 namespace tarnwick {
 namespace {
 
-Card Shown(std::int32_t value, std::int32_t suit, std::int32_t x, std::int32_t y,
-           bool locked = false) {
-    Card card;
-    card.value = value;
-    card.suit = suit;
-    card.x = x;
-    card.y = y;
-    card.locked = locked;
-    return card;
-}
+using test::Shown;
 
 Json ReadPainted(const TableView& view) {
     CExtBitmap image;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/table/ShownCard.h"
+
 #include "table/TableCards.h"
 #include "table/TableGeometry.h"
 #include "table/TableTruth.h"
@@ -10,16 +12,7 @@ namespace {
 
 using namespace TableGeometry;
 
-Card Shown(std::int32_t value, std::int32_t suit, std::int32_t x, std::int32_t y,
-           bool locked = false) {
-    Card card;
-    card.value = value;
-    card.suit = suit;
-    card.x = x;
-    card.y = y;
-    card.locked = locked;
-    return card;
-}
+using test::Shown;
 
 TableView StandardBoard() {
     TableView view;
