@@ -117,4 +117,12 @@ int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int 
     return static_cast<int>(level.candidates.size());
 }
 
+SearchCounts SearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
+                        const SearchOptions& options) {
+    SearchCounts counts;
+    counts.result = SearchMoves(state, line, 0, maxDepth, counts.lineCount, counts.revealLineCount,
+                                options.excludeTried, options.control);
+    return counts;
+}
+
 }  // namespace tarnwick

@@ -32,4 +32,24 @@ int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int 
                 int& lineCount, int& revealLineCount, bool excludeTried,
                 const SearchControl& control = {});
 
+// Which implementation answers a search; every engine gives the same answers.
+enum class SearchEngine { Reference };
+
+struct SearchOptions {
+    bool excludeTried = false;  // skip card moves that control.triedMoves reports as tried
+    SearchControl control;
+    SearchEngine engine = SearchEngine::Reference;
+};
+
+struct SearchCounts {
+    int result = 0;  // candidates accepted at the top; 0 when no line of the full length exists
+    int lineCount = 0;
+    int revealLineCount = 0;
+};
+
+// The top-level search: continues `line` (the plays that led to `state`, usually none) with
+// the best line of maxDepth + 1 plays, as SearchMoves does from depth 0.
+SearchCounts SearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
+                        const SearchOptions& options = {});
+
 }  // namespace tarnwick

@@ -21,10 +21,7 @@ bool StarLeadsToPlay(const CardsData& cards) {
 
 GameAction GreedyPlayer::NextAction(const PracticeGame& game) {
     std::vector<Move> line;
-    int lineCount = 0;
-    int revealLineCount = 0;
-    if (SearchMoves(game.Cards(), line, 0, 0, lineCount, revealLineCount, false) > 0 &&
-        !line.front().isStarMove) {
+    if (SearchLine(game.Cards(), line, 0).result > 0 && !line.front().isStarMove) {
         return ActionOf(line.front());
     }
     if (game.StarPileActive() && StarLeadsToPlay(game.Cards())) {

@@ -108,16 +108,14 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     }
 
     std::vector<Move> line;
-    int lineCount = 0;
-    int revealLineCount = 0;
-    const int result = SearchMoves(state, line, 0, maxDepth, lineCount, revealLineCount, false);
+    const SearchCounts counts = SearchLine(state, line, maxDepth);
     if (asText) {
-        PrintText(result, line);
+        PrintText(counts.result, line);
         return ExitOk;
     }
-    const Json answer{{"result", result},
-                      {"lineCount", lineCount},
-                      {"revealLineCount", revealLineCount},
+    const Json answer{{"result", counts.result},
+                      {"lineCount", counts.lineCount},
+                      {"revealLineCount", counts.revealLineCount},
                       {"line", MovesToJson(line)}};
     std::cout << answer.dump() << '\n';
     return ExitOk;
