@@ -6,7 +6,7 @@
 #include "capture/BitmapIds.h"
 #include "capture/BitmapResources.h"
 #include "capture/CExtBitmap.h"
-#include "game/CReruZidavodovBoard.h"
+#include "assistant/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "table/TablePainter.h"

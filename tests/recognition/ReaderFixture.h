@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "capture/BitmapResources.h"
-#include "game/CReruZidavodovBoard.h"
+#include "assistant/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/capture/TestImages.h"

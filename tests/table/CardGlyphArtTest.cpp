@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "capture/BitmapIds.h"
-#include "game/CReruZidavodovBoard.h"
+#include "assistant/CReruZidavodovBoard.h"
 #include "table/TemplateCutter.h"
 #include "tests/table/ArtFixture.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "capture/BitmapIds.h"
-#include "game/CReruZidavodovBoard.h"
+#include "assistant/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "recognition/ReadingJson.h"

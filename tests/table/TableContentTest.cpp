@@ -5,7 +5,7 @@
 #include "capture/GameScreen.h"
 #include "capture/ImageSearch.h"
 #include "capture/WindowFinder.h"
-#include "game/CReruZidavodovBoard.h"
+#include "assistant/CReruZidavodovBoard.h"
 #include "game/Move.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"

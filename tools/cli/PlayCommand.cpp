@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "game/GameJson.h"
-#include "table/AutoPlaySession.h"
+#include "practice/AutoPlaySession.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
