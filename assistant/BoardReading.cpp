@@ -16,13 +16,15 @@ bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) 
         }
         source = &captured;
     }
-    const Reading reading =
-        reader.Read(*source, {&gameScreen.WindowCapture(), gameScreen.Anchor()});
-    const ReadingActions actions = tracker.Apply(
-        reading,
-        {.playMoves = playMoves, .autoPlayActive = autoPlayActive, .playAgain = playAgain});
-    Act(actions);
+    TakeReading(reader.Read(*source, {&gameScreen.WindowCapture(), gameScreen.Anchor()}));
     return true;
+}
+
+void CReruZidavodovBoard::TakeReading(const Reading& reading) {
+    std::lock_guard lock(stateLock);
+    Act(tracker.Apply(
+        reading,
+        {.playMoves = playMoves, .autoPlayActive = autoPlayActive, .playAgain = playAgain}));
 }
 
 void CReruZidavodovBoard::Act(const ReadingActions& actions) {

@@ -33,6 +33,8 @@ class CReruZidavodovBoard : public Board {
     // the reading asks for (the OK dialog and the play-again button are pressed here).
     // Always true; the outcome is in the tracker.
     bool ReadBoard(const Rect& rect, const CExtBitmap* source) override;
+    // Takes a reading made elsewhere (a saved one, a test) as ReadBoard takes its own.
+    void TakeReading(const Reading& reading);
     bool ComputeHint(bool refresh) override;
     void ClearHint() override;
     void ResetCounters() override;

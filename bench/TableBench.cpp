@@ -6,7 +6,7 @@
 #include "capture/CExtBitmap.h"
 #include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
+#include "assistant/ReadingJson.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"

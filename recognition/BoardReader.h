@@ -24,6 +24,9 @@ class BoardReader {
 
     const CardReader& Cards() const { return cards; }
     const DigitReader& Digits() const { return digits; }
+    // The score the play-again screen shows above its button, in a window capture whose
+    // game area has its anchor at `anchor`; 0 when nothing is readable there.
+    std::int32_t ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const;
 
   private:
     // The game's screens other than the playing board, in the order they are told apart;
@@ -34,7 +37,6 @@ class BoardReader {
     void ScanAlternateLayout(const CExtBitmap& image, CardsData& position) const;
     // Reads waste, star pile and stock; true when the board is at rest.
     bool ReadStandardPiles(const CExtBitmap& image, CardsData& position) const;
-    std::int32_t ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const;
 
     CardReader cards;
     DigitReader digits;

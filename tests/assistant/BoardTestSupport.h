@@ -4,13 +4,12 @@
 
 #include <vector>
 
-#include "capture/GameScreen.h"
-#include "capture/WindowFinder.h"
 #include "assistant/CReruZidavodovBoard.h"
+#include "capture/GameScreen.h"
 #include "game/CardsData.h"
 #include "game/Move.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
+#include "recognition/Reading.h"
 
 namespace tarnwick::test {
 
@@ -26,11 +25,17 @@ inline Point ClickOf(const Move& move) {
     return {move.clickX, move.clickY};
 }
 
-// Puts a position into the board's live state, the stock button flag included.
-inline void SetLive(CReruZidavodovBoard& board, const CardsData& position) {
-    std::lock_guard lock(board.stateLock);
-    board.liveState.CopyFrom(position);
-    board.liveState.stockButtonVisible = position.stockButtonVisible;
+// Gives the board a reading of the playing board at rest with this position (the stock
+// button flag included) and these flags, as if it had read the screen.
+inline void SetLive(CReruZidavodovBoard& board, const CardsData& position,
+                    bool alternateLayout = false, bool undoVisible = false) {
+    Reading reading;
+    reading.screen = ScreenKind::Board;
+    reading.position.CopyFrom(position);
+    reading.position.stockButtonVisible = position.stockButtonVisible;
+    reading.alternateLayout = alternateLayout;
+    reading.undoVisible = undoVisible;
+    board.TakeReading(reading);
 }
 
 // The position after the card clicked at `click` went onto the waste, the way the player
@@ -59,20 +64,12 @@ class GameDesktop {
     static constexpr Point Anchor = {700, 120};
 
     GameDesktop() {
-        tarnwick::ResetLocatorState();
         other = desktop.AddWindow({"Notes", "Editor", {0, 0, 300, 200}});
         game = desktop.AddWindow({"Golf", "Browser", GameRect});
         desktop.BringToFront(other);
         desktop.SetCursorPosition(Cursor);
     }
-    ~GameDesktop() { tarnwick::ResetLocatorState(); }
-
-    void Attach(Board& board) const {
-        board.gameWindow = game;
-        board.lastGameWindow = game;
-        board.gameScreen.window = game;
-        board.gameScreen.anchor = Anchor;
-    }
+    void Attach(Board& board) const { board.AssumeGameArea(game, Anchor); }
 
     // The screen point at which a game-area click point is clicked.
     static Point ScreenPoint(Point click) {
@@ -106,7 +103,6 @@ class GameDesktop {
 
     static constexpr Point Cursor = {5, 7};
     SimDesktop desktop;
-    ScopedDesktop installed{desktop};
     WindowId other = kNoWindow;
     WindowId game = kNoWindow;
 };

@@ -14,7 +14,6 @@
 
 #include "assistant/CReruZidavodovBoard.h"
 #include "game/GameJson.h"
-#include "assistant/StringTable.h"
 #include "tests/assistant/BoardTestSupport.h"
 #include "tests/game/PositionBuilder.h"
 
@@ -79,10 +78,10 @@ class HookedDesktop final : public Desktop {
 // computations (refresh clear) are the real ones.
 class ScriptedBoard : public CReruZidavodovBoard {
   public:
+    explicit ScriptedBoard(Desktop& desktop) : CReruZidavodovBoard(desktop) {}
     ~ScriptedBoard() override { EndWorker(); }
 
     std::function<void(ScriptedBoard&)> cycle;
-    std::function<void()> onTriedQuery;
 
     bool ComputeHint(bool refresh) override {
         if (!refresh) {
@@ -100,16 +99,9 @@ class ScriptedBoard : public CReruZidavodovBoard {
         ++resets;
         CReruZidavodovBoard::ResetBoard();
     }
-    bool IsTriedMove(const Move& move) const override {
-        if (onTriedQuery) {
-            onTriedQuery();
-        }
-        return CReruZidavodovBoard::IsTriedMove(move);
-    }
-
     // Holds the calling worker until the stop has been asked for.
     void WaitForStop() const {
-        while (!StopToken().stop_requested()) {
+        while (!CurrentStopToken().stop_requested()) {
             std::this_thread::sleep_for(1ms);
         }
     }
@@ -123,6 +115,8 @@ class ScriptedBoard : public CReruZidavodovBoard {
         std::lock_guard lock(countMutex);
         return computations;
     }
+    // Shows a status of the test's own, to see whether a reading replaced it.
+    void MarkStatus() { tracker.SetStatus(BoardStatus::MonitoringOther); }
 
     std::atomic<int> resets = 0;
 
@@ -168,15 +162,10 @@ std::string Lower(std::string text) {
 class BoardWorker : public ::testing::Test {
   protected:
     BoardWorker() {
-        ResetLocatorState();
         game = sim.AddWindow({"Golf", "Browser", GameDesktop::GameRect});
         other = sim.AddWindow({"Notes", "Editor", {0, 0, 300, 200}});
-        board.gameWindow = game;
-        board.lastGameWindow = game;
-        board.gameScreen.window = game;
-        board.gameScreen.anchor = GameDesktop::Anchor;
+        board.AssumeGameArea(game, GameDesktop::Anchor);
     }
-    ~BoardWorker() override { ResetLocatorState(); }
 
     int ButtonPresses() const {
         int presses = 0;
@@ -196,7 +185,6 @@ class BoardWorker : public ::testing::Test {
 
     SimDesktop sim;
     HookedDesktop desktop{sim};
-    ScopedDesktop installed{desktop};
     WindowId game = kNoWindow;
     WindowId other = kNoWindow;
     // What the worker's hooks use; built before the board, so they outlive its worker.
@@ -205,10 +193,10 @@ class BoardWorker : public ::testing::Test {
     std::atomic<bool> armed = true;
     std::mutex tickMutex;
     std::vector<std::uint32_t> ticks;
-    ScriptedBoard board;
+    ScriptedBoard board{desktop};
 };
 
-TEST_F(BoardWorker, StopDuringALongSearchEndsTheWorkerWithoutAClick) {
+TEST_F(BoardWorker, AComputationOfAStoppedWorkerChoosesAndClicksNothing) {
     std::string error;
     ASSERT_TRUE(LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/many_wilds.json",
                                  position, error))
@@ -217,14 +205,10 @@ TEST_F(BoardWorker, StopDuringALongSearchEndsTheWorkerWithoutAClick) {
     ASSERT_EQ(position.stock.value, FaceDown);
     position.stockButtonVisible = true;
 
-    board.onTriedQuery = [this] {
-        if (armed.exchange(false)) {
-            reached.Open();
-            board.WaitForStop();
-        }
-    };
     board.cycle = [this](ScriptedBoard& b) {
         test::SetLive(b, position);
+        reached.Open();
+        b.WaitForStop();
         b.ComputeHint(false);
     };
     board.StartWorker();
@@ -334,7 +318,7 @@ TEST_F(BoardWorker, WorkerEndsQuietlyWhenACycleThrows) {
 
 TEST_F(BoardWorker, WorkerKeepsCyclingWhileTheGameIsNotFound) {
     sim.RemoveWindow(game);
-    CReruZidavodovBoard searcher;  // reads the screen for real, and finds no game there
+    CReruZidavodovBoard searcher(desktop);  // reads the screen for real, and finds no game there
     searcher.StartWorker();
     for (int i = 0; i < 20000 && searcher.progressCounter < 3; ++i) {
         std::this_thread::sleep_for(1ms);
@@ -342,7 +326,7 @@ TEST_F(BoardWorker, WorkerKeepsCyclingWhileTheGameIsNotFound) {
     searcher.StopWorker(false);
     EXPECT_GE(searcher.progressCounter, 3);
     EXPECT_FALSE(searcher.WorkerRunning());
-    EXPECT_EQ(searcher.statusText.Get(), LoadResourceString(StringIds::GameNotFound));
+    EXPECT_EQ(searcher.Status(), BoardStatus::GameNotFound);
     EXPECT_TRUE(sim.InputLog().empty());
 }
 
@@ -371,16 +355,16 @@ TEST_F(BoardWorker, CyclesArePacedByTheCycleTime) {
         std::mutex recordMutex;
         std::vector<std::uint32_t> ticks;
         std::vector<std::string> statuses;
-        ScriptedBoard paced;
+        ScriptedBoard paced(screen.desktop);
         paced.cycleTime = c.cycleTime;
         paced.cycle = [&](ScriptedBoard& b) {
-            Desktop& clock = CurrentDesktop();
+            Desktop& clock = screen.desktop;
             {
                 std::lock_guard lock(recordMutex);
                 ticks.push_back(clock.TickCount());
-                statuses.push_back(b.statusText.Get());
+                statuses.push_back(b.StatusText());
             }
-            b.statusText = "computed";
+            b.MarkStatus();
             clock.Sleep(c.workMs);
             b.hintDelay = c.hintDelayMs;
         };
@@ -396,7 +380,8 @@ TEST_F(BoardWorker, CyclesArePacedByTheCycleTime) {
             EXPECT_EQ(ticks[i] - ticks[i - 1], c.period) << "cycle " << i;
             // After the extra reading the status tells that no game area was found.
             EXPECT_EQ(Lower(statuses[i]),
-                      c.extraRefresh ? Lower(LoadResourceString(StringIds::Waiting)) : "computed");
+                      Lower(std::string(StatusText(
+                          c.extraRefresh ? BoardStatus::Waiting : BoardStatus::MonitoringOther))));
         }
         EXPECT_GE(paced.progressCounter, 3);
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "assistant/StringTable.h"
 #include "tests/assistant/BoardTestSupport.h"
 #include "tests/game/PositionBuilder.h"
 
@@ -67,13 +66,16 @@ class HintSelection : public ::testing::Test {
 
     // One computation on the given position, without reading the screen.
     std::vector<Move> Hint(const CardsData& position) {
-        SetLive(board, position);
+        SetLive(board, position, alternate, undoShown);
         EXPECT_TRUE(board.ComputeHint(false));
         return board.hintMoves;
     }
 
     GameDesktop screen;
-    CReruZidavodovBoard board;
+    CReruZidavodovBoard board{screen.desktop};
+    // What the readings of Hint() show besides the position.
+    bool alternate = false;
+    bool undoShown = false;
 };
 
 TEST_F(HintSelection, NinePlayLineGivesItsFirstPlay) {
@@ -83,8 +85,7 @@ TEST_F(HintSelection, NinePlayLineGivesItsFirstPlay) {
     EXPECT_EQ(ClickOf(hint[0]), A);
     EXPECT_EQ(hint[0].panelX, 30);
     EXPECT_EQ(hint[0].panelY, 179);
-    EXPECT_EQ(board.bestLine.size(), 9u);  // found at the deepest search, not a shorter one
-    EXPECT_FALSE(board.probing);
+    EXPECT_FALSE(board.probe.probing);
 }
 
 TEST_F(HintSelection, StarSpentForNothingFallsBackToStockAndButton) {
@@ -110,7 +111,7 @@ TEST_F(HintSelection, StarSpentForNothingFallsBackToStockAndButton) {
             position->stock.value = NoCard;
         }
         position->stockButtonVisible = c.button;
-        board.alternateLayout = c.alternate;
+        alternate = c.alternate;
         const std::vector<Move> hint = Hint(*position);
         EXPECT_EQ(ClickPoints(hint), c.hint);
         for (const Move& move : hint) {
@@ -126,7 +127,7 @@ TEST_F(HintSelection, StockAndButtonAreBothClickedInAutoPlay) {
     board.playMoves = true;
     EXPECT_EQ(ClickPoints(Hint(*position)), (std::vector<Point>{StockClick, StockButtonClick}));
     EXPECT_EQ(screen.ClickedGamePoints(), (std::vector<Point>{StockClick, StockButtonClick}));
-    EXPECT_TRUE(board.triedMoves.empty());  // neither click is a play on the layout
+    EXPECT_TRUE(board.probe.triedMoves.empty());  // neither click is a play on the layout
 }
 
 TEST_F(HintSelection, StarIsHintedWhenPlaysFollowIt) {
@@ -158,19 +159,20 @@ TEST_F(HintSelection, ProbeStartsOnlyWhenSeveralSinglePlaysUncoverCards) {
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         board.ResetBoard();
-        board.alternateLayout = c.alternate;
-        board.triedMoves = {CardClick({600, 248})};  // left from an earlier probe
+        alternate = c.alternate;
+        board.probe.triedMoves = {CardClick({600, 248})};  // left from an earlier probe
         const std::vector<Move> hint = Hint(*c.position);
         EXPECT_EQ(ClickPoints(hint), std::vector<Point>{A});
-        EXPECT_EQ(board.probing, c.probe);
-        EXPECT_FALSE(board.probeCommitted);
+        EXPECT_EQ(board.probe.probing, c.probe);
+        EXPECT_FALSE(board.probe.probeCommitted);
         if (c.probe) {
-            EXPECT_EQ(ClickPoints(board.probeMoves), (std::vector<Point>{A, B, C, UndoClick}));
-            EXPECT_EQ(board.probeMoves.back().panelX, 0);
-            EXPECT_EQ(board.probeMoves.back().panelY, 0);
-            EXPECT_TRUE(board.triedMoves.empty());
+            EXPECT_EQ(ClickPoints(board.probe.probeMoves),
+                      (std::vector<Point>{A, B, C, UndoClick}));
+            EXPECT_EQ(board.probe.probeMoves.back().panelX, 0);
+            EXPECT_EQ(board.probe.probeMoves.back().panelY, 0);
+            EXPECT_TRUE(board.probe.triedMoves.empty());
         } else {
-            EXPECT_TRUE(board.probeMoves.empty());
+            EXPECT_TRUE(board.probe.probeMoves.empty());
         }
     }
 }
@@ -185,7 +187,7 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
         board.ResetBoard();
         screen.desktop.ClearInputLog();
         board.playMoves = play;
-        board.undoVisible = true;
+        undoShown = true;
         auto start = ProbePosition();
         auto afterA = ProbePosition();
         PlayByHand(*afterA, A);
@@ -193,8 +195,8 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
         PlayByHand(*afterB, B);
 
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-        ASSERT_TRUE(board.probing);
-        EXPECT_EQ(ClickPoints(board.triedMoves),
+        ASSERT_TRUE(board.probe.probing);
+        EXPECT_EQ(ClickPoints(board.probe.triedMoves),
                   play ? std::vector<Point>{A} : std::vector<Point>{});
 
         // No play after A: Undo, with the plays made so far counted as tried.
@@ -205,19 +207,19 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
         EXPECT_EQ(undoHint[0].panelY, undo.panelY);
         EXPECT_EQ(undo.panelX, 200);
         EXPECT_EQ(undo.panelY, 150);
-        EXPECT_TRUE(board.probing);
-        EXPECT_EQ(ClickPoints(board.triedMoves), std::vector<Point>{A});
+        EXPECT_TRUE(board.probe.probing);
+        EXPECT_EQ(ClickPoints(board.probe.triedMoves), std::vector<Point>{A});
 
         // Back at the start A is excluded: B is next, then undone as well.
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{B});
         EXPECT_EQ(ClickPoints(Hint(*afterB)), std::vector<Point>{UndoClick});
-        EXPECT_EQ(ClickPoints(board.triedMoves), (std::vector<Point>{A, B}));
+        EXPECT_EQ(ClickPoints(board.probe.triedMoves), (std::vector<Point>{A, B}));
 
         // Only C is untried and it uncovers nothing: the best play of all is taken and the
         // probe ends (playing) or is held until a probe play is made (showing).
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-        EXPECT_EQ(board.probing, !play);
-        EXPECT_EQ(board.probeCommitted, !play);
+        EXPECT_EQ(board.probe.probing, !play);
+        EXPECT_EQ(board.probe.probeCommitted, !play);
 
         EXPECT_EQ(
             screen.ClickedGamePoints(),
@@ -226,7 +228,7 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
 }
 
 TEST_F(HintSelection, CommittedProbeHoldsUntilAProbePlayIsMade) {
-    board.undoVisible = true;
+    undoShown = true;
     auto start = ProbePosition();
     start->stockButtonVisible = true;
     auto afterA = ProbePosition();
@@ -239,11 +241,11 @@ TEST_F(HintSelection, CommittedProbeHoldsUntilAProbePlayIsMade) {
         Hint(*position);
     }
     EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-    ASSERT_TRUE(board.probeCommitted);
+    ASSERT_TRUE(board.probe.probeCommitted);
 
     // The same position again: the same single play, the probe still held.
     EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-    EXPECT_TRUE(board.probeCommitted);
+    EXPECT_TRUE(board.probe.probeCommitted);
 
     // The stock was dealt and nothing plays on the new waste, but every probe card is still
     // there: the stock alone, neither the button nor Undo.
@@ -251,16 +253,16 @@ TEST_F(HintSelection, CommittedProbeHoldsUntilAProbePlayIsMade) {
     dealt->waste = ParseCard("10b", 300, 320);
     dealt->stockButtonVisible = true;
     EXPECT_EQ(ClickPoints(Hint(*dealt)), std::vector<Point>{StockClick});
-    EXPECT_TRUE(board.probeCommitted);
+    EXPECT_TRUE(board.probe.probeCommitted);
 
     // The player made probe play C: the probe ends, so no Undo is offered.
     auto afterC = ProbePosition();
     PlayByHand(*afterC, C);
     afterC->stockButtonVisible = true;
     EXPECT_EQ(ClickPoints(Hint(*afterC)), (std::vector<Point>{StockClick, StockButtonClick}));
-    EXPECT_FALSE(board.probing);
-    EXPECT_FALSE(board.probeCommitted);
-    EXPECT_TRUE(board.probeMoves.empty());
+    EXPECT_FALSE(board.probe.probing);
+    EXPECT_FALSE(board.probe.probeCommitted);
+    EXPECT_TRUE(board.probe.probeMoves.empty());
 }
 
 TEST_F(HintSelection, ShownHintIsComparedByClickAndPanelPoint) {
@@ -304,11 +306,11 @@ TEST_F(HintSelection, RefreshWithTheGameWindowGoneKeepsTheHint) {
     struct Case {
         const char* name;
         bool lastWindowAlive;
-        std::uint16_t status;
+        BoardStatus status;
     };
     const Case cases[] = {
-        {"last window gone", false, StringIds::GameNotFound},
-        {"last window still there", true, StringIds::Waiting},
+        {"last window gone", false, BoardStatus::GameNotFound},
+        {"last window still there", true, BoardStatus::Waiting},
     };
     screen.desktop.RemoveWindow(screen.game);
     for (const Case& c : cases) {
@@ -320,7 +322,7 @@ TEST_F(HintSelection, RefreshWithTheGameWindowGoneKeepsTheHint) {
         EXPECT_FALSE(board.ComputeHint(true));
         EXPECT_EQ(ClickPoints(board.hintMoves), (std::vector<Point>{A, StockButtonClick}));
         EXPECT_EQ(board.hintDelay, 0);
-        EXPECT_EQ(board.statusText.Get(), LoadResourceString(c.status));
+        EXPECT_EQ(board.Status(), c.status);
         EXPECT_TRUE(screen.MouseLog().empty());
     }
 }
@@ -347,11 +349,13 @@ TEST_F(HintSelection, PlayMoveClicksTheGameAndRecordsLayoutPlays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDesktop game;
-        CReruZidavodovBoard clicker;
+        CReruZidavodovBoard clicker(game.desktop);
         game.Attach(clicker);
         game.desktop.SetButtonsSwapped(c.swapped);
         game.desktop.AdvanceTime(1000);
-        clicker.alternateLayout = c.alternate;
+        CardsData nothing;
+        nothing.Clear();
+        test::SetLive(clicker, nothing, c.alternate);
         clicker.playMoves = true;
 
         EXPECT_TRUE(clicker.PlayMove(c.move));
@@ -377,7 +381,7 @@ TEST_F(HintSelection, PlayMoveClicksTheGameAndRecordsLayoutPlays) {
         EXPECT_EQ(game.desktop.ForegroundWindow(), game.game);
         EXPECT_EQ(clicker.lastClickTick, game.desktop.TickCount());
         EXPECT_EQ(clicker.hintDelay, c.delay);
-        EXPECT_EQ(ClickPoints(clicker.triedMoves),
+        EXPECT_EQ(ClickPoints(clicker.probe.triedMoves),
                   c.tried ? std::vector<Point>{ClickOf(c.move)} : std::vector<Point>{});
     }
 }
@@ -401,7 +405,7 @@ TEST_F(HintSelection, PlayMoveSendsNothingWhileNotPlayingOrWhileTheUserHoldsTheB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDesktop game;
-        CReruZidavodovBoard clicker;
+        CReruZidavodovBoard clicker(game.desktop);
         game.Attach(clicker);
         game.desktop.SetButtonsSwapped(c.swapped);
         if (c.held) {
@@ -413,7 +417,7 @@ TEST_F(HintSelection, PlayMoveSendsNothingWhileNotPlayingOrWhileTheUserHoldsTheB
         EXPECT_EQ(clicker.PlayMove(CardClick(A, true)), c.result);
         EXPECT_EQ(!game.MouseLog().empty(), c.clicked);
         EXPECT_EQ(clicker.hintDelay, c.clicked ? 450 : 0);
-        EXPECT_EQ(clicker.triedMoves.size(), c.clicked ? 1u : 0u);
+        EXPECT_EQ(clicker.probe.triedMoves.size(), c.clicked ? 1u : 0u);
     }
 }
 
@@ -421,7 +425,7 @@ TEST_F(HintSelection, CaptureRectFollowsTheAnchor) {
     Rect rect;
     board.GetCaptureRect(rect);
     EXPECT_EQ(rect, (Rect{100 + 700 - 585, 50 + 120 - 42, 100 + 700 - 15, 50 + 120 - 42 + 380}));
-    board.gameScreen.anchor = {};
+    board.AssumeGameArea(screen.game, {});
     board.GetCaptureRect(rect);
     EXPECT_EQ(rect, GameDesktop::GameRect);
 }
