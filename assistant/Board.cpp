@@ -120,6 +120,7 @@ bool Board::IsPrimaryButtonHeld() const {
 }
 
 Point Board::ToScreenPoint(Point click) const {
+    std::lock_guard lock(stateLock);
     return WindowPointToScreen(desktop, readWindow,
                                {click.x + readAnchor.x + GameArea::ClickOffset.x,
                                 click.y + readAnchor.y + GameArea::ClickOffset.y});

@@ -95,6 +95,7 @@ class Board {
     std::atomic<std::int32_t> progressCounter = 0;
     std::atomic<std::int32_t> hintDelay = 0;
     std::atomic<std::int32_t> cycleTime = DefaultCycleTime;
+    double speedFactor = 1.0;  // the dialog's, on its own thread
     std::atomic<bool> showMarkers = false;
     std::atomic<bool> playMoves = false;
     std::atomic<bool> autoPlayActive = false;
