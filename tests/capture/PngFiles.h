@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PixelBuffer.h"
+
 namespace tarnwick::test {
 
 // PNG files written out by hand from the format's description (zlib only compresses), so
@@ -115,6 +117,17 @@ std::vector<std::uint8_t> PngFile(const PngSpec& spec, Sample sample) {
     PngChunk(file, "IDAT", packed);
     PngChunk(file, "IEND", {});
     return file;
+}
+
+// An 8-bit RGB PNG of a picture.
+inline std::vector<std::uint8_t> PngOfPicture(const PixelBuffer& picture) {
+    PngSpec spec;
+    spec.width = static_cast<std::uint32_t>(picture.width);
+    spec.height = static_cast<std::uint32_t>(picture.height);
+    return PngFile(spec, [&picture](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
+        // The picture's bytes run blue, green, red; the file's red, green, blue.
+        return std::uint32_t{picture.Row(static_cast<std::int32_t>(y))[4 * x + 2 - channel]};
+    });
 }
 
 }  // namespace tarnwick::test
