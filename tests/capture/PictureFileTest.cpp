@@ -99,7 +99,9 @@ TEST_F(PictureFileTest, TheOverrideFolderTakesPngAndEveryBmp) {
 
 // Every decoder behind the loader must survive damage anywhere: what it accepts is within
 // the picture bounds, what it refuses it explains in one line. Seeded and bounded, so that
-// a failure repeats and the run stays short; run it under the sanitizers.
+// a failure repeats; run it under the sanitizers. Damaged sizes of run-length files are
+// accepted up to the bounds (the data cannot tell how many pixels it skips), so some rounds
+// allocate large pictures: the round count keeps the run at a few seconds.
 TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
     test::BmpSpec rle;
     rle.bits = 8;
@@ -139,7 +141,7 @@ TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
     auto below = [&random](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    for (int round = 0; round < 6000; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         const Bytes& original = valid[static_cast<std::size_t>(round) % std::size(valid)];
         Bytes file = original;
         const std::size_t damage = 1 + below(4);
