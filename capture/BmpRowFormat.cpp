@@ -15,7 +15,9 @@ BmpRowFormat BmpRowFormat::Indexed(std::uint32_t bits, const Palette& palette) {
 
 BmpRowFormat BmpRowFormat::Masked(std::uint32_t bits, const Masks& masks) {
     BmpRowFormat format;
-    format.kind = Kind::Masked;
+    const bool bgrx = bits == 32 && masks.red == 0x00FF0000 && masks.green == 0x0000FF00 &&
+                      masks.blue == 0x000000FF;
+    format.kind = bgrx ? Kind::Bgrx32 : Kind::Masked;
     format.bits = bits;
     format.channels = {MakeChannel(masks.blue), MakeChannel(masks.green), MakeChannel(masks.red)};
     return format;
@@ -53,6 +55,13 @@ void BmpRowFormat::Convert(const std::uint8_t* source, std::int32_t width,
             return;
         case Kind::Bgr24:
             std::memcpy(target, source, 3 * static_cast<std::size_t>(width));
+            return;
+        case Kind::Bgrx32:
+            for (std::int32_t x = 0; x < width; ++x, source += 4, target += 3) {
+                target[0] = source[0];
+                target[1] = source[1];
+                target[2] = source[2];
+            }
             return;
     }
 }

@@ -22,7 +22,8 @@ class BmpRowFormat {
     // Indices of `bits` (1, 4 or 8) into `palette`; entries the file does not give are black.
     static BmpRowFormat Indexed(std::uint32_t bits, const Palette& palette);
     // Little-endian words of `bits` (16 or 32): each channel is the word's bits under its
-    // mask, scaled to 0 to 255. A mask without bits gives 0.
+    // mask, scaled to 0 to 255. A mask without bits gives 0. The usual 32-bit layout (blue,
+    // green, red, unused bytes) is copied byte by byte.
     static BmpRowFormat Masked(std::uint32_t bits, const Masks& masks);
     static BmpRowFormat Bgr24();
 
@@ -37,7 +38,7 @@ class BmpRowFormat {
 
         std::uint8_t From(std::uint32_t word) const;
     };
-    enum class Kind { Indexed, Masked, Bgr24 };
+    enum class Kind { Indexed, Masked, Bgr24, Bgrx32 };
 
     static Channel MakeChannel(std::uint32_t mask);
     void ConvertIndexed(const std::uint8_t* source, std::int32_t width, std::uint8_t* target) const;
