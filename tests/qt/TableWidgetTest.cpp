@@ -61,15 +61,11 @@ TEST(TableWidgetTest, AClickReachesTheTableAtThePixelUnderThePointer) {
     }
 }
 
-TEST(TableWidgetTest, ShowsThePagePixelForPixel) {
-    ClockedTable table(TableSettings{3, TableLayout::Pyramid});
-    table.SkipToBoard();
-    table.Click(*SimplePlayerPixel(table.widget.Table()));
-    table.Wait(PracticeTable::FlightMs / 2);  // a card in flight over the board
-
-    const PixelBuffer page = TablePainter::PaintPage(table.widget.Table().View(), PageOptions{});
-    ASSERT_EQ(table.widget.size(), QSize(page.width, page.height));
-    const QImage shown = table.widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+// The widget shows exactly the page the painter draws for the table's moment.
+void ExpectShowsPage(TableWidget& widget, const PageOptions& options) {
+    const PixelBuffer page = TablePainter::PaintPage(widget.Table().View(), options);
+    ASSERT_EQ(widget.size(), QSize(page.width, page.height));
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(page.width, page.height));
     for (std::int32_t y = 0; y < page.height; ++y) {
         const auto* expected = page.Row(y);
@@ -80,6 +76,41 @@ TEST(TableWidgetTest, ShowsThePagePixelForPixel) {
             ASSERT_EQ(qRed(actual[x]), expected[2]) << "at " << x << "," << y;
         }
     }
+}
+
+TEST(TableWidgetTest, ShowsThePagePixelForPixel) {
+    ClockedTable table(TableSettings{3, TableLayout::Pyramid});
+    table.SkipToBoard();
+    table.Click(*SimplePlayerPixel(table.widget.Table()));
+    table.Wait(PracticeTable::FlightMs / 2);  // a card in flight over the board
+    ExpectShowsPage(table.widget, PageOptions{});
+}
+
+TEST(TableWidgetTest, ThePlayAgainButtonShadesUnderThePointer) {
+    ClockedTable table(TableSettings{2, TableLayout::Columns});
+    for (int step = 0; step < 3000 && table.widget.Table().Phase() != TablePhase::PlayAgain;
+         ++step) {
+        if (const auto pixel = SimplePlayerPixel(table.widget.Table())) {
+            table.Click(*pixel);
+        }
+        table.Wait(100);
+    }
+    ASSERT_EQ(table.widget.Table().Phase(), TablePhase::PlayAgain);
+    const Rect button = PracticeTable::PlayAgainArea();
+    const QPoint origin = table.widget.GameAreaOrigin();
+    table.widget.show();  // the pointer moves over shown windows only
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table.widget));
+
+    QTest::mouseMove(&table.widget, origin + QPoint(button.left + 5, button.top + 5));
+    PageOptions shaded;
+    shaded.playAgainShaded = true;
+    {
+        SCOPED_TRACE("over the button");
+        ExpectShowsPage(table.widget, shaded);
+    }
+    QTest::mouseMove(&table.widget, origin + QPoint(button.left - 5, button.top + 5));
+    SCOPED_TRACE("beside the button");
+    ExpectShowsPage(table.widget, PageOptions{});
 }
 
 }  // namespace
