@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "capture/CxIOFile.h"
-#include "capture/CxImageBMP.h"
 #include "capture/EmbeddedBitmaps.h"
+#include "capture/PictureFile.h"
 
 namespace tarnwick {
 
@@ -20,24 +20,28 @@ std::filesystem::path OverrideFolder() {
 }
 
 // Decodes the override file for `id` into `image`; false when the folder has none.
-bool DecodeOverride(std::uint16_t id, CxImageBMP& image) {
+bool DecodeOverride(std::uint16_t id, PictureFile& image) {
     const std::filesystem::path folder = OverrideFolder();
     if (folder.empty()) {
         return false;
     }
-    // The name is made from the number alone, so the path cannot leave the folder.
-    const std::filesystem::path path = folder / (std::to_string(id) + ".bmp");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
+    // Names are made from the number alone, so the path cannot leave the folder. Templates
+    // saved by other tools may be BMP or PNG; a .bmp file wins when both are there.
+    for (const char* extension : {".bmp", ".png"}) {
+        const std::filesystem::path path = folder / (std::to_string(id) + extension);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            continue;
+        }
+        CxIOFile file;
+        // A file that is present but unreadable still overrides: the resource is then
+        // missing, rather than silently the embedded picture the user meant to replace.
+        if (file.Open(path, "rb")) {
+            image.Decode(&file);
+        }
+        return true;
     }
-    CxIOFile file;
-    // A file that is present but unreadable still overrides: the resource is then missing,
-    // rather than silently the embedded picture the user meant to replace.
-    if (file.Open(path, "rb")) {
-        image.Decode(&file);
-    }
-    return true;
+    return false;
 }
 }  // namespace
 
@@ -47,7 +51,7 @@ void SetBitmapOverrideFolder(const std::filesystem::path& folder) {
 }
 
 PixelBuffer LoadBitmapResource(std::uint16_t id) {
-    CxImageBMP image;
+    PictureFile image;
     if (!DecodeOverride(id, image)) {
         for (const EmbeddedBitmap& bitmap : EmbeddedBitmaps()) {
             if (bitmap.id == id) {

@@ -8,7 +8,7 @@
 
 #include "capture/BitmapResources.h"
 #include "capture/CxIOFile.h"
-#include "capture/CxImageBMP.h"
+#include "capture/PictureFile.h"
 
 namespace tarnwick {
 
@@ -76,7 +76,7 @@ bool CExtBitmap::LoadFromFile(const std::filesystem::path& path, std::string* er
     if (!file.Open(path, "rb")) {
         return Fail(error, path.string() + ": " + std::strerror(errno));
     }
-    CxImageBMP image;
+    PictureFile image;
     if (!image.Decode(&file)) {
         return Fail(error, path.string() + ": " + image.LastError());
     }

@@ -31,7 +31,8 @@ class CExtBitmap {
                            MarkerCover cover = MarkerCover::None);
     // Loads bitmap resource `id`; the object is left empty when there is none.
     void LoadFromResource(std::uint16_t id);
-    // Loads a BMP file; on failure the object is empty and `error`, when given, says why.
+    // Loads a BMP or PNG file; on failure the object is empty and `error`, when given, says
+    // why.
     bool LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);
     // Takes a copy of a bitmap's pixels.
     void Attach(const PixelBuffer& bitmap);

@@ -94,7 +94,7 @@ TEST(BmpDecodeTest, MalformedFilesAreRefusedWithAClearError) {
         {"no signature", [](Bytes& f) { f[0] = 'P'; }, "BMP: not a BMP file (no \"BM\" signature)"},
         {"file size beyond the file", [](Bytes& f) { Put32(f, 2, f.size() + 1); },
          "BMP: file is shorter than its header says"},
-        {"core header", [](Bytes& f) { Put32(f, 14, 12); },
+        {"header of no known size", [](Bytes& f) { Put32(f, 14, 20); },
          "BMP: unsupported or truncated information header"},
         {"header beyond the file", [](Bytes& f) { Put32(f, 14, 0xFFFFFFF0); },
          "BMP: unsupported or truncated information header"},
@@ -104,14 +104,30 @@ TEST(BmpDecodeTest, MalformedFilesAreRefusedWithAClearError) {
         {"most negative height", [](Bytes& f) { Put32(f, 22, 0x80000000); },
          "BMP: invalid image size"},
         {"two planes", [](Bytes& f) { Put16(f, 26, 2); }, "BMP: invalid number of planes"},
-        {"8 bits", [](Bytes& f) { Put16(f, 28, 8); },
-         "BMP: only 24- and 32-bit images are supported"},
-        {"16 bits", [](Bytes& f) { Put16(f, 28, 16); },
-         "BMP: only 24- and 32-bit images are supported"},
-        {"run-length compressed", [](Bytes& f) { Put32(f, 30, 1); },
-         "BMP: compressed images are not supported"},
-        {"bit fields", [](Bytes& f) { Put32(f, 30, 3); },
-         "BMP: compressed images are not supported"},
+        {"8 bits without a colour table", [](Bytes& f) { Put16(f, 28, 8); },
+         "BMP: colour table lies outside the file"},
+        {"7 bits", [](Bytes& f) { Put16(f, 28, 7); },
+         "BMP: unsupported format (7 bits per pixel, compression 0)"},
+        {"24 bits run-length compressed", [](Bytes& f) { Put32(f, 30, 1); },
+         "BMP: unsupported format (24 bits per pixel, compression 1)"},
+        {"24 bits in bit fields", [](Bytes& f) { Put32(f, 30, 3); },
+         "BMP: unsupported format (24 bits per pixel, compression 3)"},
+        {"a JPEG inside", [](Bytes& f) { Put32(f, 30, 4); },
+         "BMP: unsupported format (24 bits per pixel, compression 4)"},
+        {"bit fields without their masks",
+         [](Bytes& f) {
+             Put16(f, 28, 32);
+             Put32(f, 30, 3);
+             f.resize(60);
+             Put32(f, 2, f.size());
+         },
+         "BMP: colour masks lie outside the file"},
+        {"more pixels than the picture bounds",
+         [](Bytes& f) {
+             Put32(f, 18, 20000);
+             Put32(f, 22, 2000);
+         },
+         "BMP: picture of 20000 x 2000 pixels is larger than the 33554432 pixels allowed"},
         {"rows cut short",
          [](Bytes& f) {
              f.pop_back();
@@ -127,7 +143,8 @@ TEST(BmpDecodeTest, MalformedFilesAreRefusedWithAClearError) {
              Put32(f, 18, kHuge);
              Put32(f, 22, kHuge);
          },
-         "BMP: pixel rows lie outside the file"},
+         "BMP: picture of 2147483647 x 2147483647 pixels is larger than the 33554432 pixels "
+         "allowed"},
         {"height larger than the rows present", [](Bytes& f) { Put32(f, 22, 4); },
          "BMP: pixel rows lie outside the file"},
     };

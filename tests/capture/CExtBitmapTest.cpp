@@ -196,7 +196,7 @@ TEST_F(CExtBitmapLoadTest, LoadsABmpFileAndExplainsAFailure) {
 
     std::ofstream(folder.Path() / "text.bmp") << "not a picture";
     EXPECT_FALSE(image.LoadFromFile(folder.Path() / "text.bmp", &error));
-    EXPECT_NE(error.find("BMP:"), std::string::npos) << error;
+    EXPECT_NE(error.find("not a BMP or PNG file"), std::string::npos) << error;
     EXPECT_FALSE(image.LoadFromFile(folder.Path(), &error));  // a folder, not a file
 }
 

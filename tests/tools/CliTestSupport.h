@@ -25,7 +25,7 @@ inline std::string ReadAll(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs tarnwick-cli in a temporary folder of the test's own.
+// Runs tarnwick-cli (or another of our programs) in a temporary folder of the test's own.
 class CliTest : public testing::Test {
   protected:
     // Unique to this process and test: other test runs may use the temporary folder too.
@@ -43,9 +43,11 @@ class CliTest : public testing::Test {
     }
 
     // Arguments are fixed test strings and temporary paths without quotes.
-    CliRun Run(const std::string& args) const {
-        const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' " + args + " >'" +
-                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    CliRun Run(const std::string& args) const { return RunProgram(TARNWICK_CLI_PATH, args); }
+
+    CliRun RunProgram(const std::string& program, const std::string& args) const {
+        const std::string command = "'" + program + "' " + args + " >'" + (dir / "out").string() +
+                                    "' 2>'" + (dir / "err").string() + "'";
         CliRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -4,8 +4,12 @@
 #include <fstream>
 #include <string>
 
+#include "capture/CxIOFile.h"
 #include "capture/CxImage.h"
+#include "capture/CxImageBMP.h"
 #include "game/GameJson.h"
+#include "tests/capture/BmpFiles.h"
+#include "tests/capture/PngFiles.h"
 #include "tests/capture/TestImages.h"
 #include "tests/recognition/ReaderTemplates.h"
 #include "tests/tools/CliTestSupport.h"
@@ -25,6 +29,12 @@ class ReadCommandTest : public test::CliTest {
     }
 
     test::CliRun Read(const std::string& args) const { return Run("read " + args); }
+
+    void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
 };
 
 TEST_F(ReadCommandTest, BadInputGivesOneLineAndStatusTwo) {
@@ -85,6 +95,59 @@ TEST_F(ReadCommandTest, PrintsTheReadingOfACapture) {
               Json::parse(R"({"screen":"none","status":" Waiting","boardVisible":false,)"
                           R"("alternateLayout":false,"undoVisible":false,"counters":)"
                           R"({"gamesPlayed":0,"tokens":0,"lastScore":0,"bestTokens":0}})"));
+}
+
+// Captures and templates saved by other tools: the same picture gives the same reading.
+TEST_F(ReadCommandTest, ReadsPngAndBitFieldCapturesWithPngTemplates) {
+    const fs::path templates = dir / "templates";
+    fs::create_directories(templates);
+    test::WriteReaderTemplates(templates);
+    PixelBuffer area = test::EmptyBoard();
+    test::PaintCard(area, 313, 306, test::RedGlyphId(9));
+    const fs::path bmp = Save("board.bmp", area);
+    const test::CliRun expected =
+        Read("--bitmaps '" + templates.string() + "' '" + bmp.string() + "'");
+    ASSERT_EQ(expected.status, 0) << expected.err;
+
+    WriteBytes(dir / "board.png", test::PngOfPicture(area));
+    test::BmpSpec masked;  // 32 bits, red in the top byte, top-down, as some editors save
+    masked.headerSize = 124;
+    masked.bits = 32;
+    masked.compression = 3;
+    masked.width = area.width;
+    masked.height = -area.height;
+    masked.masks = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
+    masked.pixelData = test::PackedRows(area.width, area.height, 32, true, [&area](int x, int y) {
+        const std::uint8_t* pixel = area.Row(y) + 4 * x;
+        return std::uint32_t{pixel[2]} << 24 | std::uint32_t{pixel[1]} << 16 |
+               std::uint32_t{pixel[0]} << 8 | 0xFF;
+    });
+    WriteBytes(dir / "masked.bmp", test::BmpFile(masked));
+
+    // The templates as PNG files, their BMP files gone.
+    std::vector<fs::path> bmpTemplates;
+    for (const fs::directory_entry& entry : fs::directory_iterator(templates)) {
+        bmpTemplates.push_back(entry.path());
+    }
+    for (fs::path path : bmpTemplates) {
+        if (fs::file_size(path) == 0) {  // a template that must count as missing stays so
+            fs::rename(path, fs::path(path).replace_extension(".png"));
+            continue;
+        }
+        CxIOFile file;
+        CxImageBMP image;
+        ASSERT_TRUE(file.Open(path, "rb")) << path;
+        ASSERT_TRUE(image.Decode(&file)) << path << ": " << image.LastError();
+        fs::remove(path);
+        WriteBytes(path.replace_extension(".png"), test::PngOfPicture(image.ToBitmap()));
+    }
+    for (const char* capture : {"board.png", "masked.bmp"}) {
+        SCOPED_TRACE(capture);
+        const test::CliRun read =
+            Read("--bitmaps '" + templates.string() + "' '" + (dir / capture).string() + "'");
+        ASSERT_EQ(read.status, 0) << read.err;
+        EXPECT_EQ(Json::parse(read.out), Json::parse(expected.out));
+    }
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace tarnwick {
 namespace {
 
 const char* const Usage =
-    "usage: tarnwick-cli read [--bitmaps DIR] IMAGE.bmp\n"
+    "usage: tarnwick-cli read [--bitmaps DIR] IMAGE\n"
     "\n"
-    "Reads a 570 x 380 capture of the game area as the assistant would, with a freshly\n"
-    "built board that plays nothing, and prints one JSON object:\n"
+    "Reads a 570 x 380 capture of the game area (a BMP of any kind or a PNG) as the\n"
+    "assistant would, with a freshly built board that plays nothing, and prints one JSON\n"
+    "object:\n"
     "  {\"screen\": KIND, \"status\": TEXT, \"boardVisible\": B, \"alternateLayout\": B,\n"
     "   \"undoVisible\": B, \"counters\": {\"gamesPlayed\", \"tokens\", \"lastScore\",\n"
     "   \"bestTokens\"}, \"position\": {...}}\n"
@@ -24,7 +25,7 @@ const char* const Usage =
     "(playAgain needs the window around the game area, which a capture does not show).\n"
     "\"position\" is given only for board, in the format of the search command.\n"
     "\n"
-    "  --bitmaps DIR   take the templates from DIR/<id>.bmp where present\n"
+    "  --bitmaps DIR   take the templates from DIR/<id>.bmp or DIR/<id>.png where present\n"
     "  --help          show this text\n"
     "\n"
     "Bad input gives a one-line error on stderr and exit status 2.\n";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tarnwick {
+
+// Bounds on the pictures users hand in (screenshots, templates), checked before anything is
+// allocated, so that a damaged or hostile file cannot make us reserve gigabytes: a picture
+// may hold as many pixels as an 8K screen (7680 x 4320) and a little more, and a file may be
+// as large as such a picture stored with 16 bits a channel and alpha.
+inline constexpr std::uint64_t kMaxPicturePixels = std::uint64_t{1} << 25;
+inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{8} << 25;
+
+// True when a picture of width x height pixels (both positive) is within the bounds;
+// otherwise false with `error` saying so, prefixed by `format` ("BMP", "PNG").
+inline bool PictureSizeAllowed(std::uint64_t width, std::uint64_t height, const char* format,
+                               std::string& error) {
+    if (width * height <= kMaxPicturePixels) {
+        return true;
+    }
+    error = std::string(format) + ": picture of " + std::to_string(width) + " x " +
+            std::to_string(height) + " pixels is larger than the " +
+            std::to_string(kMaxPicturePixels) + " pixels allowed";
+    return false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "capture/CxImageBMP.h"
+#include "tests/capture/BmpFiles.h"
+
+namespace tarnwick {
+namespace {
+
+using test::BmpFile;
+using test::BmpSpec;
+using test::PackedRows;
+using Bytes = std::vector<std::uint8_t>;
+
+// Pure colours, which every format holds exactly.
+const std::vector<COLORREF> kColours = {MakeColour(0, 0, 0),     MakeColour(255, 255, 255),
+                                        MakeColour(255, 0, 0),   MakeColour(0, 255, 0),
+                                        MakeColour(0, 0, 255),   MakeColour(255, 255, 0),
+                                        MakeColour(0, 255, 255), MakeColour(255, 0, 255)};
+
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+
+// The picture every variant stores: 11 x 3 pixels (rows of 1 and 4 bits end inside a byte),
+// of the first `colours` pure colours.
+constexpr std::int32_t kWidth = 11;
+constexpr std::int32_t kRows = 3;
+std::uint32_t IndexAt(std::int32_t x, std::int32_t y, std::size_t colours) {
+    return static_cast<std::uint32_t>(x + 3 * y) % static_cast<std::uint32_t>(colours);
+}
+
+// Every pixel of the decoded image, from the top-left, against `expected`.
+template <typename Expected>
+void ExpectPixels(const CxImage& image, std::int32_t width, std::int32_t rows, Expected expected) {
+    ASSERT_EQ(image.Width(), width);
+    ASSERT_EQ(image.Height(), rows);
+    for (std::int32_t y = 0; y < rows; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const RgbQuad pixel = image.ReadPixel(x, rows - 1 - y);
+            ASSERT_EQ(MakeColour(pixel.red, pixel.green, pixel.blue), expected(x, y))
+                << "at " << x << "," << y;
+        }
+    }
+}
+
+BmpSpec Indexed(std::uint32_t headerSize, std::uint16_t bits, std::size_t colours,
+                bool topDown = false) {
+    BmpSpec spec;
+    spec.headerSize = headerSize;
+    spec.bits = bits;
+    spec.width = kWidth;
+    spec.height = topDown ? -kRows : kRows;
+    spec.palette.assign(kColours.begin(), kColours.begin() + static_cast<std::ptrdiff_t>(colours));
+    spec.pixelData = PackedRows(kWidth, kRows, bits, topDown,
+                                [colours](int x, int y) { return IndexAt(x, y, colours); });
+    return spec;
+}
+
+// Pixels as words cut by masks (red, green, blue); the masks are written to the file only
+// for the bit-field compressions.
+BmpSpec Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t compression,
+               std::vector<std::uint32_t> masks, bool topDown = false) {
+    BmpSpec spec;
+    spec.headerSize = headerSize;
+    spec.bits = bits;
+    spec.compression = compression;
+    spec.width = kWidth;
+    spec.height = topDown ? -kRows : kRows;
+    spec.pixelData = PackedRows(kWidth, kRows, bits, topDown, [&masks](int x, int y) {
+        const COLORREF colour = kColours[IndexAt(x, y, kColours.size())];
+        return (RedOf(colour) != 0 ? masks[0] : 0) | (GreenOf(colour) != 0 ? masks[1] : 0) |
+               (BlueOf(colour) != 0 ? masks[2] : 0);
+    });
+    if (compression != 0) {
+        spec.masks = std::move(masks);
+    }
+    return spec;
+}
+
+TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
+    const std::vector<std::uint32_t> k555 = {0x7C00, 0x03E0, 0x001F};
+    const std::vector<std::uint32_t> k565 = {0xF800, 0x07E0, 0x001F};
+    const std::vector<std::uint32_t> kXrgb = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    const std::vector<std::uint32_t> kRgba = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
+    struct Case {
+        std::string name;
+        BmpSpec spec;
+        std::size_t colours;  // of kColours in the picture
+    };
+    BmpSpec fullTable = Indexed(40, 8, 8);
+    fullTable.paletteCountInHeader = false;  // 256 entries, only the first 8 used
+    fullTable.palette.resize(256, MakeColour(9, 9, 9));
+    BmpSpec osTwo = Indexed(12, 8, 8);
+    osTwo.palette.resize(256, 0);  // the OS/2 header has no count: always the full table
+    const Case cases[] = {
+        {"1 bit", Indexed(40, 1, 2), 2},
+        {"4 bits", Indexed(40, 4, 8), 8},
+        {"4 bits, top-down", Indexed(40, 4, 8, true), 8},
+        {"8 bits, short colour table", Indexed(40, 8, 8), 8},
+        {"8 bits, full colour table", fullTable, 8},
+        {"8 bits, OS/2 header", osTwo, 8},
+        {"8 bits, version 5 header", Indexed(124, 8, 8), 8},
+        {"16 bits 555", Masked(40, 16, 0, k555), 8},
+        {"16 bits 565 in bit fields", Masked(40, 16, kBitFields, k565), 8},
+        {"16 bits 565, version 3 header", Masked(56, 16, kBitFields, k565), 8},
+        {"16 bits 565, top-down", Masked(40, 16, kBitFields, k565, true), 8},
+        {"24 bits, OS/2 header", Masked(12, 24, 0, kXrgb), 8},
+        {"32 bits", Masked(40, 32, 0, kXrgb), 8},
+        {"32 bits RGBA in bit fields, version 5 header", Masked(124, 32, kBitFields, kRgba), 8},
+        {"32 bits in alpha bit fields", Masked(40, 32, kAlphaBitFields, kRgba), 8},
+        {"32 bits in bit fields, version 4 header, top-down",
+         Masked(108, 32, kBitFields, kXrgb, true), 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CxImageBMP image;
+        ASSERT_TRUE(image.Decode(BmpFile(c.spec))) << image.LastError();
+        ExpectPixels(image, kWidth, kRows,
+                     [&c](int x, int y) { return kColours[IndexAt(x, y, c.colours)]; });
+    }
+}
+
+TEST(BmpVariantsTest, ChannelsOfFewerBitsAreScaledToTheFullRange) {
+    // One pixel each: a channel's largest value is 255 and its middle rounds as the bits
+    // repeated would (5 bits: 16 -> 132, 6 bits: 32 -> 130).
+    struct Case {
+        std::vector<std::uint32_t> masks;
+        std::uint32_t word;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {{0xF800, 0x07E0, 0x001F}, 0x8410, MakeColour(132, 130, 132)},
+        {{0x7C00, 0x03E0, 0x001F}, 0x7FFF, MakeColour(255, 255, 255)},
+        {{0x0F00, 0x00F0, 0x000F}, 0x0F80, MakeColour(255, 136, 0)},  // 4 bits: 8 -> 136
+        {{0x7C00, 0x03E0, 0}, 0x7FFF, MakeColour(255, 255, 0)},       // no blue bits at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        BmpSpec spec;
+        spec.bits = 16;
+        spec.compression = kBitFields;
+        spec.width = 1;
+        spec.height = 1;
+        spec.masks = c.masks;
+        spec.pixelData = {static_cast<std::uint8_t>(c.word), static_cast<std::uint8_t>(c.word >> 8),
+                          0, 0};
+        CxImageBMP image;
+        ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
+        ExpectPixels(image, 1, 1, [&c](int, int) { return c.colour; });
+    }
+}
+
+// Run-length data as an encoder writes it, with the picture it stands for (top row first;
+// '.' is a pixel the data skips, which stays black).
+struct RleCase {
+    std::string name;
+    std::uint32_t compression;
+    std::int32_t width;
+    Bytes data;
+    std::vector<std::string> picture;  // letters index "KRGB": black, red, green, blue
+};
+
+TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
+    const RleCase cases[] = {
+        {"RLE8: runs, an absolute run, delta, a run cut at the row's end",
+         kRle8,
+         6,
+         {3, 1, 0, 3, 2, 3, 1, 0, 0, 0,  // bottom: RRR, then G B R given one by one
+          2, 2, 0, 2, 2, 0, 2, 3, 0, 0,  // GG, two to the right, BB
+          8, 1, 0, 1},                   // eight reds cut to six, end of bitmap
+         {"RRRRRR", "GG..BB", "RRRGBR"}},
+        {"RLE4: a run of two colours, an absolute run of odd length",
+         kRle4,
+         5,
+         {5, 0x12, 0, 0,              // bottom: R G R G R
+          0, 3, 0x31, 0x20, 2, 0x33,  // B R G given one by one, then B B
+          0, 1},
+         {"BRGBB", "RGRGR"}},
+        {"RLE8: a delta up skips a whole row",
+         kRle8,
+         2,
+         {2, 3, 0, 0, 0, 2, 0, 1, 2, 1, 0, 1},  // BB, end of line, delta (0, 1) over a row
+         {"RR", "..", "BB"}},
+    };
+    const std::vector<COLORREF> palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0),
+                                           MakeColour(0, 255, 0), MakeColour(0, 0, 255)};
+    for (const RleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpSpec spec;
+        spec.bits = c.compression == kRle8 ? 8 : 4;
+        spec.compression = c.compression;
+        spec.width = c.width;
+        spec.height = static_cast<std::int32_t>(c.picture.size());
+        spec.palette = palette;
+        spec.pixelData = c.data;
+        CxImageBMP image;
+        ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
+        ExpectPixels(image, c.width, spec.height, [&](int x, int y) {
+            const char letter = c.picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            return letter == '.' ? MakeColour(0, 0, 0) : palette[std::string("KRGB").find(letter)];
+        });
+    }
+}
+
+TEST(BmpVariantsTest, DamagedRunLengthDataIsRefused) {
+    struct Case {
+        std::string name;
+        Bytes data;
+        std::int32_t height;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no end mark", {2, 1, 0, 0}, 2, "BMP: run-length data ends before its end-of-bitmap mark"},
+        {"odd byte at the end",
+         {2, 1, 0},
+         1,
+         "BMP: run-length data ends before its end-of-bitmap mark"},
+        {"delta cut", {0, 2, 1}, 1, "BMP: run-length data ends inside a delta"},
+        {"absolute run cut", {0, 5, 1, 1}, 1, "BMP: run-length data ends inside an absolute run"},
+        {"rows stored top-down",
+         {0, 1},
+         -1,
+         "BMP: run-length encoded rows must be stored bottom-up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BmpSpec spec;
+        spec.bits = 8;
+        spec.compression = kRle8;
+        spec.width = 4;
+        spec.height = c.height;
+        spec.palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0)};
+        spec.pixelData = c.data;
+        CxImageBMP image;
+        EXPECT_FALSE(image.Decode(BmpFile(spec)));
+        EXPECT_EQ(image.LastError(), c.error);
+        EXPECT_FALSE(image.IsValid());
+    }
+}
+
+TEST(BmpVariantsTest, IndicesBeyondTheColourTableAreBlack) {
+    // Two entries, but the 4-bit rows use index 7: damaged, still drawn, never read beyond.
+    BmpSpec spec = Indexed(40, 4, 8);
+    spec.palette.resize(2);
+    CxImageBMP image;
+    ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
+    ExpectPixels(image, kWidth, kRows, [](int x, int y) {
+        const std::uint32_t index = IndexAt(x, y, 8);
+        return index < 2 ? kColours[index] : MakeColour(0, 0, 0);
+    });
+}
+
+}  // namespace
+}  // namespace tarnwick

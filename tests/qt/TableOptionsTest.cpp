@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tests/tools/CliTestSupport.h"
+#include "tools/table/TableOptions.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(TableOptionsTest, DefaultsAndEveryOption) {
+    const auto defaults = ParseTableOptions({});
+    ASSERT_TRUE(std::holds_alternative<TableOptions>(defaults));
+    const TableOptions& plain = std::get<TableOptions>(defaults);
+    EXPECT_EQ(plain.settings.seed, 1u);
+    EXPECT_FALSE(plain.settings.layout.has_value());
+    EXPECT_EQ(plain.title, "Golf Solitaire - Practice Table");
+    EXPECT_TRUE(plain.resultsFile.empty());
+    EXPECT_FALSE(plain.help);
+
+    const auto parsed =
+        ParseTableOptions({"--seed", "18446744073709551615", "--layout", "pyramid", "--title",
+                           "My table", "--results", "out/games.jsonl", "--help"});
+    ASSERT_TRUE(std::holds_alternative<TableOptions>(parsed));
+    const TableOptions& options = std::get<TableOptions>(parsed);
+    EXPECT_EQ(options.settings.seed, 18446744073709551615u);
+    EXPECT_EQ(options.settings.layout, TableLayout::Pyramid);
+    EXPECT_EQ(options.title, "My table");
+    EXPECT_EQ(options.resultsFile, "out/games.jsonl");
+    EXPECT_TRUE(options.help);
+}
+
+TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--speed", "5"}, "unknown argument --speed (try --help)"},
+        {{"extra"}, "unknown argument extra (try --help)"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed must be a number from 0 to 2^64 - 1"},
+        {{"--seed", "18446744073709551616"}, "--seed must be a number from 0 to 2^64 - 1"},
+        {{"--seed", "12abc"}, "--seed must be a number from 0 to 2^64 - 1"},
+        {{"--layout", "spiral"}, "--layout must be columns, pyramid, mixed or alternate"},
+        {{"--title"}, "--title needs a value"},
+        {{"--results", ""}, "--results needs a file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const auto parsed = ParseTableOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
+        EXPECT_EQ(std::get<std::string>(parsed), c.error);
+    }
+}
+
+// The program refuses bad input before it opens a window, so these runs need no display.
+class TableProgramTest : public test::CliTest {};
+
+TEST_F(TableProgramTest, HelpAndRefusalsAsAUserSeesThem) {
+    const test::CliRun help = RunProgram(TARNWICK_TABLE_PATH, "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: tarnwick-table"), std::string::npos);
+
+    const test::CliRun bad = RunProgram(TARNWICK_TABLE_PATH, "--layout spiral");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "tarnwick-table: --layout must be columns, pyramid, mixed or alternate\n");
+
+    const std::string unwritable = (dir / "no-such-folder" / "games.jsonl").string();
+    const test::CliRun results = RunProgram(TARNWICK_TABLE_PATH, "--results '" + unwritable + "'");
+    EXPECT_EQ(results.status, 2);
+    EXPECT_EQ(results.err, "tarnwick-table: can't open the results file " + unwritable +
+                               ": No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace tarnwick

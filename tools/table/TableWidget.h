@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/PixelBuffer.h"
+#include "table/PracticeTable.h"
+#include "table/TablePainter.h"
+#include "tools/table/GameRecord.h"
+
+namespace tarnwick {
+
+// The practice table's page, one widget pixel per page pixel, played with the mouse: a
+// press of the primary button is a click on the game at the pixel under the pointer, and
+// the table's timed screens and flights run on `clock`.
+class TableWidget final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Milliseconds, wrapping like a tick count; the window passes the real clock, tests a
+    // clock of their own.
+    using Clock = std::function<std::uint32_t()>;
+
+    // How often the picture is brought up to date while nothing else happens.
+    static constexpr int FrameMs = 15;
+
+    TableWidget(const TableSettings& settings, Clock clock, QWidget* parent = nullptr);
+    ~TableWidget() override;
+
+    const PracticeTable& Table() const { return *table; }
+    const PageOptions& Page() const { return page; }
+    // Where game-area pixel (0, 0) lies in the widget.
+    QPoint GameAreaOrigin() const { return {page.areaLeft, page.areaTop}; }
+    // What the status line says: the deal on the table and the counters.
+    QString StatusText() const;
+
+  public slots:
+    // Moves the table on to the clock's time, reports games that ended and repaints when
+    // the picture changed.
+    void Advance();
+    // Leaves the game on the table unfinished and deals the next seed on a fresh table,
+    // as reloading the game's page would. The counters go on.
+    void NewGame();
+
+  signals:
+    void GameFinished(const tarnwick::GameRecord& record);
+    void StatusChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    Point GameAreaPixel(QPointF position) const;
+    void ReportFinishedGames();
+    // Paints the table's moment; the widget repaints only when a pixel changed.
+    void Repaint();
+    void SetHover(bool overPlayAgain);
+
+    TableSettings settings;
+    Clock clock;
+    PageOptions page;
+    std::unique_ptr<PracticeTable> table;
+    std::size_t reportedGames = 0;  // of the current table's finished games
+    std::int32_t gamesPlayed = 0;
+    std::int32_t tokens = 0;
+    std::int32_t best = 0;
+    QString status;
+    PixelBuffer painted;
+    QImage picture;
+    QTimer frames;
+};
+
+}  // namespace tarnwick
