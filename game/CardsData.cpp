@@ -120,8 +120,10 @@ void CardsData::RemoveNode(const CardNode* node) {
         if (found == row.end()) {
             continue;
         }
+        // An under-card may already have gone in the same star chain; its entry went with it.
         for (int k = Left; k <= Right; ++k) {
-            if (CardNode* under = (*found)->covers[k]) {
+            CardNode* under = (*found)->covers[k];
+            if (under && Contains(under)) {
                 under->coveredBy[k] = nullptr;
             }
         }
@@ -146,8 +148,10 @@ void CardsData::ApplyPlay(CardNode* node, Move& move) {
     RemoveNode(node);
 
     // Collecting a released star plays it at once, and in unusual geometries that chain can
-    // remove one of the other under-cards; only cards still in the state are released.
-    if (centre) {
+    // remove another under-card, or a star's own under-card before the star is collected
+    // (a centre link it shares with the played card). Only cards still in the state are
+    // released.
+    if (centre && Contains(centre)) {
         Release(centre, move);
     }
     if (left && Contains(left) && !left->coveredBy[Right]) {
