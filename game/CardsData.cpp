@@ -6,14 +6,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-constexpr int32_t CentreReach = 7;
-constexpr int32_t SideMin = 8;
-constexpr int32_t SideReach = 35;
-
-}  // namespace
-
 void CardsData::Clear() {
     waste.value = NoCard;
     starPile.value = NoCard;

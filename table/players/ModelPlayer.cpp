@@ -11,10 +11,7 @@ namespace tarnwick {
 GameAction ModelPlayer::NextAction(const PracticeGame& game) {
     for (int depth = CReruZidavodovBoard::DeepestSearch; depth >= 0; --depth) {
         std::vector<Move> line;
-        int lineCount = 0;
-        int revealLineCount = 0;
-        if (SearchMoves(game.Cards(), line, 0, depth, lineCount, revealLineCount, false) == 0 ||
-            line.empty()) {
+        if (SearchLine(game.Cards(), line, depth).result == 0 || line.empty()) {
             continue;
         }
         if (std::all_of(line.begin(), line.end(), [](const Move& m) { return m.isStarMove; })) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "game/CardsData.h"
+#include "game/Move.h"
+#include "game/MoveSearch.h"
+
+namespace tarnwick {
+
+// The move search on compact positions: the same answers as SearchMoves from depth 0 (line,
+// result and both counts), computed without copying nodes or allocating inside the search.
+// Layouts too large for a card mask, and lines longer than it holds, go to SearchMoves.
+//
+// A tried-move answer is taken to depend only on the move's card and click point, as the
+// board's does: each card is asked about at most once per search.
+SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
+                            const SearchOptions& options);
+
+}  // namespace tarnwick
