@@ -32,9 +32,9 @@ void BM_SearchMovesDepth8(benchmark::State& bench) {
     int result = 0;
     for (auto _ : bench) {
         std::vector<Move> line;
-        int lineCount = 0;
-        int revealLineCount = 0;
-        result = SearchMoves(state, line, 0, 8, lineCount, revealLineCount, false);
+        SearchOptions options;
+        options.engine = static_cast<SearchEngine>(bench.range(1));
+        result = SearchLine(state, line, 8, options).result;
         benchmark::DoNotOptimize(line.data());
     }
     bench.counters["result"] = result;
@@ -64,7 +64,7 @@ void BM_HintDeepening(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchMovesDepth8)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMovesDepth8)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintDeepening)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 namespace {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "game/CompactLayout.h"
 #include "game/CompactPosition.h"
+#include "game/PositionMemo.h"
 
 namespace tarnwick {
 
@@ -31,69 +33,70 @@ int RevealedOf(LineKey key) {
     return static_cast<int>(key >> 40 & 0xFF);
 }
 
-// One play of a line as the search holds it; the Move is made from it at the end.
-struct Step {
-    std::uint8_t node = NoNode;  // NoNode for a star spent
-    std::uint8_t index = 0;      // the card's index in its row when it was played
-    bool locked = false;         // its grey flag when it was played
-    PlayCounts counts;
-};
-
 class FastSearch {
   public:
-    FastSearch(const CompactLayout& layout, const CardsData& state, const SearchOptions& options)
+    FastSearch(const CompactLayout& layout, const CardsData& state, const SearchOptions& options,
+               PositionMemo& memo)
         : layout(layout),
           starPileLocked(state.starPile.locked),
           triedMoves(options.excludeTried ? options.control.triedMoves : nullptr),
-          stop(options.control.stop) {
+          stop(options.control.stop),
+          memo(memo) {
         tried.fill(Unasked);
+        memo.Begin();
     }
 
-    // Searches for the best line of `plies` plays; the root level counts the candidate lines
-    // that reveal a card, the incoming line's reveals included.
-    int Run(const CompactPosition& root, int plies, int incomingRevealed) {
+    // Searches the root for the best line of `plies` plays and counts the candidate lines
+    // that reveal a card, counting the incoming line's reveals as given.
+    MemoAnswer SearchRoot(const CompactPosition& root, int plies, int incomingRevealed) {
         rootRevealed = incomingRevealed;
-        const int result = Search(root, 0, plies);
-        return stopped ? 0 : result;
+        const MemoAnswer answer = Search(root, 0, plies);
+        return stopped ? MemoAnswer{} : answer;
     }
 
     int RevealLines() const { return revealLines; }
-    const std::array<Step, MaxPlies>& BestLine() const { return levels[0].best; }
+
+    // The moves of the best line, following each position's best first play; a position
+    // whose answer was pushed out of the memo is searched again. False when stopped.
+    bool BestLine(CompactPosition position, int plies, std::uint8_t first,
+                  std::vector<Move>& moves);
 
   private:
     enum Answer : std::int8_t { Unasked, Tried, NotTried };
 
-    struct Level {
-        CoverLinks links;
-        std::array<Step, MaxPlies> best;
-        LineKey bestKey = 0;
-        int count = 0;
-    };
-
-    int Search(const CompactPosition& position, int level, int plies);
-    void Offer(const CompactPosition& next, const Step& step, LineKey key, int level, int plies);
+    MemoAnswer Search(const CompactPosition& position, int level, int plies);
+    void Consider(MemoAnswer& answer, const CompactPosition& next, std::uint8_t node, LineKey key,
+                  int level, int plies);
     bool IsTried(int node, NodeMask present);
+    Move MoveOf(const CompactPosition& position, std::uint8_t node, const PlayCounts& counts) const;
 
     const CompactLayout& layout;
     const bool starPileLocked;
     const TriedMoves* const triedMoves;
     const std::stop_token& stop;
+    PositionMemo& memo;
     std::array<Answer, MaxCompactNodes> tried{};
-    std::array<Level, MaxPlies> levels;
+    std::array<CoverLinks, MaxPlies> links;  // one per level: the rebuilt links of its position
     int rootRevealed = 0;
     int revealLines = 0;
     bool stopped = false;
 };
 
-int FastSearch::Search(const CompactPosition& position, int level, int plies) {
+MemoAnswer FastSearch::Search(const CompactPosition& position, int level, int plies) {
+    // The root is scanned on the links it came with, so only deeper levels share answers.
+    if (level > 0) {
+        if (const std::optional<MemoAnswer> known = memo.Find(position, plies)) {
+            return *known;
+        }
+    }
     if (stop.stop_requested()) {
         stopped = true;
-        return 0;
+        return {};
     }
-    Level& here = levels[level];
-    here.count = 0;
-    layout.Link(position.present, here.links);
+    CoverLinks& here = links[level];
+    layout.Link(position.present, here);
     const int32_t waste = position.wasteValue;
+    MemoAnswer answer;
     bool someLocked = false;
     for (NodeMask scan = position.free & position.present & ~layout.FaceDownMask(); scan != 0;
          scan &= scan - 1) {
@@ -114,43 +117,67 @@ int FastSearch::Search(const CompactPosition& position, int level, int plies) {
         if (triedMoves != nullptr && IsTried(node, position.present)) {
             continue;
         }
-        Step step{static_cast<std::uint8_t>(node),
-                  static_cast<std::uint8_t>(layout.IndexInRow(node, position.present)),
-                  locked,
-                  {}};
-        const CompactPosition next = position.AfterPlay(layout, here.links, node, step.counts);
-        Offer(next, step, KeyOf(step.counts, false), level, plies);
+        PlayCounts counts;
+        const CompactPosition next = position.AfterPlay(layout, here, node, counts);
+        Consider(answer, next, static_cast<std::uint8_t>(node), KeyOf(counts, false), level, plies);
         if (stopped) {
-            return 0;
+            return {};
         }
     }
     if (someLocked && position.starCount >= 1 && !starPileLocked) {
-        Offer(position.AfterStar(here.links), Step{}, KeyOf({}, true), level, plies);
+        Consider(answer, position.AfterStar(here), NoNode, KeyOf({}, true), level, plies);
     }
-    return stopped ? 0 : here.count;
+    if (stopped) {
+        return {};
+    }
+    if (level > 0) {
+        memo.Store(position, plies, answer);
+    }
+    return answer;
 }
 
 // A candidate is kept when a full-length continuation exists; the first of equal lines wins.
-void FastSearch::Offer(const CompactPosition& next, const Step& step, LineKey key, int level,
-                       int plies) {
-    Level& here = levels[level];
+void FastSearch::Consider(MemoAnswer& answer, const CompactPosition& next, std::uint8_t node,
+                          LineKey key, int level, int plies) {
     if (plies > 1) {
-        if (Search(next, level + 1, plies - 1) == 0) {
+        const MemoAnswer deeper = Search(next, level + 1, plies - 1);
+        if (deeper.count == 0) {
             return;
         }
-        key += levels[level + 1].bestKey;
+        key += deeper.bestKey;
     }
-    ++here.count;
+    ++answer.count;
     if (level == 0 && rootRevealed + RevealedOf(key) > 0) {
         ++revealLines;
     }
-    if (here.count == 1 || key > here.bestKey) {
-        here.bestKey = key;
-        here.best[0] = step;
-        if (plies > 1) {
-            const auto& deeper = levels[level + 1].best;
-            std::copy(deeper.begin(), deeper.begin() + (plies - 1), here.best.begin() + 1);
+    if (answer.count == 1 || key > answer.bestKey) {
+        answer.bestKey = key;
+        answer.bestNode = node;
+    }
+}
+
+bool FastSearch::BestLine(CompactPosition position, int plies, std::uint8_t first,
+                          std::vector<Move>& moves) {
+    std::uint8_t node = first;
+    for (int made = 0;;) {
+        layout.Link(position.present, links[0]);
+        CompactPosition next;
+        if (node == NoNode) {
+            next = position.AfterStar(links[0]);
+            moves.push_back(StarMove());
+        } else {
+            PlayCounts counts;
+            next = position.AfterPlay(layout, links[0], node, counts);
+            moves.push_back(MoveOf(position, node, counts));
         }
+        if (++made == plies) {
+            return true;
+        }
+        node = Search(next, 1, plies - made).bestNode;
+        if (stopped) {
+            return false;
+        }
+        position = next;
     }
 }
 
@@ -161,6 +188,23 @@ bool FastSearch::IsTried(int node, NodeMask present) {
         tried[node] = triedMoves->IsTriedMove(move) ? Tried : NotTried;
     }
     return tried[node] == Tried;
+}
+
+Move FastSearch::MoveOf(const CompactPosition& position, std::uint8_t node,
+                        const PlayCounts& counts) const {
+    const Card& card = layout.CardOf(node);
+    Move move =
+        CardMove(CardNode(card), layout.RowOf(node), layout.IndexInRow(node, position.present));
+    move.card = card;
+    move.card.locked = (position.locked & Bit(node)) != 0;
+    move.playedRed = counts.playedRed;
+    move.playedEnd = counts.playedEnd;
+    move.starsCollected = counts.starsCollected;
+    move.faceDownFreed = counts.faceDownFreed;
+    move.redFreed = counts.redFreed;
+    move.cardsFreed = counts.cardsFreed;
+    move.wildsFreed = counts.wildsFreed;
+    return move;
 }
 
 CompactPosition RootOf(const CardsData& state) {
@@ -179,24 +223,6 @@ CompactPosition RootOf(const CardsData& state) {
     root.wasteRed = state.waste.IsRed();
     root.starCount = state.starCount;
     return root;
-}
-
-Move MoveOf(const CompactLayout& layout, const Step& step) {
-    if (step.node == NoNode) {
-        return StarMove();
-    }
-    const Card& card = layout.CardOf(step.node);
-    Move move = CardMove(CardNode(card), layout.RowOf(step.node), step.index);
-    move.card = card;
-    move.card.locked = step.locked;
-    move.playedRed = step.counts.playedRed;
-    move.playedEnd = step.counts.playedEnd;
-    move.starsCollected = step.counts.starsCollected;
-    move.faceDownFreed = step.counts.faceDownFreed;
-    move.redFreed = step.counts.redFreed;
-    move.cardsFreed = step.counts.cardsFreed;
-    move.wildsFreed = step.counts.wildsFreed;
-    return move;
 }
 
 int RevealedOf(const std::vector<Move>& line) {
@@ -218,20 +244,22 @@ SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int
         reference.engine = SearchEngine::Reference;
         return SearchLine(state, line, maxDepth, reference);
     }
-    FastSearch search(layout, state, options);
-    SearchCounts counts;
+    // One table per thread, made at its first search and reused by every later one.
+    thread_local PositionMemo memo;
+    FastSearch search(layout, state, options, memo);
+    const CompactPosition root = RootOf(state);
     // Only lines built by deeper searches carry the incoming plays; single plays are judged
     // alone, and so is their reveal count.
-    counts.result = search.Run(RootOf(state), plies, plies > 1 ? RevealedOf(line) : 0);
-    if (counts.result == 0) {
+    const MemoAnswer answer = search.SearchRoot(root, plies, plies > 1 ? RevealedOf(line) : 0);
+    SearchCounts counts;
+    std::vector<Move> best;
+    if (answer.count == 0 || !search.BestLine(root, plies, answer.bestNode, best)) {
         return counts;
     }
-    counts.lineCount = counts.result;
+    counts.result = answer.count;
+    counts.lineCount = answer.count;
     counts.revealLineCount = search.RevealLines();
-    const auto& best = search.BestLine();
-    for (int i = 0; i < plies; ++i) {
-        line.push_back(MoveOf(layout, best[i]));
-    }
+    line.insert(line.end(), best.begin(), best.end());
     return counts;
 }
 
