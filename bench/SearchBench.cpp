@@ -64,7 +64,9 @@ void BM_HintDeepening(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchMovesDepth8)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMovesDepth8)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HintDeepening)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 namespace {

@@ -42,17 +42,17 @@ bool CompactLayout::Load(const CardsData& state) {
             ++count;
         }
     }
-    reach.clear();
+    std::uint16_t entries = 0;
     for (int a = 0; a < count; ++a) {
-        reachBegin[a] = static_cast<std::uint16_t>(reach.size());
+        reachBegin[a] = entries;
         for (int b = a + 1; b < count; ++b) {
             const std::uint8_t kind = ReachKind(cards[a].x, cards[b].x);
             if (rowOf[b] > rowOf[a] && kind != NoNode) {
-                reach.push_back({static_cast<std::uint8_t>(b), kind});
+                reach[entries++] = {static_cast<std::uint8_t>(b), kind};
             }
         }
     }
-    reachBegin[count] = static_cast<std::uint16_t>(reach.size());
+    reachBegin[count] = entries;
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
 
 #include "game/Card.h"
 #include "game/CardNode.h"
@@ -71,11 +70,12 @@ class CompactLayout {
     };
 
     int count = 0;
-    std::array<Card, MaxCompactNodes> cards{};
-    std::array<std::uint8_t, MaxCompactNodes> rowOf{};
+    std::array<Card, MaxCompactNodes> cards;
+    std::array<std::uint8_t, MaxCompactNodes> rowOf;
     std::array<NodeMask, CardsData::MaxRows> rowMasks{};
-    std::array<std::uint16_t, MaxCompactNodes + 1> reachBegin{};
-    std::vector<Reach> reach;
+    // Only the first `count` cards and the first reachBegin[count] reach entries are set.
+    std::array<std::uint16_t, MaxCompactNodes + 1> reachBegin;
+    std::array<Reach, MaxCompactNodes*(MaxCompactNodes - 1) / 2> reach;
     NodeMask faceDownMask = 0;
     NodeMask redMask = 0;
     NodeMask wildMask = 0;

@@ -93,8 +93,15 @@ MemoAnswer FastSearch::Search(const CompactPosition& position, int level, int pl
         stopped = true;
         return {};
     }
+    // Links are rebuilt only once a candidate needs them: many positions have none.
     CoverLinks& here = links[level];
-    layout.Link(position.present, here);
+    bool linked = false;
+    const auto linkOnce = [&] {
+        if (!linked) {
+            layout.Link(position.present, here);
+            linked = true;
+        }
+    };
     const int32_t waste = position.wasteValue;
     MemoAnswer answer;
     bool someLocked = false;
@@ -118,6 +125,7 @@ MemoAnswer FastSearch::Search(const CompactPosition& position, int level, int pl
             continue;
         }
         PlayCounts counts;
+        linkOnce();
         const CompactPosition next = position.AfterPlay(layout, here, node, counts);
         Consider(answer, next, static_cast<std::uint8_t>(node), KeyOf(counts, false), level, plies);
         if (stopped) {
@@ -125,6 +133,7 @@ MemoAnswer FastSearch::Search(const CompactPosition& position, int level, int pl
         }
     }
     if (someLocked && position.starCount >= 1 && !starPileLocked) {
+        linkOnce();
         Consider(answer, position.AfterStar(here), NoNode, KeyOf({}, true), level, plies);
     }
     if (stopped) {
