@@ -13,7 +13,9 @@ namespace tarnwick {
 // Layouts too large for a card mask, and lines longer than it holds, go to SearchMoves.
 //
 // A tried-move answer is taken to depend only on the move's card and click point, as the
-// board's does: each card is asked about at most once per search.
+// board's does: each card is asked about at most once per search. Positions met more than
+// once share their answers through a table of 1.5 MiB per thread, made at the thread's first
+// search; a search must therefore not start another from inside a tried-move answer.
 SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
                             const SearchOptions& options);
 

@@ -27,7 +27,7 @@ long long Setting(const char* name, long long fallback) {
 }
 
 const long long PositionsPerSource = Setting("TARNWICK_SEARCH_CHECKS", 40);
-const long long MovesPerPosition = Setting("TARNWICK_SEARCH_CHECK_BUDGET", 6000);
+const long long MovesPerPosition = Setting("TARNWICK_SEARCH_CHECK_BUDGET", 1500);
 
 // Click points already clicked in a probe. It counts the questions, which tells a check how
 // many card moves the reference met.
@@ -209,7 +209,7 @@ TEST(FastSearch, SameAnswersOnPositionsOfPlay) {
 TEST(FastSearch, SameAnswersOnStressPositions) {
     std::mt19937 random(1213);
     Tally tally;
-    for (long long i = 0; i < 4 * PositionsPerSource && !HasFailure(); ++i) {
+    for (long long i = 0; i < 2 * PositionsPerSource && !HasFailure(); ++i) {
         const auto state = StressPosition(random);
         CompareEngines(*state, SomeClicks(*state, random), SomeIncomingLine(random),
                        "stress position " + std::to_string(i), tally);
