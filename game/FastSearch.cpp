@@ -7,7 +7,6 @@
 
 #include "game/CompactLayout.h"
 #include "game/CompactPosition.h"
-#include "game/PositionMemo.h"
 
 namespace tarnwick {
 
@@ -246,6 +245,13 @@ int RevealedOf(const std::vector<Move>& line) {
 
 SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
                             const SearchOptions& options) {
+    // One table per thread, made at its first search and reused by every later one.
+    thread_local PositionMemo memo;
+    return FastSearchLine(state, line, maxDepth, options, memo);
+}
+
+SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
+                            const SearchOptions& options, PositionMemo& memo) {
     const int plies = std::max(maxDepth, 0) + 1;
     CompactLayout layout;
     if (plies > MaxPlies || !layout.Load(state)) {
@@ -253,8 +259,6 @@ SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int
         reference.engine = SearchEngine::Reference;
         return SearchLine(state, line, maxDepth, reference);
     }
-    // One table per thread, made at its first search and reused by every later one.
-    thread_local PositionMemo memo;
     FastSearch search(layout, state, options, memo);
     const CompactPosition root = RootOf(state);
     // Only lines built by deeper searches carry the incoming plays; single plays are judged

@@ -5,6 +5,7 @@
 #include "game/CardsData.h"
 #include "game/Move.h"
 #include "game/MoveSearch.h"
+#include "game/PositionMemo.h"
 
 namespace tarnwick {
 
@@ -18,5 +19,8 @@ namespace tarnwick {
 // search; a search must therefore not start another from inside a tried-move answer.
 SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
                             const SearchOptions& options);
+// The same with a table of the caller's.
+SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
+                            const SearchOptions& options, PositionMemo& memo);
 
 }  // namespace tarnwick

@@ -4,9 +4,6 @@ namespace tarnwick {
 
 namespace {
 
-// 2^15 entries of 48 bytes (1.5 MiB): room for every position of the heaviest searches measured,
-// and small enough to stay in the second-level cache.
-constexpr std::size_t BucketBits = 14;
 constexpr std::size_t Ways = 2;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
@@ -16,7 +13,8 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
 
 }  // namespace
 
-PositionMemo::PositionMemo() : entries((std::size_t{1} << BucketBits) * Ways) {}
+PositionMemo::PositionMemo(int bucketBits)
+    : bucketBits(bucketBits), entries((std::size_t{1} << bucketBits) * Ways) {}
 
 void PositionMemo::Begin() {
     if (++search == 0) {
@@ -41,7 +39,7 @@ std::size_t PositionMemo::BucketOf(const CompactPosition& position, int plies) c
                    static_cast<std::uint32_t>(position.starCount));
     h = Mix(h, static_cast<std::uint64_t>(plies) << 1 | position.wasteRed);
     h *= 0xFF51'AFD7'ED55'8CCD;
-    return (h >> (64 - BucketBits)) * Ways;
+    return bucketBits == 0 ? 0 : (h >> (64 - bucketBits)) * Ways;
 }
 
 std::optional<MemoAnswer> PositionMemo::Find(const CompactPosition& position, int plies) const {

@@ -24,7 +24,11 @@ struct MemoAnswer {
 // Begin starts a new one without clearing the table.
 class PositionMemo {
   public:
-    PositionMemo();
+    // 2^14 buckets of two 48-byte entries (1.5 MiB): room for every position of the heaviest
+    // searches measured. Checks use tiny tables to make entries pushed out the rule.
+    static constexpr int DefaultBucketBits = 14;
+
+    explicit PositionMemo(int bucketBits = DefaultBucketBits);
 
     void Begin();
     std::optional<MemoAnswer> Find(const CompactPosition& position, int plies) const;
@@ -50,6 +54,7 @@ class PositionMemo {
 
     std::size_t BucketOf(const CompactPosition& position, int plies) const;
 
+    int bucketBits;
     std::vector<Entry> entries;
     std::uint32_t search = 0;
 };

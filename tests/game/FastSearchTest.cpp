@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/FastSearch.h"
 #include "game/GameJson.h"
 #include "game/MoveSearch.h"
 #include "table/players/ModelPlayer.h"
@@ -47,15 +48,18 @@ struct Answer {
     std::vector<Move> line;
 };
 
+// With a memo given, the fast engine searches with that table instead of its own.
 Answer Ask(const CardsData& state, int maxDepth, SearchEngine engine, bool excludeTried,
-           const TriedMoves* tried, const std::vector<Move>& incoming) {
+           const TriedMoves* tried, const std::vector<Move>& incoming,
+           PositionMemo* memo = nullptr) {
     Answer answer;
     answer.line = incoming;
     SearchOptions options;
     options.engine = engine;
     options.excludeTried = excludeTried;
     options.control.triedMoves = tried;
-    answer.counts = SearchLine(state, answer.line, maxDepth, options);
+    answer.counts = memo != nullptr ? FastSearchLine(state, answer.line, maxDepth, options, *memo)
+                                    : SearchLine(state, answer.line, maxDepth, options);
     return answer;
 }
 
@@ -84,16 +88,19 @@ std::string Describe(const Answer& answer) {
 }
 
 void CompareEngines(const CardsData& state, const ClickSet& tried,
-                    const std::vector<Move>& incoming, const std::string& name, Tally& tally) {
+                    const std::vector<Move>& incoming, const std::string& name, Tally& tally,
+                    PositionMemo* memo = nullptr) {
     ++tally.positions;
     for (int maxDepth = 0; maxDepth <= 8; ++maxDepth) {
         ClickSet nothingTried;
         const Answer reference =
             Ask(state, maxDepth, SearchEngine::Reference, true, &nothingTried, incoming);
-        const Answer fast = Ask(state, maxDepth, SearchEngine::Fast, false, nullptr, incoming);
+        const Answer fast =
+            Ask(state, maxDepth, SearchEngine::Fast, false, nullptr, incoming, memo);
         const Answer referenceTried =
             Ask(state, maxDepth, SearchEngine::Reference, true, &tried, incoming);
-        const Answer fastTried = Ask(state, maxDepth, SearchEngine::Fast, true, &tried, incoming);
+        const Answer fastTried =
+            Ask(state, maxDepth, SearchEngine::Fast, true, &tried, incoming, memo);
         tally.searches += 2;
         tally.withLines += (reference.counts.result > 0) + (referenceTried.counts.result > 0);
         for (const auto& [mine, theirs, what] :
@@ -217,6 +224,35 @@ TEST(FastSearch, SameAnswersOnStressPositions) {
     EXPECT_GT(tally.withLines, tally.searches / 4);
     std::cout << "[ checked  ] " << tally.positions << " stress positions, " << tally.searches
               << " searches per engine, " << tally.withLines << " with a line\n";
+}
+
+// Two orders of play reach the same cards with the same waste card, but only the order that
+// plays the 5 at x = 120 last leaves the 4 above it under a stale cover, unplayable. Answers
+// shared between the two would give the order that cannot go on a fourth play.
+TEST(FastSearch, PositionsThatDifferOnlyInAStaleCoverAreNotShared) {
+    auto state = MakePosition(
+        {{0, 120, "5b"}, {0, 300, "5b"}, {0, 400, "6b"}, {1, 100, "4b"}, {2, 95, "D"}}, "6b");
+    const Answer reference = Ask(*state, 3, SearchEngine::Reference, false, nullptr, {});
+    const Answer fast = Ask(*state, 3, SearchEngine::Fast, false, nullptr, {});
+    ASSERT_EQ(reference.counts.result, 1);
+    ASSERT_EQ(reference.line.size(), 4u);
+    EXPECT_EQ(reference.line[0].card.x, 120);
+    EXPECT_EQ(reference.line[3].card.value, 4);
+    EXPECT_TRUE(SameAnswer(fast, reference)) << Describe(fast);
+}
+
+// A table of two entries pushes answers out all the time, so the best line is mostly read
+// back by searching positions again.
+TEST(FastSearch, SameAnswersWhenTheMemoKeepsAlmostNothing) {
+    std::mt19937 random(404);
+    PositionMemo tiny(0);
+    Tally tally;
+    for (long long i = 0; i < PositionsPerSource && !HasFailure(); ++i) {
+        const auto state = StressPosition(random);
+        CompareEngines(*state, SomeClicks(*state, random), SomeIncomingLine(random),
+                       "stress position " + std::to_string(i), tally, &tiny);
+    }
+    EXPECT_GT(tally.withLines, tally.searches / 4);
 }
 
 TEST(FastSearch, SameAnswersOnTheFixtures) {
