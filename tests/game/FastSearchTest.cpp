@@ -253,6 +253,8 @@ TEST(FastSearch, SameAnswersWhenTheMemoKeepsAlmostNothing) {
                        "stress position " + std::to_string(i), tally, &tiny);
     }
     EXPECT_GT(tally.withLines, tally.searches / 4);
+    std::cout << "[ checked  ] " << tally.positions << " stress positions with a tiny memo, "
+              << tally.searches << " searches per engine, " << tally.withLines << " with a line\n";
 }
 
 TEST(FastSearch, SameAnswersOnTheFixtures) {
