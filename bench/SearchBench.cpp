@@ -22,19 +22,21 @@ void LoadFixture(benchmark::State& bench, CardsData& state) {
     if (!LoadPositionFile(path, state, error)) {
         bench.SkipWithError(error.c_str());
     }
-    bench.SetLabel(Fixtures[bench.range(0)]);
+    bench.SetLabel(
+        std::string(Fixtures[bench.range(0)]) +
+        (bench.range(1) == static_cast<int>(SearchEngine::Fast) ? " fast" : " reference"));
 }
 
-// One search at the full hint depth.
+// One search at the full hint depth. The second argument is the engine: 0 fast, 1 reference.
 void BM_SearchMovesDepth8(benchmark::State& bench) {
     CardsData state;
     LoadFixture(bench, state);
     int result = 0;
     for (auto _ : bench) {
         std::vector<Move> line;
-        int lineCount = 0;
-        int revealLineCount = 0;
-        result = SearchMoves(state, line, 0, 8, lineCount, revealLineCount, false);
+        SearchOptions options;
+        options.engine = static_cast<SearchEngine>(bench.range(1));
+        result = SearchLine(state, line, 8, options).result;
         benchmark::DoNotOptimize(line.data());
     }
     bench.counters["result"] = result;
@@ -49,10 +51,9 @@ void BM_HintDeepening(benchmark::State& bench) {
         foundDepth = -1;
         for (int depth = 8; depth >= 0; --depth) {
             std::vector<Move> line;
-            int lineCount = 0;
-            int revealLineCount = 0;
-            if (SearchMoves(state, line, 0, depth, lineCount, revealLineCount, true) > 0 &&
-                !line.empty()) {
+            SearchOptions options;
+            options.engine = static_cast<SearchEngine>(bench.range(1));
+            if (SearchLine(state, line, depth, options).result > 0 && !line.empty()) {
                 foundDepth = depth;
                 break;
             }
@@ -64,25 +65,29 @@ void BM_HintDeepening(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_SearchMovesDepth8)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HintDeepening)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchMovesDepth8)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintDeepening)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// How long a running search takes to return once a stop is requested (the heaviest fixture,
-// stopped 20 ms in).
+// How long a running search takes to return once a stop is requested: the heaviest fixture,
+// stopped 20 ms in, searched for lines of nine plays by the reference and of sixteen by the
+// fast engine, which finishes nine in a few milliseconds.
 void BM_StopLatency(benchmark::State& bench) {
     CardsData state;
     LoadFixture(bench, state);
+    SearchOptions options;
+    options.engine = static_cast<SearchEngine>(bench.range(1));
+    const int maxDepth = options.engine == SearchEngine::Fast ? 15 : 8;
     for (auto _ : bench) {
         std::stop_source stop;
         std::chrono::steady_clock::time_point stoppedAt;
+        options.control.stop = stop.get_token();
         std::thread searcher([&] {
             std::vector<Move> line;
-            int lineCount = 0;
-            int revealLineCount = 0;
-            SearchMoves(state, line, 0, 8, lineCount, revealLineCount, false,
-                        SearchControl{nullptr, stop.get_token()});
+            SearchLine(state, line, maxDepth, options);
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         stoppedAt = std::chrono::steady_clock::now();
@@ -95,6 +100,10 @@ void BM_StopLatency(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_StopLatency)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StopLatency)
+    ->Args({4, static_cast<int>(SearchEngine::Fast)})
+    ->Args({4, static_cast<int>(SearchEngine::Reference)})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace tarnwick

@@ -6,14 +6,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-constexpr int32_t CentreReach = 7;
-constexpr int32_t SideMin = 8;
-constexpr int32_t SideReach = 35;
-
-}  // namespace
-
 void CardsData::Clear() {
     waste.value = NoCard;
     starPile.value = NoCard;
@@ -120,8 +112,10 @@ void CardsData::RemoveNode(const CardNode* node) {
         if (found == row.end()) {
             continue;
         }
+        // An under-card may already have gone in the same star chain; its entry went with it.
         for (int k = Left; k <= Right; ++k) {
-            if (CardNode* under = (*found)->covers[k]) {
+            CardNode* under = (*found)->covers[k];
+            if (under && Contains(under)) {
                 under->coveredBy[k] = nullptr;
             }
         }
@@ -146,8 +140,10 @@ void CardsData::ApplyPlay(CardNode* node, Move& move) {
     RemoveNode(node);
 
     // Collecting a released star plays it at once, and in unusual geometries that chain can
-    // remove one of the other under-cards; only cards still in the state are released.
-    if (centre) {
+    // remove another under-card, or a star's own under-card before the star is collected
+    // (a centre link it shares with the played card). Only cards still in the state are
+    // released.
+    if (centre && Contains(centre)) {
         Release(centre, move);
     }
     if (left && Contains(left) && !left->coveredBy[Right]) {

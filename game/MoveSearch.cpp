@@ -1,5 +1,6 @@
 #include "game/MoveSearch.h"
 
+#include "game/FastSearch.h"
 #include "game/LineTotals.h"
 #include "game/PlayRules.h"
 
@@ -119,6 +120,9 @@ int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int 
 
 SearchCounts SearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
                         const SearchOptions& options) {
+    if (options.engine == SearchEngine::Fast) {
+        return FastSearchLine(state, line, maxDepth, options);
+    }
     SearchCounts counts;
     counts.result = SearchMoves(state, line, 0, maxDepth, counts.lineCount, counts.revealLineCount,
                                 options.excludeTried, options.control);

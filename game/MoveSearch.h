@@ -32,13 +32,14 @@ int SearchMoves(const CardsData& state, std::vector<Move>& line, int depth, int 
                 int& lineCount, int& revealLineCount, bool excludeTried,
                 const SearchControl& control = {});
 
-// Which implementation answers a search; every engine gives the same answers.
-enum class SearchEngine { Reference };
+// Which implementation answers a search; every engine gives the same answers. Reference is
+// SearchMoves itself, kept as the oracle; Fast works on compact positions (FastSearch.h).
+enum class SearchEngine { Fast, Reference };
 
 struct SearchOptions {
     bool excludeTried = false;  // skip card moves that control.triedMoves reports as tried
     SearchControl control;
-    SearchEngine engine = SearchEngine::Reference;
+    SearchEngine engine = SearchEngine::Fast;
 };
 
 struct SearchCounts {

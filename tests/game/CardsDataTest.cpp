@@ -205,6 +205,22 @@ TEST(ApplyPlay, StarChainThatRemovesALaterUnderCardDoesNotTouchItAgain) {
     EXPECT_EQ(state->NodeCount(), 0);
 }
 
+TEST(ApplyPlay, StarChainThroughTheCentreDoesNotTouchTheCollectedStarAgain) {
+    // The played card lies on a star 10 pixels to its left that ends row 1, so the scan goes
+    // on to the star in row 2 as its centre under-card; the left star lies on that star too
+    // and takes over its centre cover entry. The centre star is collected first; collecting
+    // the left star afterwards must leave the already collected star alone.
+    auto state = MakePosition({{0, 100, "5b"}, {1, 90, "S"}, {2, 95, "S"}}, "6b");
+    ASSERT_EQ(At(*state, 0, 0).covers[Left], &At(*state, 1, 0));
+    ASSERT_EQ(At(*state, 0, 0).covers[Centre], &At(*state, 2, 0));
+    ASSERT_EQ(At(*state, 1, 0).covers[Centre], &At(*state, 2, 0));
+    Move move = Play(*state, 0, 0);
+    EXPECT_EQ(move.starsCollected, 2);
+    EXPECT_EQ(move.cardsFreed, 2);
+    EXPECT_EQ(state->waste.value, 5);
+    EXPECT_EQ(state->NodeCount(), 0);
+}
+
 TEST(UseStar, SpendsAStarAndUnlocksEverything) {
     struct StarCase {
         int starsBefore;

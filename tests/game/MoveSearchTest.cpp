@@ -19,13 +19,29 @@ struct SearchResult {
     std::vector<Move> line;
 };
 
-SearchResult Search(const CardsData& state, int maxDepth, bool excludeTried = false,
-                    const SearchControl& control = {}) {
-    SearchResult r;
-    r.result = SearchMoves(state, r.line, 0, maxDepth, r.lineCount, r.revealLineCount, excludeTried,
-                           control);
-    return r;
-}
+// Every test runs on both engines: the reference and the fast one must agree everywhere.
+class SearchMovesTest : public testing::TestWithParam<SearchEngine> {
+  protected:
+    SearchResult Search(const CardsData& state, int maxDepth, bool excludeTried = false,
+                        const SearchControl& control = {}, std::vector<Move> incoming = {}) const {
+        SearchResult r;
+        r.line = std::move(incoming);
+        const SearchCounts counts =
+            SearchLine(state, r.line, maxDepth, SearchOptions{excludeTried, control, GetParam()});
+        r.result = counts.result;
+        if (counts.result > 0) {
+            r.lineCount = counts.lineCount;
+            r.revealLineCount = counts.revealLineCount;
+        }
+        return r;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, SearchMovesTest,
+                         testing::Values(SearchEngine::Reference, SearchEngine::Fast),
+                         [](const testing::TestParamInfo<SearchEngine>& info) {
+                             return info.param == SearchEngine::Fast ? "Fast" : "Reference";
+                         });
 
 std::vector<std::pair<int, int>> Clicks(const std::vector<Move>& line) {
     std::vector<std::pair<int, int>> clicks;
@@ -42,13 +58,11 @@ std::pair<int, int> ClickOf(const CardsData& state, int row, int index) {
 
 const std::pair<int, int> StarClick{418, 344};
 
-TEST(SearchMoves, NoPlayGivesZeroAtEveryDepthAndChangesNothing) {
+TEST_P(SearchMovesTest, NoPlayGivesZeroAtEveryDepthAndChangesNothing) {
     // A free greyed card would allow a star, but there is none on the pile.
     auto state = MakePosition({{0, 100, "9b"}, {0, 200, "3r!"}, {1, 200, "D"}}, "6b");
     for (int depth = 0; depth <= 3; ++depth) {
-        SearchResult r;
-        r.line.push_back(StockButtonMove());
-        r.result = SearchMoves(*state, r.line, 0, depth, r.lineCount, r.revealLineCount, false);
+        SearchResult r = Search(*state, depth, false, {}, {StockButtonMove()});
         EXPECT_EQ(r.result, 0);
         EXPECT_EQ(r.lineCount, -1);
         EXPECT_EQ(r.revealLineCount, -1);
@@ -57,7 +71,7 @@ TEST(SearchMoves, NoPlayGivesZeroAtEveryDepthAndChangesNothing) {
     }
 }
 
-TEST(SearchMoves, StarIsTheOnlyPlayWhenAFreeCardIsGreyed) {
+TEST_P(SearchMovesTest, StarIsTheOnlyPlayWhenAFreeCardIsGreyed) {
     auto state = MakePosition({{0, 100, "9b"}, {0, 200, "3r!"}}, "6b", 1);
     SearchResult r = Search(*state, 0);
     EXPECT_EQ(r.result, 1);
@@ -71,7 +85,7 @@ TEST(SearchMoves, StarIsTheOnlyPlayWhenAFreeCardIsGreyed) {
     EXPECT_EQ(Search(*wildOnly, 0).result, 0);
 }
 
-TEST(SearchMoves, SingleMoveChoiceAndTieRule) {
+TEST_P(SearchMovesTest, SingleMoveChoiceAndTieRule) {
     struct ChoiceCase {
         const char* name;
         std::initializer_list<PlacedCard> layout;
@@ -106,7 +120,7 @@ TEST(SearchMoves, SingleMoveChoiceAndTieRule) {
     }
 }
 
-TEST(SearchMoves, PlayedEndBeatsRevealWhenBothFreeOne) {
+TEST_P(SearchMovesTest, PlayedEndBeatsRevealWhenBothFreeOne) {
     // On a waste 10 the 11 frees a black 3 and the 9 reveals a face-down card.
     auto state =
         MakePosition({{0, 100, "11b"}, {0, 300, "9b"}, {1, 100, "3b"}, {1, 300, "D"}}, "10b");
@@ -117,7 +131,7 @@ TEST(SearchMoves, PlayedEndBeatsRevealWhenBothFreeOne) {
     EXPECT_EQ(r.revealLineCount, 1);
 }
 
-TEST(SearchMoves, FewerStarsSpentWins) {
+TEST_P(SearchMovesTest, FewerStarsSpentWins) {
     // Waste 6, a greyed 7 and a free 5 with a 4 above it; one star. Depth 1: lines are
     // 5-4 (nothing spent) and star-7 / star-5 (one spent). Both free one card at most.
     auto state = MakePosition({{0, 100, "5b"}, {0, 300, "7b!"}, {1, 100, "4b"}}, "6b", 1);
@@ -128,7 +142,7 @@ TEST(SearchMoves, FewerStarsSpentWins) {
     EXPECT_EQ(Clicks(r.line)[0], ClickOf(*state, 0, 0));
 }
 
-TEST(SearchMoves, PlayWithoutAFullLengthContinuationIsDropped) {
+TEST_P(SearchMovesTest, PlayWithoutAFullLengthContinuationIsDropped) {
     // The 7 frees three cards but nothing follows it at depth 2; the 5 leads to 4 then 3.
     auto state = MakePosition({{0, 100, "5b"},
                                {0, 300, "7b"},
@@ -148,7 +162,7 @@ TEST(SearchMoves, PlayWithoutAFullLengthContinuationIsDropped) {
     EXPECT_EQ(Search(*state, 3).result, 0);
 }
 
-TEST(SearchMoves, CollectedStarCountsAsFreedAndAsStar) {
+TEST_P(SearchMovesTest, CollectedStarCountsAsFreedAndAsStar) {
     // The 5 frees one card; the 7 frees a star, whose collection releases the 9 under it.
     auto state = MakePosition(
         {{0, 100, "5b"}, {0, 300, "7b"}, {1, 100, "9b"}, {1, 300, "S"}, {2, 300, "9b"}}, "6b");
@@ -159,7 +173,7 @@ TEST(SearchMoves, CollectedStarCountsAsFreedAndAsStar) {
     EXPECT_EQ(r.line[0].cardsFreed, 2);
 }
 
-TEST(SearchMoves, RevealLineCountCountsLinesNotCards) {
+TEST_P(SearchMovesTest, RevealLineCountCountsLinesNotCards) {
     auto three = MakePosition({{0, 100, "5b"},
                                {0, 200, "7b"},
                                {0, 300, "5r"},
@@ -200,7 +214,7 @@ class TriedClicks : public TriedMoves {
     }
 };
 
-TEST(SearchMoves, ExcludeTriedSkipsTriedCardMovesButNotTheStar) {
+TEST_P(SearchMovesTest, ExcludeTriedSkipsTriedCardMovesButNotTheStar) {
     auto state = MakePosition({{0, 100, "5b"}, {0, 300, "7b"}, {0, 500, "2b!"}}, "6b", 1);
     TriedClicks tried;
     tried.clicks = {ClickOf(*state, 0, 0), ClickOf(*state, 0, 1), StarClick};
@@ -215,7 +229,7 @@ TEST(SearchMoves, ExcludeTriedSkipsTriedCardMovesButNotTheStar) {
     EXPECT_EQ(all.result, 3);
 }
 
-TEST(SearchMoves, AtMostSeventyCandidatesPerLevel) {
+TEST_P(SearchMovesTest, AtMostSeventyCandidatesPerLevel) {
     // 80 free black 5s in one row on a wild waste; the 75th is an 11, which would win were it
     // not past the cap.
     auto state = MakePosition({}, "W");
@@ -231,7 +245,7 @@ TEST(SearchMoves, AtMostSeventyCandidatesPerLevel) {
     EXPECT_EQ(r.line[0].index, 0);
 }
 
-TEST(SearchMoves, StopRequestEndsTheSearchWithNothingFound) {
+TEST_P(SearchMovesTest, StopRequestEndsTheSearchWithNothingFound) {
     auto state = MakePosition({{0, 100, "5b"}, {1, 100, "4b"}, {2, 100, "3b"}}, "6b");
     std::stop_source stop;
     TriedClicks tried;
@@ -324,7 +338,7 @@ std::unique_ptr<CardsData> RandomPosition(std::mt19937& random) {
     return state;
 }
 
-TEST(SearchMoves, AgreesWithExhaustiveEnumeration) {
+TEST_P(SearchMovesTest, AgreesWithExhaustiveEnumeration) {
     std::mt19937 random(20261212);
     int positionsWithLines = 0;
     for (int trial = 0; trial < 300; ++trial) {

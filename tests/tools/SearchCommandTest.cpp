@@ -41,6 +41,29 @@ TEST_F(SearchCommandTest, PrintsTheSearchResultAsOneJsonObject) {
     }
 }
 
+TEST_F(SearchCommandTest, BothEnginesPrintTheSameAnswer) {
+    struct FixtureCase {
+        const char* name;
+        int maxDepth;  // the heavy fixture is searched less deep: the reference is slow on it
+    };
+    const FixtureCase cases[] = {{"midgame", 8},
+                                 {"nine_play_line", 8},
+                                 {"wild_waste", 8},
+                                 {"stars_and_locks", 8},
+                                 {"many_wilds", 2}};
+    for (const FixtureCase& c : cases) {
+        const std::string args = "search --max-depth " + std::to_string(c.maxDepth) + " " +
+                                 TARNWICK_BENCH_FIXTURES + "/" + c.name + ".json";
+        test::CliRun fast = Run(args + " --engine fast");
+        test::CliRun reference = Run(args + " --engine reference");
+        ASSERT_EQ(fast.status, 0) << fast.err;
+        ASSERT_EQ(reference.status, 0) << reference.err;
+        EXPECT_EQ(fast.out, reference.out) << c.name;
+    }
+    const std::string wildWaste = std::string(TARNWICK_BENCH_FIXTURES) + "/wild_waste.json";
+    EXPECT_EQ(Run("search " + wildWaste).out, Run("search --engine fast " + wildWaste).out);
+}
+
 TEST_F(SearchCommandTest, BadInputGivesOneLineOnStderrAndStatusTwo) {
     const fs::path good = Write("good.json", ThreePlayColumn);
     const fs::path broken = Write("broken.json", R"({"rows": [[{"value": 5}]], "waste": )");
@@ -55,6 +78,8 @@ TEST_F(SearchCommandTest, BadInputGivesOneLineOnStderrAndStatusTwo) {
         "search --max-depth x " + good.string(),
         "search --max-depth",
         "search --fast " + good.string(),
+        "search --engine quick " + good.string(),
+        "search " + good.string() + " --engine",
         "search " + good.string() + " " + good.string(),
         "frobnicate",
     };
@@ -75,6 +100,7 @@ TEST_F(SearchCommandTest, HelpExplainsEachCommand) {
         EXPECT_NE(run.out.find("usage"), std::string::npos) << args;
     }
     EXPECT_NE(Run("search --help").out.find("--max-depth"), std::string::npos);
+    EXPECT_NE(Run("search --help").out.find("--engine"), std::string::npos);
 }
 
 }  // namespace

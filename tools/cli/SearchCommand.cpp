@@ -15,7 +15,7 @@ constexpr int DefaultMaxDepth = 8;
 constexpr int DeepestMaxDepth = 8;
 
 const char* const Usage =
-    "usage: tarnwick-cli search [--max-depth D] POSITION.json\n"
+    "usage: tarnwick-cli search [--max-depth D] [--engine fast|reference] POSITION.json\n"
     "\n"
     "Searches a position for the best line of exactly D + 1 plays and prints one JSON\n"
     "object: {\"result\": N, \"lineCount\": L, \"revealLineCount\": R, \"line\": [...]}.\n"
@@ -23,6 +23,8 @@ const char* const Usage =
     "L the number of candidate lines compared and R those that turn a face-down card.\n"
     "\n"
     "  --max-depth D   search depth, 0 to 8 (default 8: lines of nine plays)\n"
+    "  --engine E      fast (default) or reference: the plain search the fast one is\n"
+    "                  checked against; both give the same answer\n"
     "  --text          print the line as readable text instead of JSON\n"
     "  --help          show this text\n"
     "\n"
@@ -72,6 +74,7 @@ void PrintText(int result, const std::vector<Move>& line) {
 int RunSearchCommand(const std::vector<std::string>& args) {
     int maxDepth = DefaultMaxDepth;
     bool asText = false;
+    SearchOptions options;
     std::string positionPath;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -86,6 +89,18 @@ int RunSearchCommand(const std::vector<std::string>& args) {
             if (!ParseNumber(args[++i], 0, DeepestMaxDepth, maxDepth)) {
                 return ReportBadInput("search: --max-depth must be a whole number from 0 to " +
                                       std::to_string(DeepestMaxDepth));
+            }
+        } else if (arg == "--engine") {
+            if (i + 1 >= args.size()) {
+                return ReportBadInput("search: --engine needs a value");
+            }
+            const std::string& name = args[++i];
+            if (name == "fast") {
+                options.engine = SearchEngine::Fast;
+            } else if (name == "reference") {
+                options.engine = SearchEngine::Reference;
+            } else {
+                return ReportBadInput("search: --engine must be fast or reference");
             }
         } else if (arg == "--text") {
             asText = true;
@@ -108,7 +123,7 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     }
 
     std::vector<Move> line;
-    const SearchCounts counts = SearchLine(state, line, maxDepth);
+    const SearchCounts counts = SearchLine(state, line, maxDepth, options);
     if (asText) {
         PrintText(counts.result, line);
         return ExitOk;
