@@ -45,7 +45,7 @@ void DrawCard(PixelBuffer& target, const Card& card, std::int32_t x, std::int32_
              card.locked ? PanelColours::LockedFace : PanelColours::Face);
     for (const Point corner :
          {Point{x + 2, y + 2}, Point{x + 14, y + 2}, Point{x + 14, y + 25}, Point{x + 2, y + 25}}) {
-        PutPixel(target, corner.x, corner.y, PanelColours::Frame);
+        PlotPixel(target, corner.x, corner.y, PanelColours::Frame);
     }
     if (card.value > GlyphCellCount) {
         return;

@@ -48,7 +48,7 @@ void FillRect(PixelBuffer& target, const Rect& area, COLORREF colour) {
     }
 }
 
-void PutPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour) {
+void PlotPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour) {
     if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
         StoreColour(target.Row(y) + 4 * x, colour);
     }
@@ -62,7 +62,7 @@ void DrawLine(PixelBuffer& target, Point from, Point to, COLORREF colour) {
     std::int32_t error = dx + dy;
     Point at = from;
     while (true) {
-        PutPixel(target, at.x, at.y, colour);
+        PlotPixel(target, at.x, at.y, colour);
         if (at.x == to.x && at.y == to.y) {
             return;
         }

@@ -15,7 +15,7 @@ namespace tarnwick {
 void FillRect(PixelBuffer& target, const Rect& area, COLORREF colour);
 
 // Sets one pixel.
-void PutPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour);
+void PlotPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour);
 
 // A 1-pixel line from `from` to `to`, both ends included.
 void DrawLine(PixelBuffer& target, Point from, Point to, COLORREF colour);
