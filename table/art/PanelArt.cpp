@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "capture/BitmapIds.h"
 #include "game/Card.h"
@@ -16,8 +17,32 @@ namespace {
 
 using namespace BitmapIds;
 
-constexpr std::uint16_t kIds[] = {PanelSkin,       GlyphsBlack, GlyphsRed, GlyphsBlackLocked,
-                                  GlyphsRedLocked, HintMarker,  UndoIcon};
+struct ButtonArt {
+    ButtonSet set;
+    std::string_view word;
+};
+
+constexpr ButtonArt kButtons[] = {
+    {ShowHintButton, "SHOW HINT"}, {AutoPlayButton, "AUTOPLAY"},  {CollapseButton, "COLLAPSE"},
+    {ExpandButton, "EXPAND"},      {PlayHintButton, "PLAY HINT"}, {StopButton, "STOP"},
+};
+
+enum class ButtonLook { Normal, Hover, Pressed, Disabled };
+
+constexpr std::size_t kSingleCount = 7;
+constexpr auto kIds = [] {
+    std::array<std::uint16_t, kSingleCount + 4 * std::size(kButtons)> ids{
+        PanelSkin,       GlyphsBlack, GlyphsRed, GlyphsBlackLocked,
+        GlyphsRedLocked, HintMarker,  UndoIcon};
+    std::size_t next = kSingleCount;
+    for (const ButtonArt& button : kButtons) {
+        for (const std::uint16_t id :
+             {button.set.normal, button.set.hover, button.set.pressed, button.set.disabled}) {
+            ids[next++] = id;
+        }
+    }
+    return ids;
+}();
 
 constexpr std::int32_t kSkinWidth = 227;
 constexpr std::int32_t kSkinHeight = 328;
@@ -26,6 +51,8 @@ constexpr std::int32_t kCellCount = 14;
 constexpr std::int32_t kStripWidth = 159;
 constexpr std::int32_t kStripHeight = 14;
 constexpr std::int32_t kIconSize = 23;
+constexpr std::int32_t kButtonWidth = 90;
+constexpr std::int32_t kButtonHeight = 28;
 
 constexpr COLORREF kLockedFace = MakeColour(192, 192, 192);
 constexpr COLORREF kWhite = MakeColour(255, 255, 255);
@@ -114,21 +141,53 @@ PixelBuffer Undo() {
 PixelBuffer Skin() {
     PixelBuffer skin = Blank(kSkinWidth, kSkinHeight);
     Canvas canvas(skin, {0, 0});
-    // The position on felt, the counters on a cream band, the buttons' area below.
+    // From the top: the display area on felt with trays behind the piles and the Undo icon,
+    // the counters' bar, the four button wells, the status strip.
     canvas.FillGradient({0, 0, kSkinWidth, 186}, TableColours::FeltTop, TableColours::FeltBottom);
     canvas.Fill({56, 144, 144, 182}, TableColours::Tray);
     canvas.Fill({190, 144, 221, 177}, TableColours::Tray);
     canvas.Fill({0, 186, kSkinWidth, 188}, TableColours::DarkGold);
     canvas.Fill({0, 188, kSkinWidth, 224}, TableColours::Cream);
     canvas.Fill({0, 224, kSkinWidth, 226}, TableColours::DarkGold);
-    canvas.FillGradient({0, 226, kSkinWidth, kSkinHeight}, TableColours::Navy,
-                        MakeColour(12, 14, 30));
+    canvas.FillGradient({0, 226, kSkinWidth, 302}, TableColours::Navy, MakeColour(12, 14, 30));
+    for (const Point well : {Point{16, 236}, Point{120, 236}, Point{16, 270}, Point{120, 270}}) {
+        canvas.Fill({well.x - 2, well.y - 2, well.x + 92, well.y + 30}, TableColours::DarkGold);
+        canvas.Fill({well.x - 1, well.y - 1, well.x + 91, well.y + 29}, MakeColour(6, 6, 12));
+    }
+    canvas.Fill({0, 302, kSkinWidth, 304}, TableColours::DarkGold);
+    canvas.Fill({0, 304, kSkinWidth, kSkinHeight}, MakeColour(232, 220, 188));
     const COLORREF rim = TableColours::TrayRim;
     canvas.Fill({0, 0, kSkinWidth, 1}, rim);
     canvas.Fill({0, kSkinHeight - 1, kSkinWidth, kSkinHeight}, rim);
     canvas.Fill({0, 0, 1, kSkinHeight}, rim);
     canvas.Fill({kSkinWidth - 1, 0, kSkinWidth, kSkinHeight}, rim);
     return skin;
+}
+
+// A gold plate with the word in navy, like the table's OK button: brighter under the
+// pointer, pushed one pixel down and right while pressed, grey while disabled.
+PixelBuffer Button(std::string_view word, ButtonLook look) {
+    PixelBuffer picture = Blank(kButtonWidth, kButtonHeight);
+    Canvas canvas(picture, {0, 0});
+    const bool disabled = look == ButtonLook::Disabled;
+    const std::int32_t shift = look == ButtonLook::Pressed ? 1 : 0;
+    COLORREF rim = disabled ? MakeColour(96, 96, 96) : TableColours::DarkGold;
+    COLORREF top = disabled ? MakeColour(176, 176, 176) : TableColours::Gold;
+    COLORREF bottom = disabled ? MakeColour(140, 140, 140) : TableColours::DarkGold;
+    const COLORREF ink = disabled ? MakeColour(110, 110, 110) : TableColours::Navy;
+    if (look == ButtonLook::Hover) {
+        top = MixColour(top, MakeColour(255, 255, 255), 96);
+        bottom = MixColour(bottom, MakeColour(255, 255, 255), 96);
+    }
+    if (look == ButtonLook::Pressed) {
+        std::swap(top, bottom);
+        rim = TableColours::Navy;
+    }
+    canvas.Fill({0, 0, kButtonWidth, kButtonHeight}, MakeColour(6, 6, 12));
+    canvas.FillRounded({0, 0, kButtonWidth, kButtonHeight}, 4, rim);
+    canvas.FillGradient({2 + shift, 2 + shift, kButtonWidth - 2, kButtonHeight - 2}, top, bottom);
+    DrawLabel(canvas, (kButtonWidth - LabelWidth(word)) / 2 + shift, 10 + shift, word, ink);
+    return picture;
 }
 
 }  // namespace
@@ -154,8 +213,21 @@ PixelBuffer PaintPanelPicture(std::uint16_t id) {
         case UndoIcon:
             return Undo();
         default:
-            return {};
+            break;
     }
+    for (const ButtonArt& button : kButtons) {
+        const std::pair<std::uint16_t, ButtonLook> looks[] = {
+            {button.set.normal, ButtonLook::Normal},
+            {button.set.hover, ButtonLook::Hover},
+            {button.set.pressed, ButtonLook::Pressed},
+            {button.set.disabled, ButtonLook::Disabled}};
+        for (const auto& [picture, look] : looks) {
+            if (picture == id) {
+                return Button(button.word, look);
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace tarnwick
