@@ -149,10 +149,19 @@ TEST_F(PanelPainterTest, FaceDownNoGlyphAndNegativeCards) {
     EXPECT_EQ(panel.bytes, before.bytes);
 }
 
+TEST_F(PanelPainterTest, CardsArePlacedByTheirPanelPoint) {
+    // Game-area (300, 227) in row 0 is panel (90, 179).
+    PanelSnapshot snapshot;
+    CopyPosition(*MakePosition({{0, 300, "4r"}}, "6b"), {}, snapshot);
+    ASSERT_EQ(snapshot.layoutCards.size(), 1u);
+    EXPECT_EQ(snapshot.layoutCards[0].panelX, 90);
+    EXPECT_EQ(snapshot.layoutCards[0].panelY, 179);
+}
+
 TEST_F(PanelPainterTest, PositionPilesAndLinesOnTheSkin) {
-    // The row-0 card at game-area (300, 227), drawn at panel (90, 179), covers the row-1 card
-    // above it.
-    auto position = MakePosition({{0, 300, "4r"}, {1, 300, "9b"}, {1, 380, "D"}}, "6b");
+    // The row-6 card at panel (90, 119) covers the row-7 card above it; a face-down card
+    // lies beside that one at (120, 109).
+    auto position = MakePosition({{6, 300, "4r"}, {7, 300, "9b"}, {7, 400, "D"}}, "6b");
     position->stock.value = FaceDown;
     position->starPile = ParseCard("S!");
     PanelSnapshot snapshot;
@@ -161,24 +170,25 @@ TEST_F(PanelPainterTest, PositionPilesAndLinesOnTheSkin) {
     ASSERT_EQ(snapshot.coverLines.size(), 1u);
     const PixelBuffer panel = Paint(snapshot);
 
-    EXPECT_EQ(GetPixel(panel, 90, 179 + 27), kBlack);
-    EXPECT_EQ(GetPixel(panel, 90 + 14, 179 + 20), kWhite);
-    EXPECT_EQ(GetPixel(panel, 90 + 14, 179 + 2), kBlack);  // a corner of the face
-    EXPECT_EQ(GetPixel(panel, 90, 169), kBlack);           // the covered card
-    EXPECT_EQ(GetPixel(panel, 115, 170), kGrey);           // the face-down card at x 380
+    EXPECT_EQ(GetPixel(panel, 90, 119 + 27), kBlack);
+    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 20), kWhite);
+    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 2), kBlack);  // a corner of the face
+    EXPECT_EQ(GetPixel(panel, 90, 109), kBlack);           // the covered card
+    EXPECT_EQ(GetPixel(panel, 121, 110), kGrey);           // the face-down card
     EXPECT_TRUE(Shows(panel, 98, 153, pictures.glyphsBlack, {55, 0, 66, 13}));  // waste 6
     EXPECT_EQ(GetPixel(panel, 67, 151), kGrey);                                 // stock
     EXPECT_TRUE(Shows(panel, 117, 153, pictures.glyphsBlackLocked, {121, 0, 132, 13}));
-    // The centre line runs from (95, 179) to (95, 169), over both cards.
-    for (std::int32_t y = 169; y <= 179; ++y) {
+    // The centre line runs from (95, 119) to (95, 109), over both cards.
+    for (std::int32_t y = 109; y <= 119; ++y) {
         EXPECT_EQ(GetPixel(panel, 95, y), kRed) << y;
     }
-    EXPECT_EQ(GetPixel(panel, 95, 180), kBlack);
-    EXPECT_EQ(GetPixel(panel, 96, 179), kBlack);
+    EXPECT_EQ(GetPixel(panel, 95, 120), kBlack);
+    EXPECT_EQ(GetPixel(panel, 96, 119), kBlack);
     // The Undo icon, its magenta corner left out.
     EXPECT_EQ(GetPixel(panel, 194 + 11, 150 + 11), GetPixel(pictures.undoIcon, 11, 11));
     EXPECT_TRUE(ShowsSkin(panel, {194, 150, 195, 151}));
-    // The counters' band shows the skin around the texts.
+    // Around all that, the skin.
+    EXPECT_TRUE(ShowsSkin(panel, {0, 0, 227, 109}));
     EXPECT_TRUE(ShowsSkin(panel, {0, 222, 227, 232}));
 }
 
@@ -262,17 +272,30 @@ TEST_F(PanelPainterTest, CountersTexts) {
     EXPECT_EQ(text.calls[1].text, "Tokens: 2147483692");
 }
 
-TEST(PixelDrawingTest, ClipsAtEveryEdge) {
+TEST(PixelDrawingTest, EveryOperationClipsToTheTarget) {
     PixelBuffer target = SolidPicture(10, 10, 0);
-    const PixelBuffer picture = SolidPicture(6, 6, kWhite);
-    for (const Point at : {Point{-3, -3}, Point{7, 7}, Point{-10, 0}, Point{4, 12}}) {
-        CopyOpaque(target, at.x, at.y, picture, {-2, -2, 9, 9});
-        DrawTransparent(target, at.x, at.y, SolidPicture(3, 3, kRed));
-        FillRect(target, {at.x, at.y, at.x + 20, at.y + 20}, kRed);
-        DrawLine(target, at, {at.x + 15, at.y - 15}, kWhite);
-    }
+    CopyOpaque(target, -3, -3, SolidPicture(6, 6, kWhite), {-2, -2, 9, 9});
     EXPECT_EQ(GetPixel(target, 0, 0), kWhite);
+    EXPECT_EQ(GetPixel(target, 4, 4), kWhite);
+    EXPECT_EQ(GetPixel(target, 5, 5), kBlack);
+
+    FillRect(target, {7, 7, 27, 27}, kRed);
     EXPECT_EQ(GetPixel(target, 9, 9), kRed);
+    EXPECT_EQ(GetPixel(target, 6, 6), kBlack);
+
+    DrawLine(target, {-5, 6}, {15, 6}, kWhite);
+    for (std::int32_t x = 0; x < 10; ++x) {
+        EXPECT_EQ(GetPixel(target, x, 6), kWhite) << x;
+    }
+
+    // Keyed by its top-left pixel: only the other pixels land.
+    PixelBuffer keyed = SolidPicture(4, 4, kWhite);
+    PutPixel(keyed, 0, 0, kRed);
+    PutPixel(keyed, 1, 2, kRed);
+    DrawTransparent(target, 8, -2, keyed);
+    EXPECT_EQ(GetPixel(target, 8, 0), kWhite);
+    EXPECT_EQ(GetPixel(target, 9, 1), kWhite);
+    EXPECT_EQ(GetPixel(target, 9, 0), kBlack);  // under the keyed pixel (1, 2)
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ namespace fs = std::filesystem;
 
 class PanelCommandTest : public test::CliTest {};
 
-// A column of three black cards, 5 at the bottom on game-area (100, 227): hint selection
-// plays the 5 onto the waste 6, so the marker sits at panel (30 - 3, 179 + 4).
-const char* const ThreePlayColumn = R"({"rows": [[{"value": 5, "suit": 4, "x": 100, "y": 227}],
-    [{"value": 4, "suit": 4, "x": 100, "y": 217}], [{"value": 3, "suit": 4, "x": 100, "y": 207}]],
-    "waste": {"value": 6, "suit": 4}})";
+// A column of three black cards in rows 4 to 6, 5 at the bottom on game-area (100, 187):
+// hint selection plays the 5 onto the waste 6, so the marker sits at panel (30 - 3, 139 + 4).
+const char* const ThreePlayColumn = R"({"rows": [[], [], [], [],
+    [{"value": 5, "suit": 4, "x": 100, "y": 187}], [{"value": 4, "suit": 4, "x": 100, "y": 177}],
+    [{"value": 3, "suit": 4, "x": 100, "y": 167}]], "waste": {"value": 6, "suit": 4}})";
 
 // Whether every opaque pixel of the hint marker shows in `panel` at (x, y).
 bool ShowsMarker(const CExtBitmap& panel, std::int32_t x, std::int32_t y) {
@@ -58,8 +58,8 @@ TEST_F(PanelCommandTest, DrawsThePanelWithTheChosenHint) {
         ASSERT_TRUE(panel.LoadFromFile(out));
         EXPECT_EQ(panel.GetSize().width, 227);
         EXPECT_EQ(panel.GetSize().height, 232);
-        EXPECT_EQ(panel.PixelAt(30, 179 + 27), 0u);  // the 5's frame
-        EXPECT_EQ(ShowsMarker(panel, 27, 183), c.marker);
+        EXPECT_EQ(panel.PixelAt(30, 139 + 27), 0u);  // the 5's frame
+        EXPECT_EQ(ShowsMarker(panel, 27, 143), c.marker);
     }
 }
 
