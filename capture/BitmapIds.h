@@ -36,6 +36,29 @@ inline constexpr std::uint16_t ScoreScreenSign = 5146;      // 26 x 3 at (233, 3
 inline constexpr std::uint16_t BoardSign = 5222;            // 4 x 1 at (99, 44): the board
 inline constexpr std::uint16_t OkPicture = 5176;            // 36 x 31, drawn by the hint panel
 
+// The hint panel's pictures.
+inline constexpr std::uint16_t PanelSkin = 577;           // 227 x 328, the window's background
+inline constexpr std::uint16_t GlyphsBlack = 575;         // 159 x 14 strips of 11-pixel cells:
+inline constexpr std::uint16_t GlyphsRed = 576;           // 1 to 11, star, W, A
+inline constexpr std::uint16_t GlyphsBlackLocked = 5174;  // on grey (192, 192, 192)
+inline constexpr std::uint16_t GlyphsRedLocked = 5175;    //
+inline constexpr std::uint16_t HintMarker = 574;          // 23 x 23, keyed by its top-left pixel
+inline constexpr std::uint16_t UndoIcon = 5558;           // 23 x 23, keyed by its top-left pixel
+
+// The window's bitmap buttons: 90 x 28 pictures in sets of normal, hover, pressed, disabled.
+struct ButtonSet {
+    std::uint16_t normal;
+    std::uint16_t hover;
+    std::uint16_t pressed;
+    std::uint16_t disabled;
+};
+inline constexpr ButtonSet ShowHintButton = {52, 50, 51, 53};
+inline constexpr ButtonSet AutoPlayButton = {56, 54, 55, 57};
+inline constexpr ButtonSet CollapseButton = {60, 58, 59, 61};
+inline constexpr ButtonSet ExpandButton = {64, 62, 63, 65};
+inline constexpr ButtonSet PlayHintButton = {66, 67, 68, 69};
+inline constexpr ButtonSet StopButton = {70, 71, 72, 73};
+
 // Score digits.
 inline constexpr std::uint16_t DigitBase = 2000;        // + digit: light green on dark green
 inline constexpr std::uint16_t DigitSecondBase = 5208;  // + digit: white on dark grey

@@ -4,28 +4,39 @@
 
 #include "capture/BitmapResources.h"
 #include "table/TemplateCutter.h"
+#include "table/art/PanelArt.h"
 
 namespace tarnwick {
 namespace {
 
 // The committed bitmaps are what the generator cuts from the table's art today. When this
 // fails, the art changed: run tarnwick-artgen (see tools/artgen/main.cpp) and commit.
+// The number of pixels where two pictures differ; -1 when their sizes differ.
+std::int32_t DifferingPixels(const PixelBuffer& a, const PixelBuffer& b) {
+    if (a.width != b.width || a.height != b.height) {
+        return -1;
+    }
+    std::int32_t differing = 0;
+    for (std::int32_t y = 0; y < a.height; ++y) {
+        for (std::int32_t x = 0; x < a.width; ++x) {
+            const std::uint8_t* p = a.Row(y) + 4 * x;
+            const std::uint8_t* q = b.Row(y) + 4 * x;
+            differing += p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
+        }
+    }
+    return differing;
+}
+
 TEST(TemplateDrift, EmbeddedBitmapsAreTheTablesArt) {
     for (const std::uint16_t id : TemplateIds()) {
         SCOPED_TRACE(id);
-        const PixelBuffer cut = CutTemplate(id);
-        const PixelBuffer embedded = LoadBitmapResource(id);
-        ASSERT_EQ(embedded.width, cut.width);
-        ASSERT_EQ(embedded.height, cut.height);
-        std::int32_t differing = 0;
-        for (std::int32_t y = 0; y < cut.height; ++y) {
-            for (std::int32_t x = 0; x < cut.width; ++x) {
-                const std::uint8_t* a = cut.Row(y) + 4 * x;
-                const std::uint8_t* b = embedded.Row(y) + 4 * x;
-                differing += a[0] != b[0] || a[1] != b[1] || a[2] != b[2];
-            }
-        }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingPixels(CutTemplate(id), LoadBitmapResource(id)), 0);
+    }
+    for (const std::uint16_t id : PanelPictureIds()) {
+        SCOPED_TRACE(id);
+        const PixelBuffer painted = PaintPanelPicture(id);
+        EXPECT_GT(painted.width, 0);
+        EXPECT_EQ(DifferingPixels(painted, LoadBitmapResource(id)), 0);
     }
 }
 

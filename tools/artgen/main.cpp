@@ -1,5 +1,6 @@
 // tarnwick-artgen: writes every recognition template, cut from the practice table's own
-// pictures, as resources/bitmaps/<id>.bmp (24-bit). Run it from the repository root after
+// pictures, and the hint panel's pictures drawn in the table's look, as
+// resources/bitmaps/<id>.bmp (24-bit). Run it from the repository root after
 // changing any art in table/art/, then rebuild so the new bitmaps are embedded:
 //   build/<dir>/tools/artgen/tarnwick-artgen [OUTPUT_FOLDER]   (default resources/bitmaps)
 // The test TemplateDriftTest fails until the committed bitmaps match the art again.
@@ -9,6 +10,22 @@
 
 #include "capture/CxImage.h"
 #include "table/TemplateCutter.h"
+#include "table/art/PanelArt.h"
+
+namespace {
+
+bool Save(const std::filesystem::path& folder, std::uint16_t id,
+          const tarnwick::PixelBuffer& picture) {
+    tarnwick::CxImage image;
+    const auto path = folder / (std::to_string(id) + ".bmp");
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
+        std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.c_str(), image.LastError().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = argc > 1 ? argv[1] : "resources/bitmaps";
@@ -20,15 +37,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const std::uint16_t id : tarnwick::TemplateIds()) {
-        tarnwick::CxImage image;
-        const auto path = folder / (std::to_string(id) + ".bmp");
-        if (!image.CreateFromBitmap(tarnwick::CutTemplate(id)) ||
-            !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
-            std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.c_str(),
-                         image.LastError().c_str());
+        if (!Save(folder, id, tarnwick::CutTemplate(id))) {
             return 1;
         }
     }
-    std::printf("wrote %zu templates to %s\n", tarnwick::TemplateIds().size(), folder.c_str());
+    for (const std::uint16_t id : tarnwick::PanelPictureIds()) {
+        if (!Save(folder, id, tarnwick::PaintPanelPicture(id))) {
+            return 1;
+        }
+    }
+    std::printf("wrote %zu templates and %zu panel pictures to %s\n",
+                tarnwick::TemplateIds().size(), tarnwick::PanelPictureIds().size(), folder.c_str());
     return 0;
 }

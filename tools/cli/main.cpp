@@ -5,6 +5,7 @@
 
 #include "tools/cli/BaselinesCommand.h"
 #include "tools/cli/GlyphTableCommand.h"
+#include "tools/cli/PanelCommand.h"
 #include "tools/cli/PlayCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
@@ -22,6 +23,7 @@ const SubCommand SubCommands[] = {
      RunRenderCommand},
     {"baselines", "compare simple players and a clairvoyant bound on seeded deals",
      RunBaselinesCommand},
+    {"panel", "draw the assistant's hint panel for a position as a BMP", RunPanelCommand},
     {"glyph-table", "print the text reader's glyph signatures of the table's score digits",
      RunGlyphTableCommand},
 };

@@ -1,0 +1,64 @@
+#include "display/PanelSnapshot.h"
+
+#include <mutex>
+
+#include "assistant/CReruZidavodovBoard.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Centre links run from the fifth column of both cards, side links from the seventh.
+constexpr std::int32_t CentreLineOffset = 5;
+constexpr std::int32_t SideLineOffset = 7;
+
+}  // namespace
+
+void CopyPosition(const CardsData& position, const std::vector<Move>& hint,
+                  PanelSnapshot& snapshot) {
+    snapshot.layoutCards.clear();
+    snapshot.coverLines.clear();
+    for (int row = PanelSnapshot::HighestDrawnRow; row >= 0; --row) {
+        for (const auto& node : position.rows[static_cast<std::size_t>(row)]) {
+            snapshot.layoutCards.push_back(static_cast<const Card&>(*node));
+        }
+    }
+    for (int row = PanelSnapshot::HighestDrawnRow; row >= 0; --row) {
+        for (const auto& node : position.rows[static_cast<std::size_t>(row)]) {
+            for (const LinkKind link : {Left, Centre, Right}) {
+                const CardNode* covered = node->covers[link];
+                if (covered == nullptr) {
+                    continue;
+                }
+                const std::int32_t offset = link == Centre ? CentreLineOffset : SideLineOffset;
+                snapshot.coverLines.push_back({{node->panelX + offset, node->panelY},
+                                               {covered->panelX + offset, covered->panelY}});
+            }
+        }
+    }
+    snapshot.waste = position.waste;
+    snapshot.stock = position.stock;
+    snapshot.starPile = position.starPile;
+    snapshot.hintPoints.clear();
+    for (const Move& move : hint) {
+        snapshot.hintPoints.push_back({move.panelX, move.panelY});
+    }
+}
+
+PanelSnapshot TakePanelSnapshot(const CReruZidavodovBoard& board) {
+    // The panel's picture is a function of what is copied here, all of it read under the
+    // state lock in one go; drawing the copy after the lock is left paints the same picture
+    // as drawing with the lock held throughout, without keeping the worker waiting.
+    PanelSnapshot snapshot;
+    std::lock_guard lock(board.stateLock);
+    snapshot.showMarkers = board.showMarkers;
+    snapshot.autoPlayActive = board.autoPlayActive;
+    const GameTracker& tracker = board.Tracker();
+    snapshot.showBoard = tracker.ShowBoard();
+    snapshot.showOk = tracker.ShowOk();
+    snapshot.counters = tracker.Counters();
+    CopyPosition(tracker.Live(), board.hintMoves, snapshot);
+    return snapshot;
+}
+
+}  // namespace tarnwick
