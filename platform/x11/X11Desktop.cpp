@@ -1,0 +1,99 @@
+#include "platform/x11/X11Desktop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tarnwick {
+
+std::unique_ptr<X11Desktop> X11Desktop::Open(const Options& options, std::string& error) {
+    std::unique_ptr<X11Connection> connection = X11Connection::Open(options.display, error);
+    if (!connection) {
+        return nullptr;
+    }
+    return std::unique_ptr<X11Desktop>(
+        new X11Desktop(std::move(connection), options.allowSharedMemory));
+}
+
+X11Desktop::X11Desktop(std::unique_ptr<X11Connection> openConnection, bool allowSharedMemory)
+    : connection(std::move(openConnection)),
+      windows(*connection),
+      capture(*connection, allowSharedMemory),
+      input(*connection) {}
+
+WindowId X11Desktop::DesktopWindow() const {
+    return connection->Root();
+}
+
+std::vector<WindowInfo> X11Desktop::ListTopLevelWindows() const {
+    return windows.ListTopLevel();
+}
+
+std::vector<WindowInfo> X11Desktop::ListChildWindows(WindowId parent) const {
+    return windows.ListDescendants(parent);
+}
+
+std::optional<WindowInfo> X11Desktop::QueryWindow(WindowId window) const {
+    return windows.Query(window);
+}
+
+bool X11Desktop::IsWindow(WindowId window) const {
+    return windows.Query(window).has_value();
+}
+
+WindowId X11Desktop::WindowFromPoint(Point screen) const {
+    return windows.AtPoint(screen);
+}
+
+WindowId X11Desktop::ForegroundWindow() const {
+    return windows.Foreground();
+}
+
+void X11Desktop::BringToFront(WindowId window) {
+    windows.BringToFront(window);
+}
+
+bool X11Desktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
+    return capture.Capture(screen, out);
+}
+
+int X11Desktop::ColourDepth() const {
+    return capture.BitsPerPixel();
+}
+
+Size X11Desktop::ScreenSize() const {
+    const xcb_screen_t& screen = connection->Screen();
+    return {screen.width_in_pixels, screen.height_in_pixels};
+}
+
+bool X11Desktop::SendMouse(const MouseInput& mouse) {
+    return input.SendMouse(mouse);
+}
+
+bool X11Desktop::SendKey(const KeyInput& key) {
+    return input.SendKey(key);
+}
+
+Point X11Desktop::CursorPosition() const {
+    return input.CursorPosition();
+}
+
+bool X11Desktop::IsPrimaryButtonHeld() const {
+    return input.IsPrimaryButtonHeld();
+}
+
+bool X11Desktop::AreButtonsSwapped() const {
+    return input.AreButtonsSwapped();
+}
+
+std::uint32_t X11Desktop::TickCount() const {
+    // Truncating to 32 bits gives the wrap-around that callers already allow for.
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+}
+
+void X11Desktop::Sleep(std::uint32_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace tarnwick
