@@ -76,11 +76,21 @@ void XcbTestClient::Destroy(xcb_window_t window) {
     Sync();
 }
 
-void XcbTestClient::SetPointerMapping(const std::vector<std::uint8_t>& map) {
-    XcbReply<xcb_set_pointer_mapping_reply_t> reply(xcb_set_pointer_mapping_reply(
+void XcbTestClient::SwapButtons(bool swapped) {
+    // The mapping covers every button the pointer has (wheel steps too); only the first
+    // and third change places.
+    const auto current = TakeReply<xcb_get_pointer_mapping_reply_t>(
+        connection, xcb_get_pointer_mapping(connection), xcb_get_pointer_mapping_reply);
+    ASSERT_TRUE(current && xcb_get_pointer_mapping_map_length(current.get()) >= 3);
+    const std::uint8_t* map = xcb_get_pointer_mapping_map(current.get());
+    std::vector<std::uint8_t> changed(map, map + xcb_get_pointer_mapping_map_length(current.get()));
+    changed[0] = swapped ? 3 : 1;
+    changed[2] = swapped ? 1 : 3;
+    const auto reply = TakeReply<xcb_set_pointer_mapping_reply_t>(
         connection,
-        xcb_set_pointer_mapping(connection, static_cast<std::uint8_t>(map.size()), map.data()),
-        nullptr));
+        xcb_set_pointer_mapping(connection, static_cast<std::uint8_t>(changed.size()),
+                                changed.data()),
+        xcb_set_pointer_mapping_reply);
     ASSERT_TRUE(reply && reply->status == XCB_MAPPING_STATUS_SUCCESS);
 }
 

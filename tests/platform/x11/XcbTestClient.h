@@ -38,7 +38,8 @@ class XcbTestClient {
     xcb_window_t CreateWindow(const WindowSetup& setup, xcb_window_t parent = XCB_WINDOW_NONE);
     void FillRect(xcb_window_t window, const Rect& rect, std::uint32_t colour);
     void Destroy(xcb_window_t window);
-    void SetPointerMapping(const std::vector<std::uint8_t>& map);
+    // Swaps the first and third buttons in the pointer mapping, as a left-handed user does.
+    void SwapButtons(bool swapped);
     // The root's children, bottom of the stacking order first, as X reports them.
     std::vector<xcb_window_t> RootChildren();
     xcb_atom_t Atom(const std::string& name);
