@@ -9,17 +9,12 @@
 #include "capture/WindowFinder.h"
 #include "game/CReruZidavodovBoard.h"
 #include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "table/TableContent.h"
+#include "table/PracticeScene.h"
 
 namespace tarnwick {
 
 namespace {
 
-// The simulated screen: the browser with the game, a mail client and a terminal beside it,
-// and the assistant's own small window on top.
-constexpr Rect BrowserRect = {60, 40, 60 + 1100, 40 + 780};
-constexpr Point PageOriginInBrowser = {0, 88};  // below the browser's tabs and toolbar
 constexpr std::uint32_t WindowSearchStepMs = 900;
 constexpr int WindowSearchAttempts = 20;
 // How often the controller looks at the run; the worker runs on the virtual clock.
@@ -34,30 +29,27 @@ double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-struct Session {
-    SimDesktop desktop;
-    ScopedDesktop installed{desktop};
-    std::shared_ptr<TableContent> table;
-    WindowId browser = kNoWindow;
+TableSettings SettingsOf(const AutoPlayOptions& options) {
+    TableSettings settings;
+    settings.seed = options.seed;
+    settings.layout = options.layout;
+    return settings;
+}
 
-    explicit Session(const AutoPlayOptions& options) {
+PageOptions PageOf(const AutoPlayOptions& options) {
+    PageOptions page;
+    page.jitter = options.jitter;
+    page.jitterSeed = static_cast<std::uint32_t>(options.seed);
+    return page;
+}
+
+struct Session {
+    PracticeScene scene;
+    ScopedDesktop installed{scene.desktop};
+
+    explicit Session(const AutoPlayOptions& options) : scene(SettingsOf(options), PageOf(options)) {
         ResetLocatorState();
-        desktop.AddWindow({"Inbox - Mail", "MailClient", {900, 300, 1800, 1000}});
-        desktop.AddWindow({"Terminal", "XTerm", {20, 600, 820, 1060}});
-        TableSettings settings;
-        settings.seed = options.seed;
-        settings.layout = options.layout;
-        PageOptions page;
-        page.jitter = options.jitter;
-        page.jitterSeed = static_cast<std::uint32_t>(options.seed);
-        table = std::make_shared<TableContent>(desktop, settings, page, PageOriginInBrowser);
-        browser = desktop.AddWindow(
-            {"Golf Solitaire - Pogo Games - Chromium", "Chrome_WidgetWin_1", BrowserRect}, table);
-        const WindowId own =
-            desktop.AddWindow({"Tarnwick", "TarnwickAssistant", {1500, 40, 1800, 300}});
-        OwnWindow = own;
-        desktop.BringToFront(browser);
-        desktop.SetCursorPosition({1700, 1050});
+        OwnWindow = scene.assistant;
     }
     ~Session() { ResetLocatorState(); }
 };
@@ -68,7 +60,7 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
                            const std::function<void(const AutoPlayGame&)>& onGame) {
     const auto wallStart = std::chrono::steady_clock::now();
     Session session(options);
-    SimDesktop& desktop = session.desktop;
+    SimDesktop& desktop = session.scene.desktop;
     const std::uint32_t start = desktop.TickCount();
 
     CReruZidavodovBoard board;
@@ -105,7 +97,7 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
         }
         std::vector<FinishedGame> finished;
         if (!counted.empty()) {
-            desktop.WithLock([&] { finished = session.table->Table().FinishedGames(); });
+            desktop.WithLock([&] { finished = session.scene.table->Table().FinishedGames(); });
         }
         for (; reported < counted.size() && reported < finished.size() &&
                reported < static_cast<std::size_t>(options.games);
@@ -158,7 +150,8 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
     }
     for (const SimInputRecord& record : desktop.InputLog()) {
         const auto* mouse = std::get_if<MouseInput>(&record.input);
-        if (mouse && mouse->action == MouseAction::ButtonDown && record.target != session.browser) {
+        if (mouse && mouse->action == MouseAction::ButtonDown &&
+            record.target != session.scene.browser) {
             ++report.clicksOutside;
         }
     }

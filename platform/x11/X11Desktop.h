@@ -4,19 +4,18 @@
 #include <string>
 
 #include "platform/Desktop.h"
-#include "platform/x11/X11Capture.h"
-#include "platform/x11/X11Connection.h"
-#include "platform/x11/X11Input.h"
-#include "platform/x11/X11Windows.h"
 
 namespace tarnwick {
 
 // The desktop of an X display, through xcb: window list and activation by way of the
 // window manager (EWMH) where one runs, capture through MIT-SHM, input through XTEST.
 // When the connection breaks, every query returns an empty result and every action
-// fails; Failure() then says why.
+// fails; Failure() then says why. The header names no X type, so that the programs that
+// choose a backend include no system header.
 class X11Desktop final : public Desktop {
   public:
+    enum class CaptureMethod { SharedMemory, GetImage };
+
     struct Options {
         std::string display;  // empty: the DISPLAY variable
         bool allowSharedMemory = true;
@@ -25,9 +24,13 @@ class X11Desktop final : public Desktop {
     // nullptr with a one-line reason in `error` when the display cannot be opened.
     static std::unique_ptr<X11Desktop> Open(const Options& options, std::string& error);
 
+    ~X11Desktop() override;
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
     // Empty while the connection works.
-    std::string Failure() const { return connection->Failure(); }
-    X11Capture::Method CaptureMethod() const { return capture.ActiveMethod(); }
+    std::string Failure() const;
+    CaptureMethod ActiveCaptureMethod() const;
 
     WindowId DesktopWindow() const override;
     std::vector<WindowInfo> ListTopLevelWindows() const override;
@@ -49,13 +52,10 @@ class X11Desktop final : public Desktop {
     void Sleep(std::uint32_t milliseconds) override;
 
   private:
-    X11Desktop(std::unique_ptr<X11Connection> connection, bool allowSharedMemory);
+    struct Parts;
+    explicit X11Desktop(std::unique_ptr<Parts> parts);
 
-    std::unique_ptr<X11Connection> connection;
-    X11Windows windows;
-    // Capture keeps a segment and a lock but changes nothing the caller can see.
-    mutable X11Capture capture;
-    X11Input input;
+    std::unique_ptr<Parts> parts;
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +31,8 @@ class XvfbServer {
   private:
     XvfbServer() = default;
 
-    pid_t server = -1;
-    std::vector<pid_t> clients;
+    int server = -1;  // process ids
+    std::vector<int> clients;
     std::string display;
 };
 

@@ -60,8 +60,8 @@ TEST_P(X11CaptureTest, CapturesExactlyWhatWasDrawnAndBlackOffTheScreen) {
     std::string error;
     const auto tested = X11Desktop::Open({server->Display(), sharedMemory}, error);
     ASSERT_TRUE(tested) << error;
-    EXPECT_EQ(tested->CaptureMethod(),
-              sharedMemory ? X11Capture::Method::SharedMemory : X11Capture::Method::GetImage);
+    EXPECT_EQ(tested->ActiveCaptureMethod(), sharedMemory ? X11Desktop::CaptureMethod::SharedMemory
+                                                          : X11Desktop::CaptureMethod::GetImage);
     EXPECT_EQ(tested->ColourDepth(), 32);
     EXPECT_EQ(tested->ScreenSize(), (Size{1920, 1080}));
 
