@@ -35,7 +35,7 @@ std::string DisplayLabel(const std::string& displayName) {
         return "'" + displayName + "'";
     }
     const char* variable = std::getenv("DISPLAY");
-    return variable != nullptr ? "'" + std::string(variable) + "'" : "(DISPLAY is not set)";
+    return "'" + std::string(variable != nullptr ? variable : "") + "'";
 }
 
 bool NamesRemoteDisplay(const std::string& displayName) {
@@ -64,6 +64,11 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayName,
                                                    std::string& error) {
     std::unique_ptr<X11Connection> result(new X11Connection());
+    const char* variable = std::getenv("DISPLAY");
+    if (displayName.empty() && (variable == nullptr || variable[0] == '\0')) {
+        error = "no X display to open (DISPLAY is not set)";
+        return nullptr;
+    }
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
     result->connection = xcb_connect(name, &result->screenNumber);
     if (const int code = xcb_connection_has_error(result->connection); code != 0) {

@@ -42,9 +42,10 @@ class CliTest : public testing::Test {
         return path;
     }
 
-    // Arguments are fixed test strings and temporary paths without quotes.
-    CliRun Run(const std::string& args) const {
-        const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' " + args + " >'" +
+    // Arguments are fixed test strings and temporary paths without quotes; `environment`
+    // goes before the program, as in "env -u DISPLAY" or "DISPLAY=:5".
+    CliRun Run(const std::string& args, const std::string& environment = "") const {
+        const std::string command = environment + " '" + TARNWICK_CLI_PATH + "' " + args + " >'" +
                                     (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
         CliRun run;
         const int raw = std::system(command.c_str());

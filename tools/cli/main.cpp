@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "tools/cli/BaselinesCommand.h"
+#include "tools/cli/CaptureCommand.h"
 #include "tools/cli/GlyphTableCommand.h"
 #include "tools/cli/PlayCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/WindowsCommand.h"
 
 namespace tarnwick {
 namespace {
@@ -24,6 +26,9 @@ const SubCommand SubCommands[] = {
      RunBaselinesCommand},
     {"glyph-table", "print the text reader's glyph signatures of the table's score digits",
      RunGlyphTableCommand},
+    {"windows", "list the desktop's windows and whether each could hold the game",
+     RunWindowsCommand},
+    {"capture", "save a screenshot of the display or a part of it as a BMP", RunCaptureCommand},
 };
 
 void PrintHelp() {
