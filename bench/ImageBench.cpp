@@ -10,8 +10,6 @@
 #include "capture/CExtBitmap.h"
 #include "capture/CxImage.h"
 #include "capture/ImageSearch.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
 
 namespace {
 
@@ -97,32 +95,25 @@ void BM_FindImageInRegion(benchmark::State& state) {
         std::filesystem::temp_directory_path() / "tarnwick-image-bench";
     std::filesystem::create_directories(folder);
 
-    LastWindowCapture = Noise(1921, 1081, 11);
+    const PixelBuffer window = Noise(1921, 1081, 11);
     PixelBuffer anchor;
     anchor.Resize(11, 11);
     for (std::int32_t y = 0; y < 11; ++y) {
-        std::copy_n(LastWindowCapture.Row(bottom - 10 + y) + 4 * (right - 10), 44, anchor.Row(y));
+        std::copy_n(window.Row(bottom - 10 + y) + 4 * (right - 10), 44, anchor.Row(y));
     }
     CxImage file;
     file.CreateFromBitmap(anchor);
     file.SaveFile(folder / (std::to_string(kAnchorId) + ".bmp"), CxImage::kFormatBmp);
     SetBitmapOverrideFolder(folder);
 
-    SimDesktop desktop;
-    ScopedDesktop installed(desktop);
-    const WindowId window = desktop.AddWindow({"game", "Browser", {0, 0, 1920, 1080}});
-    SearchTolerance = 25;
+    const Rect region = {right - width + 1, bottom - height + 1, right, bottom};
     for (auto _ : state) {
-        Point found;
-        if (!FindImageInRegion(window, kAnchorId, found, right - width + 1, bottom - height + 1,
-                               right, bottom)) {
+        if (!FindImageInRegion(window, kAnchorId, region, 25)) {
             state.SkipWithError("anchor not found");
             break;
         }
     }
-    SearchTolerance = 0;
     SetBitmapOverrideFolder({});
-    LastWindowCapture = {};
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FindImageInRegion)->Args({960, 540})->Args({51, 51})->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,6 @@
 #include "capture/CxImage.h"
 #include "capture/GameScreen.h"
 #include "capture/WindowFinder.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 
@@ -52,9 +51,6 @@ class LocatorScene {
             page->AddPicture(Checkered(11, 11), {1300, 700});
         }
         desktop.AddWindow({"Pogo", "Chrome_WidgetWin_1", {0, 0, 1920, 1080}}, page);
-        LockedWindow = kNoWindow;
-        AnchorLocked = false;
-        RegionCounter = 0;
     }
     ~LocatorScene() {
         SetBitmapOverrideFolder({});
@@ -62,8 +58,7 @@ class LocatorScene {
     }
 
     SimDesktop desktop{{1920, 1080}};
-    ScopedDesktop installed{desktop};
-    GameScreen screen;
+    GameScreen screen{desktop};
 
   private:
     std::filesystem::path folder;
@@ -82,7 +77,7 @@ BENCHMARK(BM_LocateGameAreaUnlocked)->Unit(benchmark::kMillisecond);
 // Passes once the anchor is locked: only 51 x 51 pixels around it are searched.
 void BM_LocateGameAreaLocked(benchmark::State& bench) {
     LocatorScene scene(true);
-    while (!AnchorLocked) {
+    while (!scene.screen.AnchorLocked()) {
         scene.screen.LocateGameArea();
     }
     for (auto _ : bench) {

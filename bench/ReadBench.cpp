@@ -6,9 +6,7 @@
 #include "capture/BitmapIds.h"
 #include "capture/BitmapResources.h"
 #include "capture/CExtBitmap.h"
-#include "game/CReruZidavodovBoard.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
+#include "recognition/BoardReader.h"
 #include "table/TablePainter.h"
 #include "table/TableView.h"
 
@@ -49,13 +47,10 @@ CExtBitmap NoiseBoard(bool dark) {
 // everywhere; dark noise passes it nearly everywhere, so every glyph is compared at nearly
 // every place: the reader's worst case.
 void BM_ReadBoardNoise(benchmark::State& state) {
-    SimDesktop desktop;
-    ScopedDesktop installed(desktop);
     const CExtBitmap image = NoiseBoard(state.range(0) != 0);
-    CReruZidavodovBoard board;
+    const BoardReader reader;
     for (auto _ : state) {
-        board.ReadBoard({}, &image);
-        benchmark::DoNotOptimize(board.liveState.NodeCount());
+        benchmark::DoNotOptimize(reader.Read(image).position.NodeCount());
     }
 }
 BENCHMARK(BM_ReadBoardNoise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -63,8 +58,6 @@ BENCHMARK(BM_ReadBoardNoise)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // One reading of a painted practice table: 28 layout cards on four lines, the waste, the
 // stock, three stars and the buttons.
 void BM_ReadBoardPainted(benchmark::State& state) {
-    SimDesktop desktop;
-    ScopedDesktop installed(desktop);
     TableView view;
     for (std::int32_t line = 6; line >= 0; line -= 2) {
         for (std::int32_t i = 0; i < 7; ++i) {
@@ -84,12 +77,11 @@ void BM_ReadBoardPainted(benchmark::State& state) {
     view.undoVisible = true;
     CExtBitmap image;
     image.Attach(TablePainter::PaintGameArea(view));
-    CReruZidavodovBoard board;
+    const BoardReader reader;
     for (auto _ : state) {
-        board.ReadBoard({}, &image);
-        benchmark::DoNotOptimize(board.liveState.NodeCount());
+        benchmark::DoNotOptimize(reader.Read(image).position.NodeCount());
     }
-    state.counters["cards"] = board.liveState.NodeCount();
+    state.counters["cards"] = reader.Read(image).position.NodeCount();
 }
 BENCHMARK(BM_ReadBoardPainted)->Unit(benchmark::kMicrosecond);
 

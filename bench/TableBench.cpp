@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "assistant/ReadingJson.h"
 #include "capture/CExtBitmap.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"
@@ -46,8 +44,6 @@ const std::vector<TableView>& Positions() {
 // and counts the readings equal to the table's truth: the share read exactly at that
 // noise ("exact"), and the time of one paint and read.
 void BM_RoundTripAtJitter(benchmark::State& state) {
-    SimDesktop desktop;
-    ScopedDesktop installed(desktop);
     const auto jitter = static_cast<std::int32_t>(state.range(0));
     const std::vector<TableView>& views = Positions();
     std::int64_t exact = 0;

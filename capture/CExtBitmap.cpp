@@ -9,11 +9,8 @@
 #include "capture/BitmapResources.h"
 #include "capture/CxIOFile.h"
 #include "capture/CxImageBMP.h"
-#include "platform/CurrentDesktop.h"
 
 namespace tarnwick {
-
-bool BlankOutMarker = false;
 
 namespace {
 // The square that hides the marker, in the captured image's coordinates.
@@ -37,7 +34,8 @@ bool Fail(std::string* error, std::string message) {
 }
 }  // namespace
 
-bool CExtBitmap::CaptureScreenRect(const Rect& screen, int& colourDepth) {
+bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, int& colourDepth,
+                                   MarkerCover cover) {
     if (screen.IsEmpty()) {
         return false;
     }
@@ -47,13 +45,12 @@ bool CExtBitmap::CaptureScreenRect(const Rect& screen, int& colourDepth) {
     if (clamped.IsEmpty()) {
         return false;
     }
-    Desktop& desktop = CurrentDesktop();
     colourDepth = desktop.ColourDepth();
     PixelBuffer capture;
     if (!desktop.CaptureScreen(clamped, capture)) {
         return false;
     }
-    if (BlankOutMarker) {
+    if (cover == MarkerCover::PaintWhite) {
         PaintMarkerWhite(capture);
     }
     Attach(capture);

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "capture/Colour.h"
+#include "platform/Desktop.h"
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
 
 namespace tarnwick {
 
-// Set after each locating pass of the game area: true while the small marker beside the
-// game area is shown. While it is set, every screen capture gets a white square painted
-// over the marker before anyone reads it.
-extern bool BlankOutMarker;
+// Whether a capture of the game area gets a white square painted over the small marker
+// that the page shows beside the game while that marker is there, before anyone reads it.
+enum class MarkerCover { None, PaintWhite };
 
 // The one image type the readers work on: a captured screen area or a loaded template.
 // Pixels are 4 bytes each, blue, green, red, unused; rows are stored bottom-up (the first
@@ -27,7 +27,8 @@ class CExtBitmap {
     // clamped to 0 first. False, with nothing captured, for an empty rectangle or one that
     // lies wholly left of or above the screen; `colourDepth` receives the display's bits per
     // pixel once the size is known to be positive.
-    bool CaptureScreenRect(const Rect& screen, int& colourDepth);
+    bool CaptureScreenRect(const Desktop& desktop, const Rect& screen, int& colourDepth,
+                           MarkerCover cover = MarkerCover::None);
     // Loads bitmap resource `id`; the object is left empty when there is none.
     void LoadFromResource(std::uint16_t id);
     // Loads a BMP file; on failure the object is empty and `error`, when given, says why.

@@ -4,23 +4,9 @@
 
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
-#include "platform/Input.h"
-#include "recognition/TextRecog.h"
+#include "platform/PixelBuffer.h"
 
 namespace tarnwick {
-
-// Values the locator keeps from one locating pass to the next. They belong to the
-// process, like the one game it watches; the board locates from one thread at a time.
-extern bool AnchorLocked;               // anchor found last time, window kept size and identity
-extern bool ZoomResetPending;           // a new game window still needs its zoom reset
-extern std::uint32_t WindowChangeTick;  // tick of the last change of game window
-extern WindowId LastLocatedWindow;
-extern Rect PreviousWindowRect;
-extern std::int32_t RegionCounter;  // search region of the next pass: 1 to 6, 7 when locked
-
-// Forgets everything the locator and the window finder remembered, as at program start:
-// for a session on a new desktop within the same process.
-void ResetLocatorState();
 
 // Geometry of the game area, fixed by the game's page: the captured area and the offsets
 // from the anchor (window coordinates) to the capture's top-left corner and to the origin
@@ -35,50 +21,69 @@ inline constexpr Point ClickOffset = {-593, -48};
 
 // The game area inside the browser window: which window shows the game and where its
 // anchor marker sits. Every capture rectangle and click point is derived from the anchor.
+// It remembers what it found from one locating pass to the next (the confirmed window, the
+// search region, the window's size, the pending zoom reset); each board has its own. Not
+// safe for two threads at once: its owner serialises the calls.
 class GameScreen {
   public:
-    GameScreen() = default;
-    virtual ~GameScreen();
+    explicit GameScreen(Desktop& desktop);
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
-    // Chooses the window that shows the game; sets `window`. False when none is fit.
+    // The program's own window is never taken for the game.
+    void SetOwnWindow(WindowId window) { ownWindow = window; }
+
+    // Chooses the window that shows the game. False when none is fit.
     bool SelectGameWindow();
-    // Looks for the anchor in the chosen window, one region per call until found, then
-    // only around the last place. True when found; `anchor` is (0, 0) otherwise.
+    // Captures the chosen window and looks for the anchor in it, one region per call until
+    // found, then only around the last place. True when found; the anchor is (0, 0)
+    // otherwise.
     bool LocateGameArea();
-    // Whether the small marker beside the game area is shown.
-    bool CheckBlankOutMarker();
-    // Whether the play-again button is on screen; with `click` it is also pressed.
-    bool FindPlayAgainButton(bool click);
+    // Whether the small marker beside the game area is shown in the last pass's capture.
+    bool CheckBlankOutMarker() const;
+
+    // Takes a game area located by other means: for callers that know where the game is.
+    void AssumeLocated(WindowId gameWindow, Point gameAnchor);
+    // Forgets the anchor; the next pass searches the region after `afterRegion` (0 to 6).
+    void RestartSearch(std::int32_t afterRegion);
+
+    WindowId Window() const { return window; }
+    // Window coordinates; (0, 0) while the game is not located.
+    Point Anchor() const { return anchor; }
+    bool IsLocated() const { return anchor.x != 0 || anchor.y != 0; }
+    // The whole chosen window as the last locating pass captured it.
+    const PixelBuffer& WindowCapture() const { return windowCapture; }
+    WindowId LockedWindow() const { return lockedWindow; }
+    bool AnchorLocked() const { return anchorLocked; }
+    // The region the last pass searched: 1 to 6, or 7 around a locked anchor.
+    std::int32_t SearchedRegion() const { return regionCounter; }
+    // A newly chosen window still waits for the browser's zoom reset.
+    bool ZoomResetPending() const { return zoomResetPending; }
 
     // The game area's rectangle on the screen, from the window's place and the anchor.
     Rect CaptureRect() const;
     // The screen point of a click given in the game's click coordinates.
     Point ClickPointToScreen(Point click) const;
-
-    // The score shown above the play-again button; 0 when nothing is readable there.
-    std::int32_t ReadGameOverScore();
-
-    WindowId window = kNoWindow;
-    TextRecog textRecog;  // reads the play-again screen's score
-    Point anchor;         // window coordinates; (0, 0) while the game is not located
+    // The screen point of a point in the chosen window's coordinates.
+    Point WindowPointToScreen(Point point) const;
 
   private:
-    // Looks for the play-again button's left edge in the region (inclusive) and checks the
-    // label and rim colours beside it. Uses the caller's SearchTolerance.
-    bool FindConfirmedPlayAgainEdge(const Rect& region, Point& edge);
     void ResetZoomIfDue();
+
+    Desktop& desktop;
+    WindowId window = kNoWindow;
+    Point anchor;
+    WindowId ownWindow = kNoWindow;
+    // The window in which the game area was last confirmed. While it is still a visible,
+    // restored window it is taken again without any search.
+    WindowId lockedWindow = kNoWindow;
+    bool anchorLocked = false;  // anchor found last time, window kept size and identity
+    bool zoomResetPending = false;
+    std::uint32_t windowChangeTick = 0;
+    WindowId lastLocatedWindow = kNoWindow;
+    Rect previousWindowRect;
+    std::int32_t regionCounter = 0;  // search region of the last pass: 1 to 6, 7 when locked
+    PixelBuffer windowCapture;
 };
-
-// Clicks a random point of the rectangle from (left, top) to (right, bottom), both
-// excluded, in window coordinates. `button` is the logical button; it is swapped when the
-// user has swapped the mouse buttons. False, sending nothing, when the window is gone.
-bool ClickRandomInRect(WindowId window, std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom, MouseButton button, bool restoreCursor,
-                       bool doubleClick, std::uint32_t waitAfter, std::uint32_t waitBefore);
-
-// Moves the cursor to a screen point with one absolute move.
-bool MoveCursorTo(std::int32_t x, std::int32_t y);
 
 }  // namespace tarnwick

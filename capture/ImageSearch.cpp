@@ -6,19 +6,15 @@
 #include <utility>
 
 #include "capture/BitmapResources.h"
-#include "platform/CurrentDesktop.h"
 
 namespace tarnwick {
 
-PixelBuffer LastWindowCapture;
-std::int32_t SearchTolerance = 0;
-
 namespace {
-// The rectangle (right and bottom exclusive) of an inclusive region; none when the region
-// is empty or its edges do not fit the coordinate type.
-std::optional<Rect> InclusiveRegion(std::int32_t left, std::int32_t top, std::int32_t right,
-                                    std::int32_t bottom) {
+// The rectangle (right and bottom exclusive) of a region with its corners included; none
+// when the region is empty or its edges do not fit the coordinate type.
+std::optional<Rect> InclusiveRegion(const Rect& region) {
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    const auto [left, top, right, bottom] = region;
     if (right < left || bottom < top || right == kLargest || bottom == kLargest ||
         std::int64_t{right} - left >= kLargest || std::int64_t{bottom} - top >= kLargest) {
         return std::nullopt;
@@ -57,31 +53,19 @@ bool MatchesAt(const PixelBuffer& big, const PixelBuffer& small, std::int32_t co
 }
 }  // namespace
 
-bool CaptureWindowArea(WindowId window, PixelBuffer& bitmap) {
+bool CaptureWindowArea(const Desktop& desktop, WindowId window, PixelBuffer& bitmap) {
     bitmap = PixelBuffer{};
-    Desktop& desktop = CurrentDesktop();
     const std::optional<WindowInfo> info = desktop.QueryWindow(window);
     if (!info) {
         return false;
     }
-    const std::optional<Rect> area =
-        InclusiveRegion(info->rect.left, info->rect.top, info->rect.right, info->rect.bottom);
+    const std::optional<Rect> area = InclusiveRegion(info->rect);
     return area && desktop.CaptureScreen(*area, bitmap);
 }
 
-PixelBuffer GrabRegion(WindowId window, std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom) {
-    const std::optional<Rect> region = InclusiveRegion(left, top, right, bottom);
-    if (!region) {
-        return {};
-    }
-    Desktop& desktop = CurrentDesktop();
-    if (window != desktop.DesktopWindow()) {
-        return CutRegion(LastWindowCapture, *region);
-    }
-    PixelBuffer grabbed;
-    desktop.CaptureScreen(*region, grabbed);
-    return grabbed;
+PixelBuffer GrabRegion(const PixelBuffer& source, const Rect& region) {
+    const std::optional<Rect> area = InclusiveRegion(region);
+    return area ? CutRegion(source, *area) : PixelBuffer{};
 }
 
 std::optional<Point> FindSubImage(const PixelBuffer& big, const PixelBuffer& small,
@@ -104,26 +88,23 @@ std::optional<Point> FindSubImage(const PixelBuffer& big, const PixelBuffer& sma
     return std::nullopt;
 }
 
-bool FindImageInRegion(WindowId window, std::uint16_t id, Point& found, std::int32_t left,
-                       std::int32_t top, std::int32_t right, std::int32_t bottom) {
-    const PixelBuffer image = LoadBitmapResource(id);
-    const PixelBuffer region = GrabRegion(window, left, top, right, bottom);
-    const std::optional<Point> match = FindSubImage(region, image, SearchTolerance);
+std::optional<Point> FindImageInRegion(const PixelBuffer& source, std::uint16_t id,
+                                       const Rect& region, std::int32_t tolerance) {
+    const std::optional<Point> match =
+        FindSubImage(GrabRegion(source, region), LoadBitmapResource(id), tolerance);
     if (!match) {
-        return false;
+        return std::nullopt;
     }
-    found = {match->x + left, match->y + top};
-    return true;
+    return Point{match->x + region.left, match->y + region.top};
 }
 
-std::int32_t CountColourInRegion(WindowId window, COLORREF colour, std::int32_t left,
-                                 std::int32_t top, std::int32_t right, std::int32_t bottom,
+std::int32_t CountColourInRegion(const PixelBuffer& source, COLORREF colour, const Rect& region,
                                  std::int32_t tolerance) {
-    const PixelBuffer region = GrabRegion(window, left, top, right, bottom);
+    const PixelBuffer cut = GrabRegion(source, region);
     std::int32_t count = 0;
-    for (std::int32_t y = 0; y < region.height; ++y) {
-        const std::uint8_t* pixel = region.Row(y);
-        for (std::int32_t x = 0; x < region.width; ++x, pixel += 4) {
+    for (std::int32_t y = 0; y < cut.height; ++y) {
+        const std::uint8_t* pixel = cut.Row(y);
+        for (std::int32_t x = 0; x < cut.width; ++x, pixel += 4) {
             count += ChannelsWithin(pixel, colour, tolerance) ? 1 : 0;
         }
     }
@@ -151,16 +132,15 @@ bool IsolateColour(const PixelBuffer& source, COLORREF colour, COLORREF other, P
     return matched;
 }
 
-bool FindColourPixel(const PixelBuffer& source, COLORREF colour, Point& found, std::int32_t left,
-                     std::int32_t top, std::int32_t right, std::int32_t bottom,
-                     ScanDirection direction) {
-    found = {-1, -1};
-    left = std::clamp(left, 0, source.width);
-    right = std::clamp(right, 0, source.width);
-    top = std::clamp(top, 0, source.height);
-    bottom = std::clamp(bottom, 0, source.height);
+std::optional<Point> FindColourPixel(const PixelBuffer& source, COLORREF colour,
+                                     std::int32_t tolerance, const Rect& area,
+                                     ScanDirection direction) {
+    const std::int32_t left = std::clamp(area.left, 0, source.width);
+    const std::int32_t right = std::clamp(area.right, 0, source.width);
+    const std::int32_t top = std::clamp(area.top, 0, source.height);
+    const std::int32_t bottom = std::clamp(area.bottom, 0, source.height);
     if (left == source.width || top == source.height) {
-        return false;
+        return std::nullopt;
     }
     const bool fromTop = direction == ScanDirection::FromTop;
     const std::int32_t step = fromTop ? 1 : -1;
@@ -168,13 +148,12 @@ bool FindColourPixel(const PixelBuffer& source, COLORREF colour, Point& found, s
     for (std::int32_t y = fromTop ? top : bottom - 1; y != end && top < bottom; y += step) {
         const std::uint8_t* pixel = source.Row(y) + 4 * std::size_t(left);
         for (std::int32_t x = left; x < right; ++x, pixel += 4) {
-            if (ChannelsWithin(pixel, colour, SearchTolerance)) {
-                found = {x, y};
-                return true;
+            if (ChannelsWithin(pixel, colour, tolerance)) {
+                return Point{x, y};
             }
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace tarnwick

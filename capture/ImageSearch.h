@@ -9,40 +9,29 @@
 
 namespace tarnwick {
 
-// Helpers that search plain bitmaps: find a small picture in a region of a window, count
+// Helpers that search plain bitmaps: find a small picture in a region of a picture, count
 // the pixels of a colour, make an image two-coloured, find the first pixel of a colour.
+// Every search is given the picture it searches and its colour tolerance.
 //
-// Regions are in the coordinates of the window passed: screen coordinates for the desktop
-// window; for any other window, coordinates relative to the top-left corner of its window
-// rectangle, which is also the top-left corner of LastWindowCapture. Bitmaps count rows
-// from the top.
-
-// The most recent capture of the whole game window; region grabs of any window other than
-// the desktop are cut from it, not from the live screen. Renewed once per locating pass.
-extern PixelBuffer LastWindowCapture;
-
-// The per-channel colour tolerance of the sub-image and colour-pixel searches. 0 at start;
-// callers set it just before a search and put it back to 0 afterwards.
-extern std::int32_t SearchTolerance;
+// Regions are given by their corners, right and bottom included, in the searched picture's
+// coordinates; for a window capture, relative to the top-left corner of the window
+// rectangle. Bitmaps count rows from the top.
 
 enum class ScanDirection { FromTop, FromBottom };
 
 // Replaces `bitmap` with a capture of the window rectangle with its right and bottom edge
 // included, (right - left + 1) x (bottom - top + 1) pixels. False, leaving `bitmap`
 // empty, when the window is gone.
-bool CaptureWindowArea(WindowId window, PixelBuffer& bitmap);
+bool CaptureWindowArea(const Desktop& desktop, WindowId window, PixelBuffer& bitmap);
 
-// A copy of the region from left, top to right, bottom inclusive: from the screen for the
-// desktop window, otherwise from LastWindowCapture (parts outside it are black). Empty
-// when right < left or bottom < top.
-PixelBuffer GrabRegion(WindowId window, std::int32_t left, std::int32_t top, std::int32_t right,
-                       std::int32_t bottom);
+// A copy of the region (corners included) of `source`; parts outside it are black. Empty
+// when the region is empty.
+PixelBuffer GrabRegion(const PixelBuffer& source, const Rect& region);
 
-// Looks for bitmap resource `id` in the region (inclusive) with SearchTolerance per
-// channel. When found, `found` is the centre of the first match (top-most, then left-most)
-// in the window's coordinates.
-bool FindImageInRegion(WindowId window, std::uint16_t id, Point& found, std::int32_t left,
-                       std::int32_t top, std::int32_t right, std::int32_t bottom);
+// Looks for bitmap resource `id` in the region of `source` with `tolerance` per channel:
+// the centre of the first match (top-most, then left-most) in `source`'s coordinates.
+std::optional<Point> FindImageInRegion(const PixelBuffer& source, std::uint16_t id,
+                                       const Rect& region, std::int32_t tolerance);
 
 // The sub-image search behind FindImageInRegion: the centre (rounded down) of the first
 // place, top-most then left-most, where every pixel of `small` has each of blue, green and
@@ -50,10 +39,9 @@ bool FindImageInRegion(WindowId window, std::uint16_t id, Point& found, std::int
 std::optional<Point> FindSubImage(const PixelBuffer& big, const PixelBuffer& small,
                                   std::int32_t tolerance);
 
-// The number of pixels in the region (inclusive) whose red, green and blue each lie within
+// The number of pixels in the region of `source` whose red, green and blue each lie within
 // `tolerance` of the colour's.
-std::int32_t CountColourInRegion(WindowId window, COLORREF colour, std::int32_t left,
-                                 std::int32_t top, std::int32_t right, std::int32_t bottom,
+std::int32_t CountColourInRegion(const PixelBuffer& source, COLORREF colour, const Rect& region,
                                  std::int32_t tolerance);
 
 // Writes into `out` (which may be `source` itself) a copy of `source` in which every pixel
@@ -62,11 +50,11 @@ std::int32_t CountColourInRegion(WindowId window, COLORREF colour, std::int32_t 
 bool IsolateColour(const PixelBuffer& source, COLORREF colour, COLORREF other, PixelBuffer& out,
                    std::int32_t tolerance);
 
-// The first pixel whose channels each lie within SearchTolerance of `colour`, scanning the
-// rectangle (right and bottom exclusive, clamped to the image) row by row from the top or
-// from the bottom, each row from the left. `found` starts as (-1, -1).
-bool FindColourPixel(const PixelBuffer& source, COLORREF colour, Point& found, std::int32_t left,
-                     std::int32_t top, std::int32_t right, std::int32_t bottom,
-                     ScanDirection direction);
+// The first pixel whose channels each lie within `tolerance` of `colour`, scanning `area`
+// (right and bottom excluded, clamped to the image) row by row from the top or from the
+// bottom, each row from the left.
+std::optional<Point> FindColourPixel(const PixelBuffer& source, COLORREF colour,
+                                     std::int32_t tolerance, const Rect& area,
+                                     ScanDirection direction);
 
 }  // namespace tarnwick

@@ -5,12 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/CurrentDesktop.h"
-
 namespace tarnwick {
-
-std::atomic<WindowId> LockedWindow{kNoWindow};
-std::atomic<WindowId> OwnWindow{kNoWindow};
 
 namespace {
 
@@ -116,9 +111,9 @@ CandidateCheck CheckCandidate(const WindowInfo& window) {
     return CandidateCheck::Candidate;
 }
 
-std::size_t ListCandidateWindows(std::vector<WindowId>& list) {
+std::size_t ListCandidateWindows(const Desktop& desktop, std::vector<WindowId>& list) {
     std::size_t added = 0;
-    for (const WindowInfo& window : CurrentDesktop().ListTopLevelWindows()) {
+    for (const WindowInfo& window : desktop.ListTopLevelWindows()) {
         if (CheckCandidate(window) == CandidateCheck::Candidate) {
             list.push_back(window.id);
             ++added;
@@ -127,13 +122,14 @@ std::size_t ListCandidateWindows(std::vector<WindowId>& list) {
     return added;
 }
 
-WindowId FindChildWindowWithTitle(WindowId parent, const std::vector<std::string>& mustContain,
+WindowId FindChildWindowWithTitle(const Desktop& desktop, WindowId parent,
+                                  const std::vector<std::string>& mustContain,
                                   const std::vector<std::string>& mustNotContain,
                                   bool caseSensitive) {
     const auto has = [caseSensitive](std::string_view title, const std::string& part) {
         return caseSensitive ? Contains(title, part) : ContainsIgnoringCase(title, part);
     };
-    for (const WindowInfo& child : CurrentDesktop().ListChildWindows(parent)) {
+    for (const WindowInfo& child : desktop.ListChildWindows(parent)) {
         const std::string_view title = Truncated(child.title, kChildTitleBufferChars);
         if (title.empty()) {
             continue;
@@ -147,8 +143,7 @@ WindowId FindChildWindowWithTitle(WindowId parent, const std::vector<std::string
     return kNoWindow;
 }
 
-WindowId TopLevelOf(WindowId window) {
-    Desktop& desktop = CurrentDesktop();
+WindowId TopLevelOf(const Desktop& desktop, WindowId window) {
     const WindowId root = desktop.DesktopWindow();
     WindowId current = window;
     while (current != kNoWindow) {
@@ -161,13 +156,13 @@ WindowId TopLevelOf(WindowId window) {
     return current;
 }
 
-std::string ReadClassName(WindowId window) {
-    const std::optional<WindowInfo> info = CurrentDesktop().QueryWindow(window);
+std::string ReadClassName(const Desktop& desktop, WindowId window) {
+    const std::optional<WindowInfo> info = desktop.QueryWindow(window);
     return info ? std::string(Truncated(info->className, kClassBufferChars)) : std::string();
 }
 
-Point WindowPointToScreen(WindowId window, Point point) {
-    const std::optional<WindowInfo> info = CurrentDesktop().QueryWindow(window);
+Point WindowPointToScreen(const Desktop& desktop, WindowId window, Point point) {
+    const std::optional<WindowInfo> info = desktop.QueryWindow(window);
     const Rect rect = info ? info->rect : Rect{};
     return {point.x + rect.left, point.y + rect.top};
 }

@@ -30,6 +30,9 @@ class CardsData {
     CardsData() = default;
     CardsData(const CardsData&) = delete;
     CardsData& operator=(const CardsData&) = delete;
+    // Moving keeps every node where it is, so the links stay good.
+    CardsData(CardsData&&) = default;
+    CardsData& operator=(CardsData&&) = default;
 
     // Empties the layout and marks waste, star pile and stock as NoCard. The stock button
     // flag stays: it is read separately from the layout.

@@ -22,6 +22,8 @@ inline constexpr int32_t StockPanelX = 66;
 inline constexpr int32_t StarPilePanelX = 114;
 inline constexpr int32_t UndoMarkerPanelX = 200;
 inline constexpr int32_t SpecialPanelY = 150;
+// Clicks above this line are plays on the layout; the piles and buttons lie lower.
+inline constexpr int32_t LayoutClickLimitY = 304;
 }  // namespace GamePoints
 
 // One click on the game, with the counters that the move search accumulates while it plays

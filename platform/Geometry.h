@@ -34,6 +34,8 @@ struct Rect {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
     Point TopLeft() const { return {left, top}; }
+    // The same rectangle moved by `by`.
+    Rect Offset(Point by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "capture/ImageSearch.h"
@@ -84,51 +85,43 @@ bool SignatureMatches(const std::vector<std::int32_t>& glyph, std::span<const st
 
 }  // namespace
 
-void TextRecog::SetTarget(WindowId targetWindow, std::int32_t targetAnchorX,
-                          std::int32_t targetAnchorY, std::int32_t targetFontId) {
-    window = targetWindow;
-    anchorX = targetAnchorX;
-    anchorY = targetAnchorY;
-    fontId = targetFontId;
-}
-
-std::string TextRecog::ReadText(std::int32_t left, std::int32_t top, std::int32_t right,
-                                std::int32_t bottom, COLORREF text, COLORREF background,
-                                bool saveUnknown, std::int32_t tolerance, std::int32_t gap,
-                                bool trim) {
+std::string TextRecog::ReadText(const PixelBuffer& source, const Rect& region,
+                                const TextStyle& style, UnknownGlyphLog* unknown) const {
+    const auto [left, top, right, bottom] = region;
     PixelBuffer binary;
-    IsolateColour(GrabRegion(window, left, top, right, bottom), text, background, binary,
-                  tolerance);
+    IsolateColour(GrabRegion(source, region), style.text, style.background, binary,
+                  style.tolerance);
     // A negative gap could send the walk back onto the glyph just read, for ever.
-    gap = std::max(gap, 0);
+    const std::int32_t gap = std::max(style.gap, 0);
     std::string output;
     std::int32_t from = 0;
     for (;;) {
-        const std::int32_t start = NextGlyphStart(binary, left, top, right, bottom, from, text);
-        const std::int32_t end = GlyphEnd(binary, left, top, right, bottom, start + 1, text);
+        const std::int32_t start =
+            NextGlyphStart(binary, left, top, right, bottom, from, style.text);
+        const std::int32_t end = GlyphEnd(binary, left, top, right, bottom, start + 1, style.text);
         if (start == -1 || end == -1) {
             break;
         }
         std::int32_t glyphTop = top;
         std::int32_t glyphBottom = bottom;
-        if (trim) {
-            Point first;
-            Point last;
+        if (style.trim) {
             // Ink that lies only on the rectangle's last row is not searched; the glyph then
             // keeps the full height rather than rows outside the rectangle.
-            if (FindColourPixel(binary, text, first, start, 0, end, bottom - top,
-                                ScanDirection::FromTop) &&
-                FindColourPixel(binary, text, last, start, 0, end, bottom - top,
-                                ScanDirection::FromBottom)) {
-                glyphTop = top + first.y;
-                glyphBottom = top + last.y;
+            const Rect columns = {start, 0, end, bottom - top};
+            const std::optional<Point> first =
+                FindColourPixel(binary, style.text, 0, columns, ScanDirection::FromTop);
+            const std::optional<Point> last =
+                FindColourPixel(binary, style.text, 0, columns, ScanDirection::FromBottom);
+            if (first && last) {
+                glyphTop = top + first->y;
+                glyphBottom = top + last->y;
             }
         }
         const PixelBuffer glyph =
-            GrabRegion(window, left + start, glyphTop, left + end, glyphBottom);
-        const char character = ClassifyGlyph(glyph, text, background, tolerance);
-        if (character == kUnknown && saveUnknown) {
-            unknownGlyphs.Record(glyph, text, background, tolerance);
+            GrabRegion(source, {left + start, glyphTop, left + end, glyphBottom});
+        const char character = ClassifyGlyph(glyph, style.text, style.background, style.tolerance);
+        if (character == kUnknown && unknown != nullptr) {
+            unknown->Record(glyph, style.text, style.background, style.tolerance);
         }
         output += character;
         from = end + gap - 1;

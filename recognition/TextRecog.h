@@ -5,30 +5,33 @@
 #include <vector>
 
 #include "capture/Colour.h"
-#include "platform/Desktop.h"
+#include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
 #include "recognition/UnknownGlyphLog.h"
 
 namespace tarnwick {
 
-// Reads a line of text from the game window: cuts the line into glyphs at blank columns and
+// How a line of text is drawn and how its glyphs are cut apart.
+struct TextStyle {
+    COLORREF text = 0;
+    COLORREF background = 0;
+    std::int32_t tolerance = 0;  // per channel, for telling text from background
+    std::int32_t gap = 1;        // how far past a glyph's end the next one may start
+    bool trim = false;           // cut each glyph to the rows that hold text
+};
+
+// Reads a line of text from a picture: cuts the line into glyphs at blank columns and
 // classifies each glyph by the run lengths of its rows against the built-in signature table
-// of the chosen font.
+// of its font.
 class TextRecog {
   public:
-    virtual ~TextRecog() = default;
+    explicit TextRecog(std::int32_t fontId) : fontId(fontId) {}
 
-    void SetTarget(WindowId targetWindow, std::int32_t targetAnchorX, std::int32_t targetAnchorY,
-                   std::int32_t targetFontId);
-
-    // Reads the rectangle (window coordinates, inclusive) of the last window capture.
-    // Glyphs are separated by at least one column without text colour; `gap` is how far
-    // past a glyph's end the next one may start. With `trim` each glyph is cut to the rows
-    // that hold text. Unknown glyphs read as "." and, with `saveUnknown`, are recorded in
-    // `unknownGlyphs`.
-    std::string ReadText(std::int32_t left, std::int32_t top, std::int32_t right,
-                         std::int32_t bottom, COLORREF text, COLORREF background, bool saveUnknown,
-                         std::int32_t tolerance, std::int32_t gap, bool trim);
+    // Reads the region (corners included) of `source`. Glyphs are separated by at least one
+    // column without text colour. Unknown glyphs read as "." and, when `unknown` is given,
+    // are recorded there.
+    std::string ReadText(const PixelBuffer& source, const Rect& region, const TextStyle& style,
+                         UnknownGlyphLog* unknown = nullptr) const;
 
     // In a two-coloured image of the rectangle: the last blank column before the first
     // column with ink that follows a blank column, searching from column `start`; -1 when
@@ -41,16 +44,13 @@ class TextRecog {
                                  std::int32_t right, std::int32_t bottom, std::int32_t start,
                                  COLORREF ink);
 
-    // The character a glyph picture shows, by the signature table of `fontId`; '.' when
+    // The character a glyph picture shows, by the signature table of the font; '.' when
     // the glyph has no text pixel or matches no signature.
     char ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF background,
                        std::int32_t tolerance) const;
 
-    WindowId window = kNoWindow;
-    std::int32_t anchorX = 0;
-    std::int32_t anchorY = 0;
-    std::int32_t fontId = 0;
-    UnknownGlyphLog unknownGlyphs;
+  private:
+    std::int32_t fontId;
 };
 
 // The signature of a two-coloured glyph: for every row from the top the lengths of its runs

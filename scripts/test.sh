@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: the release build with a format
-# check, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# check, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the tests of the code that threads share under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,9 @@ for preset in release asan; do
     echo "== $preset tests"
     ctest --preset "$preset" -j2
 done
+
+echo "== tsan build (the tests only)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+echo "== tsan tests (the board's two threads)"
+ctest --preset tsan -j2

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "recognition/ScreenKind.h"
+#include "game/ScreenKind.h"
 #include "table/PracticeTable.h"
 
 namespace tarnwick {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/CardsData.h"
-#include "recognition/ScreenKind.h"
+#include "game/ScreenKind.h"
 #include "table/TableCards.h"
 #include "table/TableGeometry.h"
 

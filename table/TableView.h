@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Card.h"
-#include "recognition/ScreenKind.h"
+#include "game/ScreenKind.h"
 
 namespace tarnwick {
 

@@ -8,7 +8,6 @@
 
 #include "capture/BitmapResources.h"
 #include "capture/CxImage.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 #include "tests/capture/TestImages.h"
@@ -122,21 +121,18 @@ TEST(CExtBitmapTest, MatchTemplateAtReadsTheImageAsPixelAtDoes) {
 
 class CExtBitmapCaptureTest : public testing::Test {
   protected:
-    CExtBitmapCaptureTest() : installed(desktop) {
+    CExtBitmapCaptureTest() {
         auto page = std::make_shared<SimPictureContent>();
         page->AddPicture(PatternBitmap(800, 600), {0, 0});
         desktop.AddWindow({"page", "Page", {0, 0, 800, 600}}, page);
     }
-    ~CExtBitmapCaptureTest() override { BlankOutMarker = false; }
-
     SimDesktop desktop{{800, 600}};
-    ScopedDesktop installed;
 };
 
 TEST_F(CExtBitmapCaptureTest, ClampsANegativeCornerToTheScreen) {
     CExtBitmap capture;
     int depth = 0;
-    ASSERT_TRUE(capture.CaptureScreenRect({-20, -10, 100, 50}, depth));
+    ASSERT_TRUE(capture.CaptureScreenRect(desktop, {-20, -10, 100, 50}, depth));
     EXPECT_EQ(depth, 32);
     EXPECT_EQ(capture.GetSize(), (Size{100, 50}));
     EXPECT_EQ(capture.PixelAt(0, 0), PatternColour(0, 0));
@@ -147,17 +143,17 @@ TEST_F(CExtBitmapCaptureTest, RefusesEmptyAndWhollyOffScreenRectangles) {
     for (const Rect rect : {Rect{10, 10, 10, 50}, Rect{10, 50, 90, 40}, Rect{-50, 5, -10, 40}}) {
         CExtBitmap capture;
         int depth = -1;
-        EXPECT_FALSE(capture.CaptureScreenRect(rect, depth));
+        EXPECT_FALSE(capture.CaptureScreenRect(desktop, rect, depth));
         EXPECT_EQ(depth, -1);
         EXPECT_EQ(capture.GetSize(), (Size{0, 0}));
     }
 }
 
-TEST_F(CExtBitmapCaptureTest, PaintsTheMarkerSquareWhiteWhileTheFlagIsSet) {
-    BlankOutMarker = true;
+TEST_F(CExtBitmapCaptureTest, PaintsTheMarkerSquareWhiteWhenAsked) {
     CExtBitmap capture;
     int depth = 0;
-    ASSERT_TRUE(capture.CaptureScreenRect({10, 20, 580, 400}, depth));
+    ASSERT_TRUE(
+        capture.CaptureScreenRect(desktop, {10, 20, 580, 400}, depth, MarkerCover::PaintWhite));
     for (std::int32_t y = 226; y <= 242; ++y) {
         for (std::int32_t x = 499; x <= 515; ++x) {
             const bool inside = x >= 500 && x <= 514 && y >= 227 && y <= 241;
@@ -167,7 +163,7 @@ TEST_F(CExtBitmapCaptureTest, PaintsTheMarkerSquareWhiteWhileTheFlagIsSet) {
     }
     // A capture smaller than the square's place gets only the part that fits.
     CExtBitmap small;
-    ASSERT_TRUE(small.CaptureScreenRect({0, 0, 505, 230}, depth));
+    ASSERT_TRUE(small.CaptureScreenRect(desktop, {0, 0, 505, 230}, depth, MarkerCover::PaintWhite));
     EXPECT_EQ(small.PixelAt(504, 229), kWhite);
     EXPECT_EQ(small.PixelAt(499, 229), PatternColour(499, 229));
 }

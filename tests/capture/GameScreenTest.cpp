@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "capture/ImageSearch.h"
+#include "capture/PlayAgainButton.h"
 #include "capture/WindowFinder.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 #include "tests/capture/LocatorTemplates.h"
@@ -23,14 +23,10 @@ constexpr const char* kChrome = "Chrome_WidgetWin_1";
 class GameScreenTest : public ::testing::Test {
   protected:
     GameScreenTest() {
-        ResetLocatorState();
         test::WriteLocatorTemplates(folder.Path());
         SetBitmapOverrideFolder(folder.Path());
     }
-    ~GameScreenTest() override {
-        SetBitmapOverrideFolder({});
-        ResetLocatorState();
-    }
+    ~GameScreenTest() override { SetBitmapOverrideFolder({}); }
 
     // A browser window on a white page, on top of the others.
     WindowId AddBrowser(std::shared_ptr<SimPictureContent> page, Rect rect = kBrowserRect,
@@ -65,20 +61,19 @@ class GameScreenTest : public ::testing::Test {
     }
 
     SimDesktop desktop{{1280, 1024}};
-    ScopedDesktop installed{desktop};
     test::TempFolder folder;
-    GameScreen screen;
+    GameScreen screen{desktop};
 };
 
 TEST_F(GameScreenTest, OwnWindowIsNeverChosenEvenOnTop) {
     const WindowId browser = AddBrowser(std::make_shared<SimPictureContent>());
-    OwnWindow = desktop.AddWindow({"Tarnwick", "Qt6QWindowIcon", {0, 0, 600, 500}});
+    screen.SetOwnWindow(desktop.AddWindow({"Tarnwick", "Qt6QWindowIcon", {0, 0, 600, 500}}));
     EXPECT_TRUE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.window, browser);
+    EXPECT_EQ(screen.Window(), browser);
 
     desktop.RemoveWindow(browser);
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.window, kNoWindow);
+    EXPECT_EQ(screen.Window(), kNoWindow);
 }
 
 TEST_F(GameScreenTest, HigherBrowserIsProposedUntilTheGameIsLocated) {
@@ -86,47 +81,46 @@ TEST_F(GameScreenTest, HigherBrowserIsProposedUntilTheGameIsLocated) {
     const WindowId upper = AddBrowser(std::make_shared<SimPictureContent>(), {0, 0, 600, 500});
     for (int call = 0; call < 8; ++call) {
         EXPECT_FALSE(screen.LocateGameArea());
-        EXPECT_EQ(screen.window, upper);
+        EXPECT_EQ(screen.Window(), upper);
     }
-    EXPECT_NE(screen.window, lower);
+    EXPECT_NE(screen.Window(), lower);
 }
 
 TEST_F(GameScreenTest, LockedWindowIsKeptThenDroppedWhenMinimised) {
     const WindowId other = AddBrowser(std::make_shared<SimPictureContent>(), {0, 0, 600, 500});
     const WindowId game = AddBrowser(PageWithMarker({100, 100}), {700, 0, 1340, 480});
     ASSERT_GT(CallsUntilLocated(6), 0);
-    EXPECT_EQ(LockedWindow, kNoWindow);  // taken as the top candidate, not yet confirmed
+    EXPECT_EQ(screen.LockedWindow(), kNoWindow);  // taken as the top candidate, not yet confirmed
     ASSERT_TRUE(screen.LocateGameArea());
-    EXPECT_EQ(LockedWindow, game);
+    EXPECT_EQ(screen.LockedWindow(), game);
 
     desktop.BringToFront(other);  // the lock holds even when another window is on top
     EXPECT_TRUE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.window, game);
+    EXPECT_EQ(screen.Window(), game);
 
     desktop.SetMinimised(game, true);
     EXPECT_FALSE(screen.LocateGameArea());  // the stale lock is cleared
-    EXPECT_EQ(LockedWindow, kNoWindow);
-    EXPECT_EQ(screen.anchor, (Point{}));
+    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
+    EXPECT_EQ(screen.Anchor(), (Point{}));
     EXPECT_TRUE(screen.SelectGameWindow());  // then the search starts afresh
-    EXPECT_EQ(screen.window, other);
+    EXPECT_EQ(screen.Window(), other);
 }
 
 TEST_F(GameScreenTest, KnownGameCoveredAtItsAnchorIsNotTaken) {
     const WindowId game = AddBrowser(PageWithMarker({100, 100}));
     ASSERT_GT(CallsUntilLocated(6), 0);
-    const Point anchorOnScreen = WindowPointToScreen(game, screen.anchor);
+    const Point anchorOnScreen = WindowPointToScreen(desktop, game, screen.Anchor());
     desktop.AddWindow({"note",
                        "Notepad",
                        {anchorOnScreen.x - 5, anchorOnScreen.y - 5, anchorOnScreen.x + 50,
                         anchorOnScreen.y + 50}});
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.window, kNoWindow);
-    EXPECT_EQ(LockedWindow, kNoWindow);
+    EXPECT_EQ(screen.Window(), kNoWindow);
+    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
 }
 
 TEST_F(GameScreenTest, CaptureRectangleAndClickPointsHangOffTheAnchor) {
-    screen.window = AddBrowser(std::make_shared<SimPictureContent>());
-    screen.anchor = {700, 150};
+    screen.AssumeLocated(AddBrowser(std::make_shared<SimPictureContent>()), {700, 150});
     EXPECT_EQ(screen.CaptureRect(),
               (Rect{kBrowserRect.left + 115, kBrowserRect.top + 108, kBrowserRect.left + 115 + 570,
                     kBrowserRect.top + 108 + 380}));
@@ -141,8 +135,8 @@ TEST_F(GameScreenTest, HeldMouseButtonStopsLocating) {
     ASSERT_GT(CallsUntilLocated(6), 0);
     desktop.HoldButton(MouseButton::Left, true);
     EXPECT_FALSE(screen.LocateGameArea());
-    EXPECT_EQ(screen.anchor, (Point{}));
-    EXPECT_FALSE(AnchorLocked);
+    EXPECT_EQ(screen.Anchor(), (Point{}));
+    EXPECT_FALSE(screen.AnchorLocked());
 }
 
 // Marker top-left corners in a 640 x 480 window: one per quarter, across each middle line,
@@ -153,14 +147,11 @@ TEST_P(AnchorPlacementTest, FoundWithinSixCallsFromAnyRegionInTurn) {
     const Point topLeft = GetParam();
     AddBrowser(PageWithMarker(topLeft));
     for (std::int32_t start = 0; start <= 6; ++start) {
-        RegionCounter = start;
+        screen.RestartSearch(start);
         const int calls = CallsUntilLocated(6);
         EXPECT_GT(calls, 0) << "starting after region " << start;
-        EXPECT_EQ(screen.anchor, (Point{topLeft.x + 5, topLeft.y + 5}));
-        EXPECT_TRUE(AnchorLocked);
-        EXPECT_EQ(SearchTolerance, 0);
-        AnchorLocked = false;
-        screen.anchor = {};
+        EXPECT_EQ(screen.Anchor(), (Point{topLeft.x + 5, topLeft.y + 5}));
+        EXPECT_TRUE(screen.AnchorLocked());
     }
 }
 
@@ -173,20 +164,20 @@ TEST_F(GameScreenTest, LockedSearchFollowsAMovedWindowAndAShortScroll) {
     auto page = PageWithMarker({400, 300});
     const WindowId game = AddBrowser(page);
     ASSERT_GT(CallsUntilLocated(6), 0);
-    const Point anchor = screen.anchor;
+    const Point anchor = screen.Anchor();
 
     desktop.SetWindowRect(game, {300, 200, 940, 680});
     ASSERT_TRUE(screen.LocateGameArea());
-    EXPECT_EQ(RegionCounter, 7);
-    EXPECT_EQ(screen.anchor, anchor);
+    EXPECT_EQ(screen.SearchedRegion(), 7);
+    EXPECT_EQ(screen.Anchor(), anchor);
 
     page->Scroll({0, -20});
     ASSERT_TRUE(screen.LocateGameArea());
-    EXPECT_EQ(screen.anchor, (Point{anchor.x, anchor.y - 20}));
+    EXPECT_EQ(screen.Anchor(), (Point{anchor.x, anchor.y - 20}));
 
     page->Scroll({30, 0});  // beyond the locked search: lost until the regions find it again
     EXPECT_FALSE(screen.LocateGameArea());
-    EXPECT_FALSE(AnchorLocked);
+    EXPECT_FALSE(screen.AnchorLocked());
     EXPECT_GT(CallsUntilLocated(6), 0);
 }
 
@@ -194,12 +185,12 @@ TEST_F(GameScreenTest, ResizeDropsTheLockAndSearchesTheRegionsAgain) {
     const WindowId game = AddBrowser(PageWithMarker({100, 100}));
     ASSERT_GT(CallsUntilLocated(6), 0);
     ASSERT_TRUE(screen.LocateGameArea());
-    ASSERT_EQ(RegionCounter, 7);
+    ASSERT_EQ(screen.SearchedRegion(), 7);
 
     desktop.SetWindowRect(
         game, {kBrowserRect.left, kBrowserRect.top, kBrowserRect.right + 1, kBrowserRect.bottom});
     EXPECT_TRUE(screen.LocateGameArea());  // region 1 holds the marker
-    EXPECT_EQ(RegionCounter, 1);
+    EXPECT_EQ(screen.SearchedRegion(), 1);
 }
 
 TEST_F(GameScreenTest, PlayAgainButtonStandsInForTheAnchorWhenConfirmed) {
@@ -209,39 +200,32 @@ TEST_F(GameScreenTest, PlayAgainButtonStandsInForTheAnchorWhenConfirmed) {
     };
     for (const Case& c :
          {Case{{true, true}, true}, Case{{false, true}, false}, Case{{true, false}, false}}) {
-        ResetLocatorState();
+        screen.RestartSearch(0);
         auto page = std::make_shared<SimPictureContent>();
         const Point edge = test::AddPlayAgainButton(*page, {120, 100}, c.parts);
         const WindowId game = AddBrowser(page);
         EXPECT_EQ(CallsUntilLocated(6) > 0, c.located)
             << "label " << c.parts.label << " rim " << c.parts.rim;
-        EXPECT_EQ(screen.anchor, c.located ? edge : Point{});
+        EXPECT_EQ(screen.Anchor(), c.located ? edge : Point{});
         desktop.RemoveWindow(game);
     }
 }
 
-TEST_F(GameScreenTest, FindPlayAgainButtonClicksInsideTheButtonFace) {
+TEST_F(GameScreenTest, PlayAgainFaceIsFoundBesideTheAnchorInThePassCapture) {
     auto page = PageWithMarker({300, 200});
     AddBrowser(page);
     ASSERT_GT(CallsUntilLocated(6), 0);
-    EXPECT_FALSE(screen.FindPlayAgainButton(true));
-    EXPECT_TRUE(page->MouseEvents().empty());
+    EXPECT_FALSE(PlayAgainButton::FindFace(screen.WindowCapture(), screen.Anchor()));
 
-    const Point edge = test::AddPlayAgainButton(*page, {screen.anchor.x - 40, screen.anchor.y});
-    ASSERT_TRUE(screen.LocateGameArea());  // the button is searched in the pass's capture
-    desktop.SetCursorPosition({5, 6});
-    EXPECT_TRUE(screen.FindPlayAgainButton(false));
+    const Point edge = test::AddPlayAgainButton(*page, {screen.Anchor().x - 40, screen.Anchor().y});
+    EXPECT_FALSE(PlayAgainButton::FindFace(screen.WindowCapture(), screen.Anchor()))
+        << "searched in the last pass's capture, not the live screen";
+    ASSERT_TRUE(screen.LocateGameArea());
+    const std::optional<Rect> face =
+        PlayAgainButton::FindFace(screen.WindowCapture(), screen.Anchor());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(*face, (Rect{edge.x + 11, edge.y - 6, edge.x + 123, edge.y + 21}));
     EXPECT_TRUE(page->MouseEvents().empty());
-    EXPECT_TRUE(screen.FindPlayAgainButton(true));
-    EXPECT_EQ(SearchTolerance, 0);
-
-    ASSERT_EQ(page->MouseEvents().size(), 2u);
-    const Point click = page->MouseEvents()[0].position;
-    EXPECT_GE(click.x, edge.x + 11);
-    EXPECT_LT(click.x, edge.x + 123);
-    EXPECT_GE(click.y, edge.y - 6);
-    EXPECT_LT(click.y, edge.y + 21);
-    EXPECT_EQ(desktop.CursorPosition(), (Point{5, 6}));
 }
 
 TEST_F(GameScreenTest, BlankOutMarkerIsSeenOnlyBesideTheGameArea) {
@@ -250,11 +234,10 @@ TEST_F(GameScreenTest, BlankOutMarkerIsSeenOnlyBesideTheGameArea) {
     ASSERT_GT(CallsUntilLocated(6), 0);
     EXPECT_FALSE(screen.CheckBlankOutMarker());
 
-    const Point anchor = screen.anchor;
+    const Point anchor = screen.Anchor();
     page->AddPicture(test::BlankOutMarkerPicture(), {anchor.x - 78, anchor.y + 187});
     ASSERT_TRUE(screen.LocateGameArea());
     EXPECT_TRUE(screen.CheckBlankOutMarker());
-    EXPECT_EQ(SearchTolerance, 0);
 }
 
 struct ZoomCase {
@@ -287,7 +270,7 @@ TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
                                             {keys::kDigit0, false},
                                             {keys::kControl, false}};
     EXPECT_EQ(KeysSent(), c.reset ? expected : std::vector<KeyInput>{});
-    EXPECT_FALSE(ZoomResetPending);
+    EXPECT_FALSE(screen.ZoomResetPending());
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ZoomResetTest,
@@ -313,7 +296,7 @@ TEST_F(GameScreenTest, ZoomResetWaitsThreeSecondsAfterTheWindowChanged) {
     const WindowId second = AddBrowser(std::make_shared<SimPictureContent>(), {0, 0, 800, 600});
     desktop.BringToFront(second);
     screen.LocateGameArea();
-    EXPECT_TRUE(ZoomResetPending);
+    EXPECT_TRUE(screen.ZoomResetPending());
     desktop.AdvanceTime(3000);
     screen.LocateGameArea();
     EXPECT_EQ(KeysSent().size(), 8u);

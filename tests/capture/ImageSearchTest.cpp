@@ -8,7 +8,6 @@
 
 #include "capture/BitmapResources.h"
 #include "capture/CxImage.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 #include "tests/capture/TestImages.h"
@@ -114,103 +113,87 @@ class FindColourPixelTest : public testing::Test {
         PutPixel(image, 1, 3, kWhite);
         PutPixel(image, 3, 3, MakeColour(250, 250, 250));
     }
-    ~FindColourPixelTest() override { SearchTolerance = 0; }
+
+    std::optional<Point> Find(std::int32_t tolerance, Rect area, ScanDirection direction) const {
+        return FindColourPixel(image, kWhite, tolerance, area, direction);
+    }
 
     PixelBuffer image = SolidPicture(5, 5, kBlack);
-    Point found;
 };
 
 TEST_F(FindColourPixelTest, ScansRowsFromEitherEndAndEachRowFromTheLeft) {
-    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 0, 0, 5, 5, ScanDirection::FromTop));
-    EXPECT_EQ(found, (Point{2, 1}));
-    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 0, 0, 5, 5, ScanDirection::FromBottom));
-    EXPECT_EQ(found, (Point{1, 3}));
+    EXPECT_EQ(Find(0, {0, 0, 5, 5}, ScanDirection::FromTop), (Point{2, 1}));
+    EXPECT_EQ(Find(0, {0, 0, 5, 5}, ScanDirection::FromBottom), (Point{1, 3}));
     // Right and bottom are exclusive.
-    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 0, 1, 5, ScanDirection::FromTop));
-    EXPECT_EQ(found, (Point{-1, -1}));
-    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 2, 5, 3, ScanDirection::FromBottom));
+    EXPECT_FALSE(Find(0, {0, 0, 1, 5}, ScanDirection::FromTop));
+    EXPECT_FALSE(Find(0, {0, 2, 5, 3}, ScanDirection::FromBottom));
 }
 
-TEST_F(FindColourPixelTest, UsesSearchToleranceAndClampsTheRectangle) {
-    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 3, -4, 99, 99, ScanDirection::FromTop))
-        << "exact colour only while the tolerance is 0";
-    SearchTolerance = 5;
-    EXPECT_TRUE(FindColourPixel(image, kWhite, found, 3, -4, 99, 99, ScanDirection::FromTop));
-    EXPECT_EQ(found, (Point{3, 3}));
-    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 5, 0, 9, 5, ScanDirection::FromTop));
-    EXPECT_FALSE(FindColourPixel(image, kWhite, found, 0, 7, 5, 9, ScanDirection::FromTop));
-    EXPECT_TRUE(FindColourPixel(image, kWhite, found, -3, 0, 5, 5, ScanDirection::FromBottom));
-    EXPECT_EQ(found, (Point{1, 3}));
+TEST_F(FindColourPixelTest, UsesTheToleranceAndClampsTheRectangle) {
+    EXPECT_FALSE(Find(0, {3, -4, 99, 99}, ScanDirection::FromTop))
+        << "exact colour only with tolerance 0";
+    EXPECT_EQ(Find(5, {3, -4, 99, 99}, ScanDirection::FromTop), (Point{3, 3}));
+    EXPECT_FALSE(Find(5, {5, 0, 9, 5}, ScanDirection::FromTop));
+    EXPECT_FALSE(Find(5, {0, 7, 5, 9}, ScanDirection::FromTop));
+    EXPECT_EQ(Find(5, {-3, 0, 5, 5}, ScanDirection::FromBottom), (Point{1, 3}));
 }
 
 // A 300 x 200 window at (100, 50) showing the pattern, over a plain desktop.
 class WindowRegionTest : public testing::Test {
   protected:
-    WindowRegionTest() : installed(desktop) {
+    WindowRegionTest() {
         page = std::make_shared<SimPictureContent>();
         page->AddPicture(PatternBitmap(300, 200), {0, 0});
         window = desktop.AddWindow({"page", "Page", {100, 50, 400, 250}}, page);
     }
-    ~WindowRegionTest() override {
-        LastWindowCapture = {};
-        SearchTolerance = 0;
-        SetBitmapOverrideFolder({});
-    }
+    ~WindowRegionTest() override { SetBitmapOverrideFolder({}); }
 
     SimDesktop desktop{{800, 600}};
-    ScopedDesktop installed;
     std::shared_ptr<SimPictureContent> page;
     WindowId window = kNoWindow;
+    PixelBuffer capture;
 };
 
 TEST_F(WindowRegionTest, CaptureWindowAreaIncludesTheRightAndBottomEdges) {
-    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
-    ASSERT_EQ(LastWindowCapture.width, 301);
-    ASSERT_EQ(LastWindowCapture.height, 201);
-    EXPECT_EQ(GetPixel(LastWindowCapture, 299, 199), PatternColour(299, 199));
-    EXPECT_EQ(GetPixel(LastWindowCapture, 300, 200), SimDesktop::kDefaultBackground);
+    ASSERT_TRUE(CaptureWindowArea(desktop, window, capture));
+    ASSERT_EQ(capture.width, 301);
+    ASSERT_EQ(capture.height, 201);
+    EXPECT_EQ(GetPixel(capture, 299, 199), PatternColour(299, 199));
+    EXPECT_EQ(GetPixel(capture, 300, 200), SimDesktop::kDefaultBackground);
 
     desktop.RemoveWindow(window);
-    EXPECT_FALSE(CaptureWindowArea(window, LastWindowCapture));
-    EXPECT_EQ(LastWindowCapture.width, 0);
+    EXPECT_FALSE(CaptureWindowArea(desktop, window, capture));
+    EXPECT_EQ(capture.width, 0);
 }
 
 TEST_F(WindowRegionTest, GrabRegionCutsInclusiveRegionsFromTheWindowCapture) {
-    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
+    ASSERT_TRUE(CaptureWindowArea(desktop, window, capture));
     page->RemovePictures();  // later grabs must not look at the live window
 
-    const PixelBuffer grabbed = GrabRegion(window, 10, 20, 19, 29);
+    const PixelBuffer grabbed = GrabRegion(capture, {10, 20, 19, 29});
     ASSERT_EQ(grabbed.width, 10);
     ASSERT_EQ(grabbed.height, 10);
     EXPECT_EQ(GetPixel(grabbed, 0, 0), PatternColour(10, 20));
     EXPECT_EQ(GetPixel(grabbed, 9, 9), PatternColour(19, 29));
 
-    const PixelBuffer corner = GrabRegion(window, -2, -2, 1, 1);
+    const PixelBuffer corner = GrabRegion(capture, {-2, -2, 1, 1});
     ASSERT_EQ(corner.width, 4);
     EXPECT_EQ(GetPixel(corner, 0, 0), kBlack);
     EXPECT_EQ(GetPixel(corner, 3, 3), PatternColour(1, 1));
 
-    EXPECT_EQ(GrabRegion(window, 10, 20, 9, 29).width, 0);
-}
-
-TEST_F(WindowRegionTest, GrabRegionOfTheDesktopReadsTheScreen) {
-    const PixelBuffer grabbed = GrabRegion(desktop.DesktopWindow(), 98, 50, 101, 52);
-    ASSERT_EQ(grabbed.width, 4);
-    ASSERT_EQ(grabbed.height, 3);
-    EXPECT_EQ(GetPixel(grabbed, 1, 0), SimDesktop::kDefaultBackground);
-    EXPECT_EQ(GetPixel(grabbed, 3, 2), PatternColour(1, 2));
+    EXPECT_EQ(GrabRegion(capture, {10, 20, 9, 29}).width, 0);
 }
 
 TEST_F(WindowRegionTest, CountColourInRegionCountsInclusiveRegionsWithinTheTolerance) {
-    LastWindowCapture = SolidPicture(20, 20, kBlack);
-    PutPixel(LastWindowCapture, 5, 5, MakeColour(0x21, 0x21, 0x21));
-    PutPixel(LastWindowCapture, 9, 9, MakeColour(0x26, 0x1C, 0x21));
-    PutPixel(LastWindowCapture, 10, 10, MakeColour(0x21, 0x21, 0x21));
+    capture = SolidPicture(20, 20, kBlack);
+    PutPixel(capture, 5, 5, MakeColour(0x21, 0x21, 0x21));
+    PutPixel(capture, 9, 9, MakeColour(0x26, 0x1C, 0x21));
+    PutPixel(capture, 10, 10, MakeColour(0x21, 0x21, 0x21));
     const COLORREF kDark = 0x212121;
-    EXPECT_EQ(CountColourInRegion(window, kDark, 5, 5, 9, 9, 5), 2);
-    EXPECT_EQ(CountColourInRegion(window, kDark, 5, 5, 9, 9, 4), 1);
-    EXPECT_EQ(CountColourInRegion(window, kDark, 6, 6, 10, 10, 5), 2);
-    EXPECT_EQ(CountColourInRegion(window, kBlack, 0, 0, 1, 0, 0), 2);
+    EXPECT_EQ(CountColourInRegion(capture, kDark, {5, 5, 9, 9}, 5), 2);
+    EXPECT_EQ(CountColourInRegion(capture, kDark, {5, 5, 9, 9}, 4), 1);
+    EXPECT_EQ(CountColourInRegion(capture, kDark, {6, 6, 10, 10}, 5), 2);
+    EXPECT_EQ(CountColourInRegion(capture, kBlack, {0, 0, 1, 0}, 0), 2);
 }
 
 TEST_F(WindowRegionTest, FindImageInRegionGivesTheCentreInWindowCoordinates) {
@@ -221,17 +204,12 @@ TEST_F(WindowRegionTest, FindImageInRegionGivesTheCentreInWindowCoordinates) {
     ASSERT_TRUE(glyph.SaveFile(folder.Path() / (std::to_string(kId) + ".bmp"), 1));
     SetBitmapOverrideFolder(folder.Path());
     page->AddPicture(SolidPicture(11, 11, MakeColour(250, 160, 0)), {120, 80});
-    ASSERT_TRUE(CaptureWindowArea(window, LastWindowCapture));
+    ASSERT_TRUE(CaptureWindowArea(desktop, window, capture));
 
-    Point found{-7, -7};
-    SearchTolerance = 10;
-    ASSERT_TRUE(FindImageInRegion(window, kId, found, 100, 60, 200, 150));
-    EXPECT_EQ(found, (Point{125, 85}));
-    EXPECT_FALSE(FindImageInRegion(window, kId, found, 125, 60, 200, 150));
-    EXPECT_FALSE(FindImageInRegion(window, kId + 1, found, 100, 60, 200, 150));
-    SearchTolerance = 9;
-    EXPECT_FALSE(FindImageInRegion(window, kId, found, 100, 60, 200, 150));
-    EXPECT_EQ(found, (Point{125, 85}));
+    EXPECT_EQ(FindImageInRegion(capture, kId, {100, 60, 200, 150}, 10), (Point{125, 85}));
+    EXPECT_FALSE(FindImageInRegion(capture, kId, {125, 60, 200, 150}, 10));
+    EXPECT_FALSE(FindImageInRegion(capture, kId + 1, {100, 60, 200, 150}, 10));
+    EXPECT_FALSE(FindImageInRegion(capture, kId, {100, 60, 200, 150}, 9));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace tarnwick {
@@ -15,7 +14,6 @@ namespace {
 class WindowFinderTest : public ::testing::Test {
   protected:
     SimDesktop desktop;
-    ScopedDesktop installed{desktop};
 };
 
 struct CandidateCase {
@@ -31,7 +29,7 @@ TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindowsAndNamesThe
     const WindowId id = desktop.AddWindow(GetParam().setup);
     const bool candidate = GetParam().check == CandidateCheck::Candidate;
     std::vector<WindowId> list;
-    const std::size_t count = ListCandidateWindows(list);
+    const std::size_t count = ListCandidateWindows(desktop, list);
     EXPECT_EQ(count, candidate ? 1u : 0u);
     EXPECT_EQ(list, candidate ? std::vector<WindowId>{id} : std::vector<WindowId>{});
     EXPECT_EQ(CheckCandidate(*desktop.QueryWindow(id)), GetParam().check);
@@ -88,7 +86,7 @@ TEST_F(WindowFinderTest, ListsCandidatesTopToBottomAfterWhatTheListAlreadyHeld) 
     desktop.AddWindow({"tray", "Shell_TrayWnd", {0, 0, 1920, 1080}});
     const WindowId upper = desktop.AddWindow({"B", "Chrome_WidgetWin_1", {0, 0, 800, 600}});
     std::vector<WindowId> list = {kNoWindow};
-    EXPECT_EQ(ListCandidateWindows(list), 2u);
+    EXPECT_EQ(ListCandidateWindows(desktop, list), 2u);
     EXPECT_EQ(list, (std::vector<WindowId>{kNoWindow, upper, lower}));
 }
 
@@ -111,8 +109,9 @@ TEST_P(ChildTitleTest, FindsTheFirstChildWhoseTitleMatches) {
         children.push_back(desktop.AddChildWindow(parent, {title, "child", {}}));
     }
     const WindowId expected = c.expected < 0 ? kNoWindow : children[c.expected];
-    EXPECT_EQ(FindChildWindowWithTitle(parent, c.mustContain, c.mustNotContain, c.caseSensitive),
-              expected)
+    EXPECT_EQ(
+        FindChildWindowWithTitle(desktop, parent, c.mustContain, c.mustNotContain, c.caseSensitive),
+        expected)
         << c.what;
 }
 
@@ -137,25 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowFinderTest, ChildSearchReachesGrandchildrenButNotTheParentItself) {
     const WindowId parent = desktop.AddWindow({"Microsoft Edge", "ApplicationFrameWindow", {}});
-    EXPECT_EQ(FindChildWindowWithTitle(parent, {"Microsoft Edge"}, {}, false), kNoWindow);
+    EXPECT_EQ(FindChildWindowWithTitle(desktop, parent, {"Microsoft Edge"}, {}, false), kNoWindow);
     const WindowId child = desktop.AddChildWindow(parent, {"", "host", {}});
     const WindowId grandchild = desktop.AddChildWindow(child, {"Microsoft Edge", "view", {}});
-    EXPECT_EQ(FindChildWindowWithTitle(parent, {"Microsoft Edge"}, {}, false), grandchild);
+    EXPECT_EQ(FindChildWindowWithTitle(desktop, parent, {"Microsoft Edge"}, {}, false), grandchild);
 }
 
 TEST_F(WindowFinderTest, TopLevelOfClimbsToTheWindowBelowTheDesktop) {
     const WindowId top = desktop.AddWindow({"top", "c", {}});
     const WindowId child = desktop.AddChildWindow(top, {"child", "c", {}});
     const WindowId grandchild = desktop.AddChildWindow(child, {"grand", "c", {}});
-    EXPECT_EQ(TopLevelOf(grandchild), top);
-    EXPECT_EQ(TopLevelOf(top), top);
-    EXPECT_EQ(TopLevelOf(kNoWindow), kNoWindow);
-    EXPECT_EQ(TopLevelOf(desktop.DesktopWindow()), desktop.DesktopWindow());
+    EXPECT_EQ(TopLevelOf(desktop, grandchild), top);
+    EXPECT_EQ(TopLevelOf(desktop, top), top);
+    EXPECT_EQ(TopLevelOf(desktop, kNoWindow), kNoWindow);
+    EXPECT_EQ(TopLevelOf(desktop, desktop.DesktopWindow()), desktop.DesktopWindow());
 }
 
 TEST_F(WindowFinderTest, WindowPointsMapToTheScreenFromTheFrameCorner) {
     const WindowId window = desktop.AddWindow({"w", "c", {100, 50, 900, 650}});
-    EXPECT_EQ(WindowPointToScreen(window, {700, 150}), (Point{800, 200}));
+    EXPECT_EQ(WindowPointToScreen(desktop, window, {700, 150}), (Point{800, 200}));
     EXPECT_TRUE(IsZeroPoint({0, 0}));
     EXPECT_FALSE(IsZeroPoint({0, 1}));
 }

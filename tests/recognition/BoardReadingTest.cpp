@@ -56,18 +56,18 @@ class BoardReadingTest : public test::ReaderFixture {
         return area;
     }
 
-    std::string Position() const { return PositionToJson(board->liveState).dump(); }
+    std::string Position() const { return PositionToJson(board->Tracker().Live()).dump(); }
 };
 
 TEST_F(BoardReadingTest, StandardLayoutReadsRowsPilesAndSignatures) {
     Read(StandardBoard());
-    EXPECT_EQ(board->lastScreen, ScreenKind::Board);
-    EXPECT_TRUE(board->boardVisible);
-    EXPECT_EQ(board->statusText, kMonitoring);
-    EXPECT_FALSE(board->alternateLayout);
-    EXPECT_TRUE(board->undoVisible);
+    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
+    EXPECT_TRUE(board->Tracker().BoardVisible());
+    EXPECT_EQ(board->StatusText(), kMonitoring);
+    EXPECT_FALSE(board->Tracker().AlternateLayout());
+    EXPECT_TRUE(board->Tracker().UndoVisible());
 
-    const CardsData& state = board->liveState;
+    const CardsData& state = board->Tracker().Live();
     ASSERT_EQ(state.rows[0].size(), 2u);
     EXPECT_EQ(static_cast<const Card&>(*state.rows[0][0]),
               (Card{5, BlackSuit, 120, 227, 36, 179, false}));
@@ -87,7 +87,7 @@ TEST_F(BoardReadingTest, StandardLayoutReadsRowsPilesAndSignatures) {
     EXPECT_EQ(state.starCount, 2);
     EXPECT_TRUE(state.stockButtonVisible);
     // The last good state keeps everything but the stock button, which is read apart.
-    Json good = PositionToJson(board->lastGoodState);
+    Json good = PositionToJson(board->Tracker().LastGood());
     good["stockButtonVisible"] = true;
     EXPECT_EQ(good, PositionToJson(state));
 }
@@ -101,8 +101,8 @@ TEST_F(BoardReadingTest, StarCountIsThePlaceOfTheTopStar) {
                       RedGlyphId(StarCard), test::kGreyedFace);
         }
         Read(area);
-        EXPECT_EQ(board->liveState.starCount, stars);
-        EXPECT_EQ(board->liveState.starPile.value, stars > 0 ? StarCard : NoCard);
+        EXPECT_EQ(board->Tracker().Live().starCount, stars);
+        EXPECT_EQ(board->Tracker().Live().starPile.value, stars > 0 ? StarCard : NoCard);
     }
 }
 
@@ -140,14 +140,15 @@ TEST_F(BoardReadingTest, MovingBoardsAreDiscardedForTheLastGoodState) {
             PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::kWhite);
         }
         Read(area);
-        EXPECT_EQ(board->lastScreen, motion.moving ? ScreenKind::Moving : ScreenKind::Board);
-        EXPECT_EQ(board->boardVisible, !motion.moving);
-        EXPECT_EQ(board->statusText, kMonitoring);
+        EXPECT_EQ(board->Tracker().LastScreen(),
+                  motion.moving ? ScreenKind::Moving : ScreenKind::Board);
+        EXPECT_EQ(board->Tracker().BoardVisible(), !motion.moving);
+        EXPECT_EQ(board->StatusText(), kMonitoring);
         if (motion.moving) {
             EXPECT_EQ(Position(), goodPosition);
         } else {
-            EXPECT_EQ(board->liveState.rows[1].size(), 1u);
-            EXPECT_EQ(PositionToJson(board->lastGoodState).dump(), Position());
+            EXPECT_EQ(board->Tracker().Live().rows[1].size(), 1u);
+            EXPECT_EQ(PositionToJson(board->Tracker().LastGood()).dump(), Position());
         }
     }
 }
@@ -165,9 +166,9 @@ TEST_F(BoardReadingTest, AlternateLayoutGivesRowsOnlyToLinesWithCardsAndReadsBla
     test::PaintSignature(area, BitmapIds::StockButtonSign);
     Read(area);
 
-    EXPECT_EQ(board->lastScreen, ScreenKind::Board);
-    EXPECT_TRUE(board->alternateLayout);
-    const CardsData& state = board->liveState;
+    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
+    EXPECT_TRUE(board->Tracker().AlternateLayout());
+    const CardsData& state = board->Tracker().Live();
     ASSERT_EQ(state.rows[0].size(), 2u);
     EXPECT_EQ(static_cast<const Card&>(*state.rows[0][1]),
               (Card{WildCard, BlackSuit, 233, 270, 69, 152, false}));
@@ -181,11 +182,11 @@ TEST_F(BoardReadingTest, AlternateLayoutGivesRowsOnlyToLinesWithCardsAndReadsBla
     EXPECT_EQ(state.stock.value, NoCard);
     EXPECT_EQ(state.starCount, 0);
     EXPECT_FALSE(state.stockButtonVisible);
-    EXPECT_EQ(board->lastGoodState.NodeCount(), 0);
+    EXPECT_EQ(board->Tracker().LastGood().NodeCount(), 0);
 
     PaintCard(area, 313, 298, BlackGlyphId(2));
     Read(area);
-    EXPECT_EQ(board->liveState.waste, (Card{2, BlackSuit, 313, 298, 93, 180, false}));
+    EXPECT_EQ(board->Tracker().Live().waste, (Card{2, BlackSuit, 313, 298, 93, 180, false}));
 }
 
 TEST_F(BoardReadingTest, EachOtherScreenIsRecognisedAndHidesTheBoard) {
@@ -209,33 +210,31 @@ TEST_F(BoardReadingTest, EachOtherScreenIsRecognisedAndHidesTheBoard) {
         Read(StandardBoard());
         board->hintMoves.push_back(Move{});
         const CExtBitmap image = test::ToImage(Screen(screen.signature));
-        EXPECT_TRUE(board->ReadSpecialScreens(image));
+        EXPECT_EQ(board->Reader().Read(image).screen, screen.kind);
         board->ReadBoard({}, &image);
-        EXPECT_EQ(board->lastScreen, screen.kind);
-        EXPECT_FALSE(board->boardVisible);
-        EXPECT_FALSE(board->showBoard);
+        EXPECT_EQ(board->Tracker().LastScreen(), screen.kind);
+        EXPECT_FALSE(board->Tracker().BoardVisible());
+        EXPECT_FALSE(board->Tracker().ShowBoard());
         EXPECT_TRUE(board->hintMoves.empty());
-        EXPECT_EQ(board->statusText, kMonitoring);
+        EXPECT_EQ(board->StatusText(), kMonitoring);
         EXPECT_EQ(board->hintDelay, screen.hintDelay);
         // Only the splash screen resets the model.
-        EXPECT_EQ(board->liveState.NodeCount(), screen.kind == ScreenKind::Splash ? 0 : 3);
+        EXPECT_EQ(board->Tracker().Live().NodeCount(), screen.kind == ScreenKind::Splash ? 0 : 3);
     }
 }
 
 TEST_F(BoardReadingTest, OkDialogIsAnsweredOnlyWhilePlaying) {
     const PixelBuffer dialog = Screen(BitmapIds::OkDialogSign);
     Read(dialog);
-    EXPECT_TRUE(board->showOk);
-    EXPECT_EQ(board->okPicture.GetSize(), (Size{36, 31}));
+    EXPECT_TRUE(board->Tracker().ShowOk());
     EXPECT_TRUE(desktop.InputLog().empty());
 
     const WindowId game = desktop.AddWindow({"Pogo", "Chrome_WidgetWin_1", {100, 50, 1100, 850}});
-    board->gameWindow = game;
-    board->gameScreen.anchor = {700, 200};
+    board->AssumeGameArea(game, {700, 200});
     board->playMoves = true;
     desktop.SetCursorPosition({5, 6});
     Read(dialog);
-    EXPECT_FALSE(board->showOk);
+    EXPECT_FALSE(board->Tracker().ShowOk());
     const Point click = {100 + 700 + 322 - 593, 50 + 200 + 318 - 48};
     const std::vector<SimInputRecord> log = desktop.InputLog();
     ASSERT_EQ(log.size(), 4u);
@@ -251,21 +250,21 @@ TEST_F(BoardReadingTest, ScoreScreenCountsOnceAndBanksTheScoreWithTheNextBoard) 
     for (int reading = 0; reading < 3; ++reading) {
         Read(score);
     }
-    EXPECT_EQ(board->lastScreen, ScreenKind::ScoreScreen);
-    EXPECT_EQ(board->gamesPlayed, 1);
-    EXPECT_EQ(board->lastScore, 37);
-    EXPECT_EQ(board->bestTokens, 37);
-    EXPECT_EQ(board->tokens, 0);
+    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::ScoreScreen);
+    EXPECT_EQ(board->Tracker().Counters().gamesPlayed, 1);
+    EXPECT_EQ(board->Tracker().Counters().lastScore, 37);
+    EXPECT_EQ(board->Tracker().Counters().bestTokens, 37);
+    EXPECT_EQ(board->Tracker().Counters().tokens, 0);
 
     Read(StandardBoard());
-    EXPECT_EQ(board->tokens, 37);
-    EXPECT_EQ(board->lastScore, 0);
-    EXPECT_FALSE(board->scoreCounted);
+    EXPECT_EQ(board->Tracker().Counters().tokens, 37);
+    EXPECT_EQ(board->Tracker().Counters().lastScore, 0);
+    EXPECT_FALSE(board->Tracker().Counters().scoreCounted);
 
     // The next game's score screen counts again; the best is tokens plus the new score.
     Read(ScoreScreen(5));
-    EXPECT_EQ(board->gamesPlayed, 2);
-    EXPECT_EQ(board->bestTokens, 42);
+    EXPECT_EQ(board->Tracker().Counters().gamesPlayed, 2);
+    EXPECT_EQ(board->Tracker().Counters().bestTokens, 42);
 }
 
 TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
@@ -276,11 +275,11 @@ TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
         board->playAgain = playAgain;
         board->playMoves = true;
         Read(ScoreScreen(9));
-        EXPECT_EQ(board->statusText, kMonitoring);
-        EXPECT_EQ(board->gameOverSeen, !playAgain);
+        EXPECT_EQ(board->StatusText(), kMonitoring);
+        EXPECT_EQ(board->Tracker().GameOverSeen(), !playAgain);
         EXPECT_EQ(board->hintDelay, playAgain ? 1500 : 1000);
-        EXPECT_EQ(board->lastGoodState.NodeCount(), playAgain ? 0 : 3);
-        EXPECT_EQ(board->liveState.NodeCount(), playAgain ? 0 : 3);
+        EXPECT_EQ(board->Tracker().LastGood().NodeCount(), playAgain ? 0 : 3);
+        EXPECT_EQ(board->Tracker().Live().NodeCount(), playAgain ? 0 : 3);
     }
 }
 
@@ -290,8 +289,8 @@ TEST_F(BoardReadingTest, FromTheEleventhUnrecognisedReadingTheGameWindowIsDroppe
         SCOPED_TRACE(reading);
         board->gameWindow = 42;
         Read(nothing);
-        EXPECT_EQ(board->statusText, kWaiting);
-        EXPECT_EQ(board->lastScreen, ScreenKind::None);
+        EXPECT_EQ(board->StatusText(), kWaiting);
+        EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::None);
         EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : kNoWindow);
         if (reading == 5) {
             Read(StandardBoard());  // recognised readings do not reset the count
@@ -307,9 +306,8 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
     const Rect area = {230, 140, 800, 520};
 
     board->ReadBoard(area, nullptr);
-    EXPECT_EQ(board->lastScreen, ScreenKind::Board);
-    EXPECT_EQ(board->captureDepth, 32);
-    EXPECT_EQ(board->liveState.NodeCount(), 3);
+    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
+    EXPECT_EQ(board->Tracker().Live().NodeCount(), 3);
 
     struct Case {
         const char* name;
@@ -334,18 +332,15 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         desktop.SetColourDepth(failure.depth);
         desktop.SetButtonsSwapped(failure.swapped);
         desktop.HoldButton(failure.swapped ? MouseButton::Right : MouseButton::Left, failure.held);
-        board->captureDepth = 0;
+        Read(StandardBoard());
+        ASSERT_TRUE(board->Tracker().BoardVisible());
         board->gameWindow = window;
         board->lastGameWindow = failure.lastWindow;
-        board->boardVisible = true;
         board->ReadBoard(failure.rect, nullptr);
-        EXPECT_EQ(board->statusText, failure.status);
-        EXPECT_FALSE(board->boardVisible);
-        EXPECT_EQ(board->lastScreen, ScreenKind::None);
+        EXPECT_EQ(board->StatusText(), failure.status);
+        EXPECT_FALSE(board->Tracker().BoardVisible());
+        EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::None);
         EXPECT_EQ(board->gameWindow, failure.windowDropped ? kNoWindow : window);
-        if (failure.held) {
-            EXPECT_EQ(board->captureDepth, 0);  // nothing captured
-        }
     }
 }
 

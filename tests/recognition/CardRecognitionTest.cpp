@@ -20,15 +20,18 @@ constexpr std::int32_t kY = 197;
 class CardRecognitionTest : public test::ReaderFixture {
   protected:
     PixelBuffer area = test::EmptyBoard();
+    LayoutKind layout = LayoutKind::Standard;
 
     // Recognises the place (kX, kY) starting from a card record that shows a stale card.
     bool Recognise(bool blackOnly, Card& card, std::int32_t x = kX) {
         card = Card{7, RedSuit, 1, 2, 3, 4, false};
-        return board->RecogniseCard(x, kY, test::ToImage(area), card, blackOnly);
+        return board->Reader().Cards().RecogniseCard(
+            x, kY, test::ToImage(area), card, layout,
+            blackOnly ? GlyphSet::BlackOnly : GlyphSet::All);
     }
     bool RecogniseStar(Card& card) {
         card = Card{7, RedSuit, 1, 2, 3, 4, false};
-        return board->RecogniseStarPileCard(kX, kY, test::ToImage(area), card);
+        return board->Reader().Cards().RecogniseStarPileCard(kX, kY, test::ToImage(area), card);
     }
 };
 
@@ -173,7 +176,7 @@ TEST_F(CardRecognitionTest, PlaceAndPanelPointFollowTheLayout) {
     ASSERT_TRUE(Recognise(false, card));
     EXPECT_EQ(card, (Card{2, BlackSuit, kX, kY, 34, kY - 48, false}));
 
-    board->alternateLayout = true;
+    layout = LayoutKind::Alternate;
     ASSERT_TRUE(Recognise(false, card));
     EXPECT_EQ(card.panelY, kY - 118);
 }
@@ -219,7 +222,6 @@ TEST_F(CardRecognitionTest, StarPileUnlocksOnlyStrictlyNearTheMarkerColour) {
         SCOPED_TRACE("marker " + std::to_string(star.marker));
         PaintCard(area, kX, kY, test::BlackGlyphId(StarCard));
         PutPixel(area, kX + 29, kY + 8, star.marker);
-        board->alternateLayout = true;  // does not move the star pile's panel point
         Card card;
         ASSERT_TRUE(RecogniseStar(card));
         EXPECT_EQ(card.locked, star.locked);

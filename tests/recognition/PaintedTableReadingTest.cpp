@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assistant/ReadingJson.h"
 #include "capture/CExtBitmap.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
 #include "table/TablePainter.h"
 #include "table/TableTruth.h"
 #include "table/TableView.h"
@@ -27,11 +25,7 @@ Json ReadPainted(const TableView& view) {
 
 // The reader with the built-in templates on game areas painted by the practice table, in
 // the situations the reading rules single out.
-class PaintedTableReadingTest : public ::testing::Test {
-  protected:
-    SimDesktop desktop;
-    ScopedDesktop installed{desktop};
-};
+class PaintedTableReadingTest : public ::testing::Test {};
 
 TEST_F(PaintedTableReadingTest, StandardBoardKeepsEmptyRowsAndReadsEveryPile) {
     TableView view;

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "capture/GameScreen.h"
-#include "capture/ImageSearch.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
+#include "recognition/BoardReader.h"
 #include "recognition/GlyphSignatures.h"
 #include "recognition/TextRecog.h"
 #include "table/TablePainter.h"
@@ -22,21 +20,17 @@ constexpr COLORREF kBlack = 0x000000;
 
 class PlayAgainScoreTest : public ::testing::Test {
   protected:
-    ~PlayAgainScoreTest() override { LastWindowCapture = PixelBuffer{}; }
-
     // Paints the number in a play-again font on black and reads it back.
-    std::string ReadPainted(std::int32_t number, PlayAgainFont font) {
-        LastWindowCapture.Resize(300, 60);
-        Canvas canvas(LastWindowCapture, {0, 0});
+    static std::string ReadPainted(std::int32_t number, PlayAgainFont font) {
+        PixelBuffer picture;
+        picture.Resize(300, 60);
+        Canvas canvas(picture, {0, 0});
         PaintPlayAgainNumber(canvas, 10, 20, number, font);
-        TextRecog reader;
-        reader.SetTarget(game, 0, 0, GlyphCodes::PlayAgainScoreFont);
-        return reader.ReadText(5, 15, 290, 40, kWhite, kBlack, false, 25, 1, true);
+        const TextRecog reader(GlyphCodes::PlayAgainScoreFont);
+        return reader.ReadText(
+            picture, {5, 15, 290, 40},
+            {.text = kWhite, .background = kBlack, .tolerance = 25, .gap = 1, .trim = true});
     }
-
-    SimDesktop desktop;
-    ScopedDesktop installed{desktop};
-    WindowId game = desktop.AddWindow({"Pogo", "Chrome_WidgetWin_1", {0, 0, 800, 600}});
 };
 
 TEST_F(PlayAgainScoreTest, EveryDigitOfTheTableFontsIsReadBack) {
@@ -47,18 +41,17 @@ TEST_F(PlayAgainScoreTest, EveryDigitOfTheTableFontsIsReadBack) {
 }
 
 TEST_F(PlayAgainScoreTest, GameOverScoreIsReadFromAPaintedPage) {
+    const BoardReader reader;
     for (std::int32_t score : {0, 7, 345, 90817}) {
         SCOPED_TRACE(score);
         TableView view;
         view.screen = ScreenKind::PlayAgain;
         view.score = score;
         const PageOptions options;
-        LastWindowCapture = TablePainter::PaintPage(view, options);
-        GameScreen screen;
-        screen.window = game;
-        screen.anchor = {options.areaLeft - GameArea::CaptureOffset.x,
-                         options.areaTop - GameArea::CaptureOffset.y};
-        EXPECT_EQ(screen.ReadGameOverScore(), score);
+        const PixelBuffer page = TablePainter::PaintPage(view, options);
+        const Point anchor = {options.areaLeft - GameArea::CaptureOffset.x,
+                              options.areaTop - GameArea::CaptureOffset.y};
+        EXPECT_EQ(reader.ReadPlayAgainScore(page, anchor), score);
     }
 }
 

@@ -41,7 +41,7 @@ TEST_F(ReadNumberTest, ReadsDigitsOfBothSetsAndALeadingMinus) {
         for (const auto& [id, x] : number.glyphs) {
             test::PaintPicture(area, test::DigitPicture(id), x, kY);
         }
-        EXPECT_EQ(board->ReadNumber(test::ToImage(area), kX, kY), number.value);
+        EXPECT_EQ(board->Reader().Digits().ReadNumber(test::ToImage(area), kX, kY), number.value);
     }
 }
 

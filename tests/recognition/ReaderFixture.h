@@ -4,9 +4,8 @@
 
 #include <memory>
 
+#include "assistant/CReruZidavodovBoard.h"
 #include "capture/BitmapResources.h"
-#include "game/CReruZidavodovBoard.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/capture/TestImages.h"
 #include "tests/recognition/ReaderTemplates.h"
@@ -19,12 +18,12 @@ class ReaderFixture : public ::testing::Test {
     ReaderFixture() {
         WriteReaderTemplates(folder.Path());
         SetBitmapOverrideFolder(folder.Path());
-        board = std::make_unique<CReruZidavodovBoard>();
+        board = std::make_unique<CReruZidavodovBoard>(desktop);
     }
     ~ReaderFixture() override { SetBitmapOverrideFolder({}); }
 
     // Builds the board again, after a test changed a template.
-    void RebuildBoard() { board = std::make_unique<CReruZidavodovBoard>(); }
+    void RebuildBoard() { board = std::make_unique<CReruZidavodovBoard>(desktop); }
 
     // One reading of a game-area picture.
     void Read(const PixelBuffer& area) {
@@ -34,7 +33,6 @@ class ReaderFixture : public ::testing::Test {
 
     TempFolder folder;
     SimDesktop desktop;
-    ScopedDesktop installed{desktop};
     std::unique_ptr<CReruZidavodovBoard> board;
 };
 

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "capture/GameScreen.h"
 #include "capture/ImageSearch.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
+#include "recognition/BoardReader.h"
 #include "recognition/GlyphSignatures.h"
+#include "recognition/UnknownGlyphLog.h"
 #include "tests/capture/TestImages.h"
 
 namespace tarnwick {
@@ -63,17 +62,20 @@ void PaintGlyphs(PixelBuffer& picture, const std::vector<PixelBuffer>& glyphs, s
 
 class TextRecogTest : public ::testing::Test {
   protected:
-    TextRecogTest() { reader.SetTarget(game, 0, 0, GlyphCodes::PlayAgainScoreFont); }
-    ~TextRecogTest() override { LastWindowCapture = PixelBuffer{}; }
-
     char Classify(const Rows& rows) const {
         return reader.ClassifyGlyph(GlyphFromRuns(rows), kInk, kGround, 25);
     }
 
-    SimDesktop desktop;
-    ScopedDesktop installed{desktop};
-    WindowId game = desktop.AddWindow({"Pogo", "Chrome_WidgetWin_1", {0, 0, 400, 300}});
-    TextRecog reader;
+    // Reads the region of `picture` in the table's text colours.
+    std::string Read(const PixelBuffer& picture, Rect region, bool trim,
+                     UnknownGlyphLog* unknown = nullptr) const {
+        return reader.ReadText(
+            picture, region,
+            {.text = kInk, .background = kGround, .tolerance = 25, .gap = 1, .trim = trim},
+            unknown);
+    }
+
+    const TextRecog reader{GlyphCodes::PlayAgainScoreFont};
 };
 
 TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
@@ -110,8 +112,7 @@ TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
     EXPECT_EQ(reader.ClassifyGlyph(SolidPicture(5, 13, kGround), kInk, kGround, 25), '.');
     EXPECT_EQ(reader.ClassifyGlyph(PixelBuffer{}, kInk, kGround, 25), '.');
 
-    TextRecog otherFont;
-    otherFont.fontId = 77;
+    const TextRecog otherFont(77);
     EXPECT_EQ(otherFont.ClassifyGlyph(GlyphFromRuns(kSeven), kInk, kGround, 25), '.');
 }
 
@@ -173,41 +174,37 @@ TEST_F(TextRecogTest, GlyphBoundariesAreFoundAtBlankColumns) {
 }
 
 TEST_F(TextRecogTest, ReadsTextFromTheWindowCaptureTrimmedOrAtFullHeight) {
-    LastWindowCapture = SolidPicture(400, 300, kGround);
+    PixelBuffer picture = SolidPicture(400, 300, kGround);
     const PixelBuffer seven = GlyphFromRuns(kSeven);
-    PaintGlyphs(LastWindowCapture, {seven, seven}, 50, 40);
+    PaintGlyphs(picture, {seven, seven}, 50, 40);
     // Colours near the text colour count as text.
-    PutPixel(LastWindowCapture, 52, 40, 0xF0F0F0);
+    PutPixel(picture, 52, 40, 0xF0F0F0);
 
-    EXPECT_EQ(reader.ReadText(45, 35, 75, 58, kInk, kGround, false, 25, 1, true), "77");
-    EXPECT_EQ(reader.ReadText(45, 35, 75, 58, kInk, kGround, false, 25, 1, false), "..");
-    EXPECT_EQ(reader.ReadText(45, 40, 75, 52, kInk, kGround, false, 25, 1, false), "77");
-    EXPECT_EQ(reader.ReadText(100, 100, 130, 120, kInk, kGround, false, 25, 1, true), "");
+    EXPECT_EQ(Read(picture, {45, 35, 75, 58}, true), "77");
+    EXPECT_EQ(Read(picture, {45, 35, 75, 58}, false), "..");
+    EXPECT_EQ(Read(picture, {45, 40, 75, 52}, false), "77");
+    EXPECT_EQ(Read(picture, {100, 100, 130, 120}, true), "");
 }
 
 TEST_F(TextRecogTest, GameOverScoreIsReadAboveThePlayAgainButton) {
-    GameScreen screen;
-    screen.window = game;
-    screen.anchor = {300, 200};
-    LastWindowCapture = SolidPicture(400, 300, kGround);
+    PixelBuffer window = SolidPicture(400, 300, kGround);
     const PixelBuffer seven = GlyphFromRuns(kSeven);
-    PaintGlyphs(LastWindowCapture, {seven, seven, seven}, 300 - 170, 200 - 142);
-    EXPECT_EQ(screen.ReadGameOverScore(), 777);
-    EXPECT_EQ(screen.textRecog.fontId, GlyphCodes::PlayAgainScoreFont);
-    EXPECT_EQ(screen.textRecog.window, game);
+    PaintGlyphs(window, {seven, seven, seven}, 300 - 170, 200 - 142);
+    EXPECT_EQ(BoardReader().ReadPlayAgainScore(window, {300, 200}), 777);
 }
 
 TEST_F(TextRecogTest, UnknownGlyphsAreSavedOnceWithTheirSignature) {
     test::TempFolder folder;
-    reader.unknownGlyphs.folder = folder.Path() / "unknown";
-    reader.unknownGlyphs.logPath = folder.Path() / "glyphs.log";
+    UnknownGlyphLog unknown;
+    unknown.folder = folder.Path() / "unknown";
+    unknown.logPath = folder.Path() / "glyphs.log";
     const Rows oddRows = {{1, 2, 1}, {2, 1, 1}};
-    LastWindowCapture = SolidPicture(400, 300, kGround);
+    PixelBuffer picture = SolidPicture(400, 300, kGround);
     const PixelBuffer odd = GlyphFromRuns(oddRows);
-    PaintGlyphs(LastWindowCapture, {odd, odd}, 20, 20);
+    PaintGlyphs(picture, {odd, odd}, 20, 20);
 
-    EXPECT_EQ(reader.ReadText(18, 20, 40, 21, kInk, kGround, true, 25, 1, false), "..");
-    std::ifstream log(reader.unknownGlyphs.logPath);
+    EXPECT_EQ(Read(picture, {18, 20, 40, 21}, false, &unknown), "..");
+    std::ifstream log(unknown.logPath);
     std::stringstream lines;
     lines << log.rdbuf();
     PixelBuffer binary;
@@ -216,8 +213,8 @@ TEST_F(TextRecogTest, UnknownGlyphsAreSavedOnceWithTheirSignature) {
     std::snprintf(expected, sizeof expected,
                   "case 0x%x: return 'new lett 1' ; ,1,2,1,0,2,1,1,0,-1\n", PixelCrc32(binary));
     EXPECT_EQ(lines.str(), expected);
-    EXPECT_TRUE(std::filesystem::is_regular_file(reader.unknownGlyphs.folder / "new_lett_1.bmp"));
-    EXPECT_FALSE(std::filesystem::exists(reader.unknownGlyphs.folder / "new_lett_2.bmp"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(unknown.folder / "new_lett_1.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(unknown.folder / "new_lett_2.bmp"));
 }
 
 TEST(PixelCrc32Test, IsTheCrcOfThePixelBytes) {

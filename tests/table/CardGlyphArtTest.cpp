@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "capture/BitmapIds.h"
-#include "game/CReruZidavodovBoard.h"
+#include "recognition/CardReader.h"
 #include "table/TemplateCutter.h"
 #include "tests/table/ArtFixture.h"
 
@@ -71,7 +71,7 @@ constexpr std::int32_t kY = 157;
 // One picture per glyph serves both checks: the glyph is matched first by its own template
 // and read as itself, and the outline's corner is seen at its place and not beside it.
 TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
-    const CReruZidavodovBoard board;
+    const CardReader reader;
     const std::vector<std::uint16_t> order = test::ReaderGlyphOrder();
     for (const GlyphCase& glyph : kCases) {
         SCOPED_TRACE(glyph.name);
@@ -89,7 +89,7 @@ TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
             EXPECT_FALSE(matches) << "template " << id << " matches first";
         }
         Card card;
-        ASSERT_TRUE(board.RecogniseCard(kX, kY, image, card, false));
+        ASSERT_TRUE(reader.RecogniseCard(kX, kY, image, card, LayoutKind::Standard, GlyphSet::All));
         EXPECT_EQ(card.value, glyph.value);
         EXPECT_EQ(card.suit, glyph.red ? RedSuit : BlackSuit);
         const bool expectLocked =

@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "assistant/ReadingJson.h"
 #include "capture/GameScreen.h"
 #include "capture/ImageSearch.h"
+#include "capture/PlayAgainButton.h"
 #include "capture/WindowFinder.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
-#include "recognition/ReadingJson.h"
+#include "recognition/BoardReader.h"
 #include "table/TableGeometry.h"
 #include "tests/table/ArtFixture.h"
 
@@ -19,12 +20,9 @@ namespace {
 // The page in a browser window, found by the real locator with the built-in pictures.
 class PageArtTest : public ::testing::Test {
   protected:
-    PageArtTest() { ResetLocatorState(); }
-    ~PageArtTest() override { ResetLocatorState(); }
-
     // Replaces the page shown, and starts the locator afresh.
     void ShowPage(const TableView& view, const PageOptions& options) {
-        ResetLocatorState();
+        screen = std::make_unique<GameScreen>(desktop);
         if (window != kNoWindow) {
             desktop.RemoveWindow(window);
         }
@@ -38,7 +36,7 @@ class PageArtTest : public ::testing::Test {
 
     bool Locate() {
         for (int call = 0; call < 6; ++call) {
-            if (screen.LocateGameArea()) {
+            if (screen->LocateGameArea()) {
                 return true;
             }
         }
@@ -46,8 +44,7 @@ class PageArtTest : public ::testing::Test {
     }
 
     SimDesktop desktop{{1280, 1024}};
-    ScopedDesktop installed{desktop};
-    GameScreen screen;
+    std::unique_ptr<GameScreen> screen;
     WindowId window = kNoWindow;
 };
 
@@ -81,10 +78,11 @@ TEST_F(PageArtTest, LocatorFindsTheAnchorTheButtonAndTheMarker) {
         view.screen = page.screen;
         ShowPage(view, page.options);
         ASSERT_TRUE(Locate());
-        EXPECT_EQ(screen.anchor, (Point{page.options.areaLeft + TableGeometry::AnchorX,
-                                        page.options.areaTop + TableGeometry::AnchorY}));
-        EXPECT_EQ(screen.CheckBlankOutMarker(), page.options.blankOutMarker);
-        EXPECT_EQ(screen.FindPlayAgainButton(false), page.screen == ScreenKind::PlayAgain);
+        EXPECT_EQ(screen->Anchor(), (Point{page.options.areaLeft + TableGeometry::AnchorX,
+                                           page.options.areaTop + TableGeometry::AnchorY}));
+        EXPECT_EQ(screen->CheckBlankOutMarker(), page.options.blankOutMarker);
+        EXPECT_EQ(PlayAgainButton::FindFace(screen->WindowCapture(), screen->Anchor()).has_value(),
+                  page.screen == ScreenKind::PlayAgain);
     }
 }
 
@@ -95,7 +93,8 @@ TEST_F(PageArtTest, PlayAgainScoreReadsInTheThirteenRowFont) {
         view.score = score;
         ShowPage(view, {});
         ASSERT_TRUE(Locate());
-        EXPECT_EQ(screen.ReadGameOverScore(), score);
+        EXPECT_EQ(BoardReader().ReadPlayAgainScore(screen->WindowCapture(), screen->Anchor()),
+                  score);
     }
 }
 
@@ -108,8 +107,6 @@ struct PileCase {
 TEST(PileArt, StarPileStockAndWasteReadAsPainted) {
     const PileCase cases[] = {{0, false, 0}, {1, false, 5}, {2, true, 1},
                               {3, false, 2}, {4, true, 9},  {5, false, 3}};
-    SimDesktop desktop;
-    const ScopedDesktop installed(desktop);
     for (const PileCase& pile : cases) {
         SCOPED_TRACE(pile.stars);
         TableView view;

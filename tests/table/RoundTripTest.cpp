@@ -4,10 +4,8 @@
 #include <map>
 #include <string>
 
+#include "assistant/ReadingJson.h"
 #include "capture/CExtBitmap.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"
@@ -55,8 +53,6 @@ class RoundTrip : public testing::Test {
         }
     }
 
-    SimDesktop desktop;
-    ScopedDesktop installed{desktop};
     std::map<std::string, int> checked;  // by the screen the truth names
     int failed = 0;
 };

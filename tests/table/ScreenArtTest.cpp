@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "assistant/ReadingJson.h"
 #include "capture/BitmapIds.h"
-#include "game/CReruZidavodovBoard.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
+#include "recognition/DigitReader.h"
 #include "table/TableGeometry.h"
 #include "tests/table/ArtFixture.h"
 
@@ -123,9 +121,6 @@ TEST_P(ScreenArtTest, EachSignatureShowsOnItsOwnScreensOnly) {
 }
 
 TEST_P(ScreenArtTest, TheReaderTellsEachScreen) {
-    // No screen around the game area: an empty desktop stands for it.
-    SimDesktop desktop;
-    const ScopedDesktop installed(desktop);
     for (const Scene& scene : Scenes()) {
         SCOPED_TRACE(scene.name);
         const Json reading = ReadCaptureToJson(
@@ -147,7 +142,7 @@ TEST_P(ScreenArtTest, MotionProbesShowTheDarkTableOnlyAtRest) {
 }
 
 TEST_P(ScreenArtTest, ScoreScreenNumbersReadBack) {
-    const CReruZidavodovBoard board;
+    const DigitReader digits;
     for (const std::int32_t score : {0,  1,   2,    3,      4,  5,  6,  7,   8,     9,     10,
                                      57, 308, 4629, 123456, -1, -3, -7, -80, -2468, -13579}) {
         TableView view;
@@ -155,7 +150,7 @@ TEST_P(ScreenArtTest, ScoreScreenNumbersReadBack) {
         view.score = score;
         const CExtBitmap image =
             test::ToImage(TablePainter::PaintGameArea(view, GetParam(), score & 0xFF));
-        EXPECT_EQ(board.ReadNumber(image, 428, 319), score);
+        EXPECT_EQ(digits.ReadNumber(image, 428, 319), score);
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include <memory>
 
+#include "assistant/CReruZidavodovBoard.h"
+#include "assistant/ReadingJson.h"
 #include "capture/GameScreen.h"
 #include "capture/ImageSearch.h"
 #include "capture/WindowFinder.h"
-#include "game/CReruZidavodovBoard.h"
 #include "game/Move.h"
-#include "platform/CurrentDesktop.h"
 #include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
 #include "table/TableContent.h"
 #include "table/TableDriver.h"
 #include "table/TableGeometry.h"
@@ -26,7 +25,6 @@ using namespace TableGeometry;
 class TableContentTest : public testing::Test {
   protected:
     TableContentTest() {
-        ResetLocatorState();
         TableSettings settings;
         settings.seed = 21;
         settings.layout = TableLayout::Columns;
@@ -34,14 +32,13 @@ class TableContentTest : public testing::Test {
         desktop.AddWindow({"Golf Solitaire - Pogo", "Chrome_WidgetWin_1", {60, 40, 960, 700}},
                           content);
     }
-    ~TableContentTest() override { ResetLocatorState(); }
 
     // Locates the game (one search region per pass) and reads it.
     void Read() {
         for (int pass = 0; pass < 7; ++pass) {
             board.EnsureGameWindow();
             board.RefreshBoard();
-            if (board.gameScreen.anchor.x != 0) {
+            if (board.Screen().IsLocated()) {
                 return;
             }
         }
@@ -49,36 +46,35 @@ class TableContentTest : public testing::Test {
 
     // A click of the assistant at a game click point, as its board sends it.
     void ClickAt(Point click) {
-        const Point screen = board.gameScreen.ClickPointToScreen(click);
+        const Point screen = board.Screen().ClickPointToScreen(click);
         desktop.SendMouse({MouseAction::Move, MouseButton::Left, screen});
         desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
         desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Left, {}});
     }
 
     SimDesktop desktop;
-    ScopedDesktop installed{desktop};
     std::shared_ptr<TableContent> content;
-    CReruZidavodovBoard board;
+    CReruZidavodovBoard board{desktop};
 };
 
 TEST_F(TableContentTest, TheAssistantReadsTheBoardAndItsClicksLandOnTheTable) {
     desktop.AdvanceTime(PracticeTable::SplashMs + PracticeTable::LoadingMs +
                         PracticeTable::FlightMs);
     Read();
-    EXPECT_EQ(board.gameScreen.anchor, content->AnchorInWindow());
-    EXPECT_EQ(ReadingToJson(board), TableTruth(content->Table().View(), true));
+    EXPECT_EQ(board.Screen().Anchor(), content->AnchorInWindow());
+    EXPECT_EQ(ReadingToJson(board.Tracker()), TableTruth(content->Table().View(), true));
 
     const std::int32_t stock = content->Table().View().stockLeft;
     ClickAt({StockX + GamePoints::CardClickOffsetX, StockY + GamePoints::CardClickOffsetY});
     EXPECT_EQ(content->Table().View().stockLeft, stock - 1);
     EXPECT_TRUE(content->Table().IsFlying());
     Read();
-    EXPECT_EQ(ReadingToJson(board)["screen"], "moving");
+    EXPECT_EQ(ReadingToJson(board.Tracker())["screen"], "moving");
 
     desktop.AdvanceTime(PracticeTable::FlightMs);
     ClickAt({GamePoints::UndoClickX, GamePoints::UndoClickY});
     Read();
-    EXPECT_EQ(board.liveState.stock.value, FaceDown);
+    EXPECT_EQ(board.Tracker().Live().stock.value, FaceDown);
     EXPECT_EQ(content->Table().View().stockLeft, stock);
 }
 
@@ -88,7 +84,7 @@ TEST_F(TableContentTest, PlayAgainIsFoundBesideTheGameAreaAndPressed) {
     ASSERT_TRUE(driver.DriveTo(ScreenKind::PlayAgain, 0, error)) << error;
     desktop.SetTickCount(driver.Now());
     Read();
-    EXPECT_EQ(ReadingToJson(board), TableTruth(content->Table().View(), true));
+    EXPECT_EQ(ReadingToJson(board.Tracker()), TableTruth(content->Table().View(), true));
 
     // With play-again on, a running auto-play presses the button in the same reading.
     board.playAgain = true;
@@ -97,7 +93,7 @@ TEST_F(TableContentTest, PlayAgainIsFoundBesideTheGameAreaAndPressed) {
     EXPECT_EQ(content->Table().Phase(), TablePhase::Interlude);
     desktop.AdvanceTime(PracticeTable::InterludeMs + PracticeTable::FlightMs);
     Read();
-    EXPECT_TRUE(board.boardVisible);
+    EXPECT_TRUE(board.Tracker().BoardVisible());
     EXPECT_EQ(content->Table().GameSeed(), 22u) << "the next deal";
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/GameJson.h"
-#include "table/players/BaselineRun.h"
+#include "practice/players/BaselineRun.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {

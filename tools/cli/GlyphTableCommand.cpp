@@ -7,10 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "capture/ImageSearch.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
 #include "recognition/TextRecog.h"
+#include "recognition/UnknownGlyphLog.h"
 #include "table/art/Canvas.h"
 #include "table/art/DigitArt.h"
 #include "tools/cli/SubCommand.h"
@@ -61,26 +59,30 @@ std::vector<std::string> SmearedRows(PlayAgainFont font, std::int32_t digit, std
 
 // The signature text that the unknown-glyph log writes for the glyph, or "" when the
 // reader did not see exactly one glyph.
-std::string LoggedSignature(const std::vector<std::string>& rows, WindowId window,
+std::string LoggedSignature(const std::vector<std::string>& rows,
                             const std::filesystem::path& folder) {
     const auto width = static_cast<std::int32_t>(rows.front().size());
     const auto height = static_cast<std::int32_t>(rows.size());
-    LastWindowCapture = PixelBuffer{};
-    LastWindowCapture.Resize(width + 2 * kMargin, height + 2 * kMargin);
-    Canvas canvas(LastWindowCapture, {0, 0});
+    PixelBuffer picture;
+    picture.Resize(width + 2 * kMargin, height + 2 * kMargin);
+    Canvas canvas(picture, {0, 0});
     SpritePalette white;
     white.Set('#', MakeColour(255, 255, 255));
     const std::vector<std::string_view> views(rows.begin(), rows.end());
     canvas.DrawSprite(kMargin, kMargin, views, white);
 
-    TextRecog reader;
-    reader.SetTarget(window, 0, 0, kFontNotInTable);
-    reader.unknownGlyphs.folder = folder;
-    reader.unknownGlyphs.logPath = folder / "log.txt";
-    const std::string text =
-        reader.ReadText(0, 0, LastWindowCapture.width - 1, LastWindowCapture.height - 1,
-                        MakeColour(255, 255, 255), 0, true, 25, 1, true);
-    std::ifstream log(reader.unknownGlyphs.logPath);
+    const TextRecog reader(kFontNotInTable);
+    UnknownGlyphLog unknown;
+    unknown.folder = folder;
+    unknown.logPath = folder / "log.txt";
+    const std::string text = reader.ReadText(picture, {0, 0, picture.width - 1, picture.height - 1},
+                                             {.text = MakeColour(255, 255, 255),
+                                              .background = 0,
+                                              .tolerance = 25,
+                                              .gap = 1,
+                                              .trim = true},
+                                             &unknown);
+    std::ifstream log(unknown.logPath);
     std::string line;
     std::getline(log, line);
     const std::size_t start = line.find(" ; ,");
@@ -101,9 +103,6 @@ int RunGlyphTableCommand(const std::vector<std::string>& args) {
         }
         return ReportBadInput("glyph-table: takes no arguments (try --help)");
     }
-    SimDesktop desktop;
-    const ScopedDesktop installed(desktop);
-    const WindowId window = desktop.AddWindow({"glyphs", "glyphs", {0, 0, 100, 100}});
     std::error_code error;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path(error) / "tarnwick-glyph-table";
@@ -116,7 +115,7 @@ int RunGlyphTableCommand(const std::vector<std::string>& args) {
             const std::int32_t smear = seen[static_cast<std::size_t>(digit)]++;
             std::filesystem::remove_all(folder, error);
             const std::string signature =
-                LoggedSignature(SmearedRows(font.font, digit, smear), window, folder);
+                LoggedSignature(SmearedRows(font.font, digit, smear), folder);
             if (signature.empty()) {
                 std::filesystem::remove_all(folder, error);
                 std::cerr << "tarnwick-cli: glyph-table: digit " << digit << " of the " << font.name
@@ -133,7 +132,6 @@ int RunGlyphTableCommand(const std::vector<std::string>& args) {
         }
     }
     std::filesystem::remove_all(folder, error);
-    LastWindowCapture = PixelBuffer{};
     return ExitOk;
 }
 

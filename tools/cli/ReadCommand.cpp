@@ -2,12 +2,10 @@
 
 #include <iostream>
 
+#include "assistant/ReadingJson.h"
 #include "capture/BitmapResources.h"
 #include "capture/CExtBitmap.h"
 #include "capture/GameScreen.h"
-#include "platform/CurrentDesktop.h"
-#include "platform/sim/SimDesktop.h"
-#include "recognition/ReadingJson.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -72,9 +70,6 @@ int RunReadCommand(const std::vector<std::string>& args) {
                               std::to_string(GameArea::Height));
     }
 
-    // No real screen is read: an empty simulated desktop stands around the picture.
-    SimDesktop desktop;
-    const ScopedDesktop installed(desktop);
     SetBitmapOverrideFolder(bitmapFolder);
     std::cout << ReadCaptureToJson(image).dump() << '\n';
     return ExitOk;

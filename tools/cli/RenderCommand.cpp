@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "capture/CxImage.h"
-#include "recognition/ScreenKind.h"
+#include "game/ScreenKind.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"
 #include "table/TableTruth.h"

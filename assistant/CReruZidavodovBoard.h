@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "assistant/Board.h"
+#include "assistant/HintChoice.h"
+#include "assistant/RecentLog.h"
+#include "capture/CExtBitmap.h"
+#include "game/Move.h"
+#include "recognition/BoardReader.h"
+
+namespace tarnwick {
+
+// The Golf Solitaire board: reads the game area with its reader, keeps the hint and the
+// probe, and plays the hint while moves are played.
+class CReruZidavodovBoard : public Board {
+  public:
+    // Hint delays after a click: a red play greys the layout, which the game animates.
+    static constexpr std::int32_t RedPlayDelayMs = 450;
+    static constexpr std::int32_t PlayDelayMs = 350;
+    static constexpr std::int32_t AlternatePlayDelayMs = 300;
+    // How many hint timings and counted games a long run keeps.
+    static constexpr std::size_t KeptHintTimings = 1 << 16;
+    static constexpr std::size_t KeptCountedGames = 1 << 12;
+
+    explicit CReruZidavodovBoard(Desktop& desktop);
+    ~CReruZidavodovBoard() override;
+
+    std::string GetGameName() const override;
+    void ResetBoard() override;
+    // One reading: the screen (or `source`) through the reader into the tracker, and what
+    // the reading asks for (the OK dialog and the play-again button are pressed here).
+    // Always true; the outcome is in the tracker.
+    bool ReadBoard(const Rect& rect, const CExtBitmap* source) override;
+    // Takes a reading made elsewhere (a saved one, a test) as ReadBoard takes its own.
+    void TakeReading(const Reading& reading);
+    bool ComputeHint(bool refresh) override;
+    void ClearHint() override;
+    void ResetCounters() override;
+    void SaveShownHint() override;
+    bool IsHintUnchanged() override;
+    void GetCaptureRect(Rect& rect) const override;
+
+    // Clicks a move on the game while moves are played, and records layout plays as tried.
+    // False when the user holds the primary button.
+    bool PlayMove(const Move& move);
+
+    const BoardReader& Reader() const { return reader; }
+
+    // Guarded by the state lock: the hint the panel shows, the copy taken when it was shown,
+    // and the probe of hint selection.
+    std::vector<Move> hintMoves;
+    std::vector<Move> shownHint;
+    ProbeState probe;
+
+    // For reports of a run: the games the board counted, with the clock, the number of hint
+    // computations made before and the counters just after, and the wall time of each
+    // computation after its reading. Guarded by the state lock; only the most recent are kept.
+    struct CountedGame {
+        std::int32_t score = 0;
+        std::uint32_t tick = 0;
+        std::uint64_t hints = 0;
+        GameCounters counters;
+    };
+    RecentLog<CountedGame> countedGames{KeptCountedGames};
+    RecentLog<double> hintMicros{KeptHintTimings};
+
+  private:
+    void Act(const ReadingActions& actions);
+
+    BoardReader reader;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Desktop.h"
+#include "platform/Geometry.h"
+
+namespace tarnwick {
+
+// How one click on the game is paced, in milliseconds between its steps.
+struct ClickTiming {
+    std::uint32_t settleMs = 0;      // after the cursor reached the point, before the press
+    std::uint32_t holdMs = 0;        // the button is held this long,
+    std::uint32_t holdSpreadMs = 0;  // plus a random part below this, as a hand's press varies
+    std::uint32_t releaseMs = 0;     // after the release, before the cursor goes back
+    // The point is sent again before each button event, for games that take a click only
+    // when its button events come with a position.
+    bool repeatPosition = false;
+};
+
+// The one path by which the assistant clicks: a primary-button click at a screen point
+// (the right button when the user swapped them), after which the cursor goes back to where
+// the user left it.
+class GameInput {
+  public:
+    explicit GameInput(Desktop& desktop) : desktop(desktop) {}
+
+    void Click(Point screen, const ClickTiming& timing);
+
+    // A random point of `area` (right and bottom excluded; an empty area gives its corner).
+    // Each thread draws its own sequence, the same in every run.
+    static Point RandomPointIn(const Rect& area);
+
+  private:
+    void MoveTo(Point screen);
+
+    Desktop& desktop;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,217 @@
+#include "practice/AutoPlaySession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "assistant/CReruZidavodovBoard.h"
+#include "table/PracticeScene.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::uint32_t WindowSearchStepMs = 900;
+constexpr int WindowSearchAttempts = 20;
+// How often the controller looks at the run; the worker runs on the virtual clock.
+constexpr auto PollInterval = std::chrono::microseconds(500);
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+TableSettings SettingsOf(const AutoPlayOptions& options) {
+    TableSettings settings;
+    settings.seed = options.seed;
+    settings.layout = options.layout;
+    return settings;
+}
+
+PageOptions PageOf(const AutoPlayOptions& options) {
+    PageOptions page;
+    page.jitter = options.jitter;
+    page.jitterSeed = static_cast<std::uint32_t>(options.seed);
+    return page;
+}
+
+// The simulated screen: the table's records are read from its content, and the desktop's
+// input log tells where every press went.
+class SceneTarget final : public AutoPlayTarget {
+  public:
+    explicit SceneTarget(const AutoPlayOptions& options)
+        : scene(SettingsOf(options), PageOf(options)) {}
+
+    Desktop& GetDesktop() override { return scene.desktop; }
+    WindowId AssistantWindow() const override { return scene.assistant; }
+    std::optional<std::vector<FinishedGame>> FinishedGames() override {
+        std::vector<FinishedGame> finished;
+        scene.desktop.WithLock([&] { finished = scene.table->Table().FinishedGames(); });
+        return finished;
+    }
+    void WaitForWindow(std::uint32_t milliseconds) override {
+        scene.desktop.AdvanceTime(milliseconds);
+    }
+    // The log names the window every press reached; the table's is known from the start.
+    void WatchGameWindow(std::function<WindowId()>) override {}
+    std::int32_t ClicksOutside() const override {
+        std::int32_t outside = 0;
+        for (const SimInputRecord& record : scene.desktop.InputLog()) {
+            const auto* mouse = std::get_if<MouseInput>(&record.input);
+            if (mouse && mouse->action == MouseAction::ButtonDown &&
+                record.target != scene.browser) {
+                ++outside;
+            }
+        }
+        return outside;
+    }
+    bool StopRequested() const override { return false; }
+
+  private:
+    PracticeScene scene;
+};
+
+}  // namespace
+
+AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
+                           const std::function<void(const AutoPlayGame&)>& onGame) {
+    SceneTarget target(options);
+    return RunAutoPlayOn(target, options, onGame);
+}
+
+AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& options,
+                             const std::function<void(const AutoPlayGame&)>& onGame) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    Desktop& desktop = target.GetDesktop();
+    const std::uint32_t start = desktop.TickCount();
+
+    CReruZidavodovBoard board(desktop);
+    board.SetOwnWindow(target.AssistantWindow());
+    target.WatchGameWindow([&board] { return board.Screen().LockedWindow(); });
+    board.playAgain = true;
+    board.cycleTime = options.speedMs;
+    for (int attempt = 0;
+         attempt < WindowSearchAttempts && !board.EnsureGameWindow() && !target.StopRequested();
+         ++attempt) {
+        target.WaitForWindow(WindowSearchStepMs);
+    }
+
+    AutoPlayReport report;
+    RunWatch watch(board, desktop, 0);
+    board.autoPlayActive = true;
+    board.StartWorker();
+
+    std::size_t reported = 0;
+    std::uint64_t lastHints = 0;  // hint computations before the end of the last game reported
+    std::uint32_t lastTick = start;
+    GameCounters lastCounters;  // the assistant's, when the last game reported was counted
+    std::int64_t cyclesAtLastGame = 0;
+    while (reported < static_cast<std::size_t>(options.games)) {
+        std::this_thread::sleep_for(PollInterval);
+        report.end = watch.Tick();
+        if (report.end == RunEnd::None) {
+            report.end = watch.ClockTick();
+        }
+        if (report.end != RunEnd::None || !board.WorkerRunning()) {
+            break;
+        }
+        if (target.StopRequested()) {
+            report.interrupted = true;
+            break;
+        }
+        std::vector<CReruZidavodovBoard::CountedGame> counted;
+        std::vector<double> micros;  // of the hints made during those games
+        std::uint64_t firstHint = 0;
+        {
+            std::lock_guard lock(board.stateLock);
+            const RecentLog<CReruZidavodovBoard::CountedGame>& games = board.countedGames;
+            for (std::uint64_t g = std::max<std::uint64_t>(reported, games.FirstKept());
+                 g < games.Total(); ++g) {
+                counted.push_back(games.At(g));
+            }
+            if (!counted.empty()) {
+                firstHint = std::max(lastHints, board.hintMicros.FirstKept());
+                for (std::uint64_t h = firstHint; h < counted.back().hints; ++h) {
+                    micros.push_back(board.hintMicros.At(h));
+                }
+            }
+        }
+        std::optional<std::vector<FinishedGame>> finished;
+        if (!counted.empty()) {
+            finished = target.FinishedGames();
+            report.tableRecorded = finished.has_value();
+        }
+        for (const CReruZidavodovBoard::CountedGame& next : counted) {
+            if ((finished && reported >= finished->size()) ||
+                reported >= static_cast<std::size_t>(options.games)) {
+                break;
+            }
+            AutoPlayGame game;
+            game.tableRecorded = finished.has_value();
+            if (finished) {
+                game.table = (*finished)[reported];
+            }
+            game.assistantScore = next.score;
+            game.hints = static_cast<std::size_t>(next.hints - lastHints);
+            double sum = 0.0;
+            for (std::uint64_t h = std::max(lastHints, firstHint); h < next.hints; ++h) {
+                sum += micros[h - firstHint] / 1000.0;
+            }
+            game.hintMsMean = game.hints > 0 ? sum / static_cast<double>(game.hints) : 0.0;
+            report.games.push_back(game);
+            lastHints = next.hints;
+            lastTick = next.tick;
+            lastCounters = next.counters;
+            ++reported;
+            cyclesAtLastGame = watch.cycles;
+            if (onGame) {
+                onGame(game);
+            }
+        }
+        if (watch.cycles - cyclesAtLastGame > options.maxCyclesPerGame) {
+            report.stuck = true;
+            break;
+        }
+    }
+    board.StopWorker(true);
+    board.autoPlayActive = false;
+
+    std::vector<double> hintMs;
+    {
+        std::lock_guard lock(board.stateLock);
+        const std::uint64_t hints =
+            report.games.empty() || report.stuck ? board.hintMicros.Total() : lastHints;
+        for (std::uint64_t h = board.hintMicros.FirstKept(); h < hints; ++h) {
+            hintMs.push_back(board.hintMicros.At(h) / 1000.0);
+        }
+        // The worker may count a game past the last one reported before it stops.
+        const GameCounters& counters =
+            report.games.empty() ? board.Tracker().Counters() : lastCounters;
+        report.cycles = static_cast<std::int64_t>(hints);
+        report.assistantGames = counters.gamesPlayed;
+        report.assistantTokens = counters.tokens + counters.lastScore;
+        report.assistantBest = counters.bestTokens;
+        if (!report.games.empty()) {
+            report.virtualMs = lastTick - start;
+        }
+    }
+    for (const AutoPlayGame& game : report.games) {
+        report.wins += game.table.cleared ? 1 : 0;
+        report.tableTokens += game.table.score;
+        report.tableBest = std::max(report.tableBest, report.tableTokens);
+    }
+    report.clicksOutside = target.ClicksOutside();
+    report.hintP50Ms = Percentile(hintMs, 0.50);
+    report.hintP99Ms = Percentile(hintMs, 0.99);
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+            .count();
+    return report;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,116 @@
+#include "practice/players/BaselineRun.h"
+
+#include <chrono>
+#include <memory>
+
+#include "practice/players/GreedyPlayer.h"
+#include "practice/players/ModelPlayer.h"
+#include "practice/players/RandomPlayer.h"
+#include "table/TableDeal.h"
+
+namespace tarnwick {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+GameOutcome Bound(const PracticeGame& game, std::int64_t nodeBudget, bool& complete) {
+    const SolverResult result = ClairvoyantSolver(nodeBudget).Solve(game);
+    complete = result.complete;
+    GameOutcome outcome;
+    outcome.cleared = result.clearable;
+    outcome.score = result.bestScore;
+    outcome.actions = static_cast<std::int32_t>(result.line.size());
+    return outcome;
+}
+
+std::unique_ptr<GamePlayer> MakePlayer(Contender contender, std::uint64_t seed) {
+    switch (contender) {
+        case Contender::Model:
+            return std::make_unique<ModelPlayer>();
+        case Contender::Greedy:
+            return std::make_unique<GreedyPlayer>();
+        case Contender::Random:
+            return std::make_unique<RandomPlayer>(seed);
+        case Contender::Clairvoyant:
+            break;  // it plays no game of its own: it solves the deal
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view ContenderName(Contender contender) {
+    switch (contender) {
+        case Contender::Clairvoyant:
+            return "clairvoyant bound";
+        case Contender::Model:
+            return "Tarnwick (model, no pixels)";
+        case Contender::Greedy:
+            return "greedy";
+        case Contender::Random:
+            return "random";
+    }
+    return "";
+}
+
+std::string_view ContenderKey(Contender contender) {
+    switch (contender) {
+        case Contender::Clairvoyant:
+            return "clairvoyant";
+        case Contender::Model:
+            return "model";
+        case Contender::Greedy:
+            return "greedy";
+        case Contender::Random:
+            return "random";
+    }
+    return "";
+}
+
+DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64_t nodeBudget) {
+    const std::unique_ptr<PracticeGame> opened = OpenGame(DealCards(seed, layout));
+    DealOutcomes deal;
+    for (std::size_t i = 0; i < ContenderCount; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (AllContenders[i] == Contender::Clairvoyant) {
+            deal.outcomes[i] = Bound(*opened, nodeBudget, deal.boundComplete);
+        } else {
+            const std::unique_ptr<PracticeGame> game = opened->Clone();
+            deal.outcomes[i] = PlayOut(*game, *MakePlayer(AllContenders[i], seed));
+        }
+        deal.seconds[i] = SecondsSince(start);
+    }
+    return deal;
+}
+
+std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings) {
+    std::vector<TableLayout> layouts(AllTableLayouts.begin(), AllTableLayouts.end());
+    if (settings.layout) {
+        layouts = {*settings.layout};
+    }
+    std::vector<LayoutFigures> figures;
+    for (TableLayout layout : layouts) {
+        LayoutFigures& row = figures.emplace_back();
+        row.layout = layout;
+        for (std::int32_t g = 0; g < settings.games; ++g) {
+            const DealOutcomes deal = PlayBaselineDeal(
+                settings.seed + static_cast<std::uint64_t>(g), layout, settings.nodeBudget);
+            row.boundsCut += deal.boundComplete ? 0 : 1;
+            for (std::size_t i = 0; i < ContenderCount; ++i) {
+                ContenderFigures& contender = row.contenders[i];
+                contender.games += 1;
+                contender.wins += deal.outcomes[i].cleared ? 1 : 0;
+                contender.totalScore += deal.outcomes[i].score;
+                contender.seconds += deal.seconds[i];
+            }
+        }
+    }
+    return figures;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,230 @@
+#include "recognition/BoardReader.h"
+
+#include <cstdint>
+
+#include "capture/BitmapIds.h"
+#include "capture/Colour.h"
+#include "capture/PlayAgainButton.h"
+#include "recognition/GlyphSignatures.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Where the game draws its cards, in game-area pixels (the practice table copies these).
+namespace Places {
+// Standard layout: row r on the scan line y = 227 - 10 r, cards from x = 110 to 517.
+constexpr std::int32_t StandardRowCount = 18;
+constexpr std::int32_t StandardMinX = 110;
+constexpr std::int32_t StandardEndX = 518;
+constexpr std::int32_t StandardLineY(std::int32_t row) {
+    return 227 - 10 * row;
+}
+// Alternate layout: scan lines y = 270, 265, ... 145, cards from x = 169 to 474.
+constexpr std::int32_t AlternateFirstLineY = 270;
+constexpr std::int32_t AlternateLastLineY = 145;
+constexpr std::int32_t AlternateLineStep = 5;
+constexpr std::int32_t AlternateMinX = 169;
+constexpr std::int32_t AlternateEndX = 475;
+// The single piles; the star pile's top card moves 2 pixels right and down per star.
+constexpr std::int32_t WasteX = 313;
+constexpr std::int32_t WasteY = 306;
+constexpr std::int32_t AlternateWasteY = 298;
+constexpr std::int32_t StockX = 242;
+constexpr std::int32_t StockY = 306;
+constexpr std::int32_t MaxStars = 5;
+constexpr std::int32_t StarPileX(std::int32_t stars) {
+    return 380 + 2 * stars;
+}
+constexpr std::int32_t StarPileY(std::int32_t stars) {
+    return 304 + 2 * stars;
+}
+// Right of the waste: the dark table while nothing moves.
+constexpr std::int32_t MotionProbeX1 = 354;
+constexpr std::int32_t MotionProbeX2 = 361;
+constexpr std::int32_t MotionProbeY = 306;
+}  // namespace Places
+
+constexpr COLORREF kSignatureTransparent = MakeColour(255, 255, 255);
+constexpr double kSignatureTolerance = 28.0;
+constexpr double kScoreScreenTolerance = 75.0;
+
+// Places of the signatures in the game area.
+constexpr Point kAlternateLayoutAt = {345, 81};
+constexpr Point kUndoButtonAt = {473, 338};
+constexpr Point kStockButtonAt = {252, 330};
+constexpr Point kStockButtonAltAt = {285, 307};
+constexpr Point kSplashAt = {21, 15};
+constexpr Point kInterludeAt = {226, 205};
+constexpr Point kInterlude2At = {202, 106};
+constexpr Point kInterlude3At = {256, 185};
+constexpr Point kLoadingAt = {312, 168};
+constexpr Point kOkDialogAt = {295, 294};
+constexpr Point kScoreScreenAt = {233, 322};
+constexpr Point kBoardAt = {99, 44};
+constexpr Point kScoreDigitsAt = {428, 319};
+
+// A card found on a scan line covers the next 52 columns.
+constexpr std::int32_t kCardSkip = 52;
+
+// The dark table right of the waste; anything else there is a card in motion.
+constexpr COLORREF kTableColour = MakeColour(15, 15, 15);
+constexpr double kMotionTolerance = 50.0;
+
+bool SignatureAt(const CExtBitmap& signature, const CExtBitmap& image, Point at,
+                 double tolerance = kSignatureTolerance) {
+    return signature.MatchTemplateAt(image, at.x, at.y, kSignatureTransparent, tolerance);
+}
+
+// The play-again screen's score: white digits on black, above the button.
+constexpr Rect kPlayAgainScoreArea = {-176, -146, -107, -126};
+constexpr TextStyle kPlayAgainScoreStyle = {
+    .text = 0xFFFFFF, .background = 0x000000, .tolerance = 25, .gap = 1, .trim = true};
+
+}  // namespace
+
+BoardReader::BoardReader() : playAgainScore(GlyphCodes::PlayAgainScoreFont) {
+    alternateLayoutSign.LoadFromResource(BitmapIds::AlternateLayoutSign);
+    undoButtonSign.LoadFromResource(BitmapIds::UndoButtonSign);
+    stockButtonSign.LoadFromResource(BitmapIds::StockButtonSign);
+    stockButtonSignAlt.LoadFromResource(BitmapIds::StockButtonSignAlt);
+    splashSign.LoadFromResource(BitmapIds::SplashSign);
+    interludeSign.LoadFromResource(BitmapIds::InterludeSign);
+    interludeSign2.LoadFromResource(BitmapIds::InterludeSign2);
+    interludeSign3.LoadFromResource(BitmapIds::InterludeSign3);
+    loadingSign.LoadFromResource(BitmapIds::LoadingSign);
+    okDialogSign.LoadFromResource(BitmapIds::OkDialogSign);
+    scoreScreenSign.LoadFromResource(BitmapIds::ScoreScreenSign);
+    boardSign.LoadFromResource(BitmapIds::BoardSign);
+}
+
+Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around) const {
+    Reading reading;
+    reading.position.Clear();  // the piles read as no card until a card is seen there
+    reading.screen = RecogniseScreen(image, around, reading);
+    if (reading.screen != ScreenKind::Board) {
+        return reading;
+    }
+    CardsData& position = reading.position;
+    reading.alternateLayout = SignatureAt(alternateLayoutSign, image, kAlternateLayoutAt);
+    reading.undoVisible = SignatureAt(undoButtonSign, image, kUndoButtonAt);
+
+    if (reading.alternateLayout) {
+        ScanAlternateLayout(image, position);
+        if (!cards.RecogniseCard(Places::WasteX, Places::AlternateWasteY, image, position.waste,
+                                 LayoutKind::Alternate, GlyphSet::All)) {
+            cards.RecogniseCard(Places::WasteX, Places::WasteY, image, position.waste,
+                                LayoutKind::Alternate, GlyphSet::All);
+        }
+        position.RebuildLinks();
+        return reading;
+    }
+
+    ScanStandardLayout(image, position);
+    if (!ReadStandardPiles(image, position)) {
+        reading.screen = ScreenKind::Moving;  // a card in flight or a deal in progress
+        return reading;
+    }
+    position.stockButtonVisible = SignatureAt(stockButtonSign, image, kStockButtonAt) ||
+                                  SignatureAt(stockButtonSignAlt, image, kStockButtonAltAt);
+    position.RebuildLinks();
+    return reading;
+}
+
+void BoardReader::ScanStandardLayout(const CExtBitmap& image, CardsData& position) const {
+    Card card;
+    for (std::int32_t row = 0; row < Places::StandardRowCount; ++row) {
+        const std::int32_t y = Places::StandardLineY(row);
+        for (std::int32_t x = Places::StandardMinX; x < Places::StandardEndX; ++x) {
+            if (cards.RecogniseCard(x, y, image, card, LayoutKind::Standard, GlyphSet::All)) {
+                position.AddNode(row, card);
+                x += kCardSkip;
+            }
+        }
+    }
+}
+
+void BoardReader::ScanAlternateLayout(const CExtBitmap& image, CardsData& position) const {
+    Card card;
+    std::int32_t row = 0;
+    for (std::int32_t y = Places::AlternateFirstLineY;
+         y >= Places::AlternateLastLineY && row < CardsData::MaxRows;
+         y -= Places::AlternateLineStep) {
+        bool foundOnLine = false;
+        for (std::int32_t x = Places::AlternateMinX; x < Places::AlternateEndX; ++x) {
+            if (cards.RecogniseCard(x, y, image, card, LayoutKind::Alternate,
+                                    GlyphSet::BlackOnly)) {
+                position.AddNode(row, card);
+                foundOnLine = true;
+                x += kCardSkip;
+            }
+        }
+        if (foundOnLine) {
+            ++row;
+        }
+    }
+}
+
+bool BoardReader::ReadStandardPiles(const CExtBitmap& image, CardsData& position) const {
+    cards.RecogniseCard(Places::WasteX, Places::WasteY, image, position.waste, LayoutKind::Standard,
+                        GlyphSet::All);
+    // The star pile's top card moves down and right with every star on it.
+    for (std::int32_t stars = 1; stars <= Places::MaxStars; ++stars) {
+        if (cards.RecogniseStarPileCard(Places::StarPileX(stars), Places::StarPileY(stars), image,
+                                        position.starPile)) {
+            position.starCount = stars;
+            break;
+        }
+    }
+    cards.RecogniseCard(Places::StockX, Places::StockY, image, position.stock, LayoutKind::Standard,
+                        GlyphSet::All);
+
+    if (position.waste.value == NoCard) {
+        // The first card still on its way to an empty waste.
+        return position.stock.value == NoCard;
+    }
+    return ColoursSimilar(image.PixelAt(Places::MotionProbeX1, Places::MotionProbeY), kTableColour,
+                          kMotionTolerance) &&
+           ColoursSimilar(image.PixelAt(Places::MotionProbeX2, Places::MotionProbeY), kTableColour,
+                          kMotionTolerance);
+}
+
+ScreenKind BoardReader::RecogniseScreen(const CExtBitmap& image, const AroundGameArea& around,
+                                        Reading& reading) const {
+    if (SignatureAt(splashSign, image, kSplashAt)) {
+        return ScreenKind::Splash;
+    }
+    if (SignatureAt(interludeSign, image, kInterludeAt) ||
+        SignatureAt(interludeSign2, image, kInterlude2At) ||
+        SignatureAt(interludeSign3, image, kInterlude3At)) {
+        return ScreenKind::Interlude;
+    }
+    if (SignatureAt(loadingSign, image, kLoadingAt)) {
+        return ScreenKind::Loading;
+    }
+    if (SignatureAt(okDialogSign, image, kOkDialogAt)) {
+        return ScreenKind::OkDialog;
+    }
+    if (SignatureAt(scoreScreenSign, image, kScoreScreenAt, kScoreScreenTolerance)) {
+        reading.score = digits.ReadNumber(image, kScoreDigitsAt.x, kScoreDigitsAt.y);
+        return ScreenKind::ScoreScreen;
+    }
+    if (around.window != nullptr) {
+        reading.playAgainFace = PlayAgainButton::FindFace(*around.window, around.anchor);
+        if (reading.playAgainFace) {
+            reading.score = ReadPlayAgainScore(*around.window, around.anchor);
+            return ScreenKind::PlayAgain;
+        }
+    }
+    if (SignatureAt(boardSign, image, kBoardAt)) {
+        return ScreenKind::Board;
+    }
+    return ScreenKind::None;
+}
+
+std::int32_t BoardReader::ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const {
+    return ParseNumber(
+        playAgainScore.ReadText(window, kPlayAgainScoreArea.Offset(anchor), kPlayAgainScoreStyle));
+}
+
+}  // namespace tarnwick

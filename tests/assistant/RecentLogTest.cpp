@@ -1,0 +1,42 @@
+#include "assistant/RecentLog.h"
+
+#include <gtest/gtest.h>
+
+#include "assistant/CReruZidavodovBoard.h"
+#include "platform/sim/SimDesktop.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(RecentLog, KeepsTheNewestEntriesWithTheIndicesTheyWereGiven) {
+    RecentLog<int> log(3);
+    EXPECT_EQ(log.Total(), 0u);
+    EXPECT_EQ(log.FirstKept(), 0u);
+    for (int value = 10; value < 15; ++value) {
+        log.Push(value);
+    }
+    EXPECT_EQ(log.Total(), 5u);
+    EXPECT_EQ(log.FirstKept(), 2u);
+    EXPECT_EQ(log.At(2), 12);
+    EXPECT_EQ(log.At(4), 14);
+}
+
+// A run may last a day: one hint timing per computation and one record per game must not
+// grow without end.
+TEST(RecentLog, TheBoardsRunRecordsAreBounded) {
+    SimDesktop desktop;
+    CReruZidavodovBoard board(desktop);
+    for (std::size_t hint = 0; hint < CReruZidavodovBoard::KeptHintTimings + 5; ++hint) {
+        board.hintMicros.Push(1.0);
+    }
+    EXPECT_EQ(board.hintMicros.Total() - board.hintMicros.FirstKept(),
+              CReruZidavodovBoard::KeptHintTimings);
+    for (std::size_t game = 0; game < CReruZidavodovBoard::KeptCountedGames + 5; ++game) {
+        board.countedGames.Push({});
+    }
+    EXPECT_EQ(board.countedGames.Total() - board.countedGames.FirstKept(),
+              CReruZidavodovBoard::KeptCountedGames);
+}
+
+}  // namespace
+}  // namespace tarnwick
