@@ -47,6 +47,7 @@ class PressRecordingDesktop final : public Desktop {
   private:
     Desktop& inner;
     std::function<WindowId()> gameWindow;
+    WindowId lastGameWindow = kNoWindow;  // touched only by the thread that presses
     std::atomic<std::int32_t> outside{0};
 };
 
