@@ -12,7 +12,7 @@ namespace tarnwick {
 
 // The practice table in a window of its own on a real display. The table's records, when
 // given, are the file it appends one JSON line to per finished game (seed, layout, won,
-// cardsCleared, score, tokens, best); only the lines added after the run starts count.
+// cardsCleared, cardsDealt, score, tokens, best); only the lines added after the run starts count.
 class DisplayTarget final : public AutoPlayTarget {
   public:
     DisplayTarget(Desktop& display, std::optional<std::filesystem::path> tableResults,

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build clang-format
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     pkg-config libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev libxcb-xtest0-dev
-    libxcb-keysyms1-dev xvfb xauth openbox
+    libxcb-keysyms1-dev xvfb xauth openbox x11-utils
 )
 
 missing=()
