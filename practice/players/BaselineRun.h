@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "table/TableLayout.h"
 #include "practice/players/ClairvoyantSolver.h"
 #include "practice/players/GamePlayer.h"
+#include "table/TableLayout.h"
 
 namespace tarnwick {
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "table/PracticeGame.h"
 #include "practice/players/GameAction.h"
+#include "table/PracticeGame.h"
 
 namespace tarnwick {
 

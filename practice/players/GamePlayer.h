@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "practice/players/GameAction.h"
 #include "table/PracticeGame.h"
 #include "table/TableDeal.h"
-#include "practice/players/GameAction.h"
 
 namespace tarnwick {
 

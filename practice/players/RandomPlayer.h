@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "table/DealRandom.h"
 #include "practice/players/GamePlayer.h"
+#include "table/DealRandom.h"
 
 namespace tarnwick {
 

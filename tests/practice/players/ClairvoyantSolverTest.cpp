@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "table/DealRandom.h"
-#include "table/TableCards.h"
-#include "table/TableDeal.h"
 #include "practice/players/ClairvoyantSolver.h"
 #include "practice/players/GamePlayer.h"
 #include "practice/players/GreedyPlayer.h"
 #include "practice/players/ModelPlayer.h"
 #include "practice/players/RandomPlayer.h"
+#include "table/DealRandom.h"
+#include "table/TableCards.h"
+#include "table/TableDeal.h"
 #include "tests/game/PositionBuilder.h"
 #include "tests/table/HandDeal.h"
 

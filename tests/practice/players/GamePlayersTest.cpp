@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "table/TableDeal.h"
 #include "practice/players/GamePlayer.h"
 #include "practice/players/GreedyPlayer.h"
 #include "practice/players/ModelPlayer.h"
 #include "practice/players/RandomPlayer.h"
+#include "table/TableDeal.h"
 #include "tests/table/HandDeal.h"
 
 namespace tarnwick {
