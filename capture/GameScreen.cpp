@@ -28,7 +28,12 @@ constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
 
 // The browsers' zoom reset is sent only to a window that has been chosen this long.
 constexpr std::uint32_t kZoomResetDelayMs = 3000;
-constexpr const char* kBrowserClasses[] = {"IEFrame", "Chrome_WidgetWin_1", "MozillaWindowClass"};
+// Windows' class names, then the class part of WM_CLASS under X11 (Chromium, Google Chrome,
+// Firefox as it named itself before and after version 93, Firefox ESR through "firefox",
+// Microsoft Edge).
+constexpr const char* kBrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
+                                           "Chromium", "Google-chrome",      "Firefox",
+                                           "firefox",  "Microsoft-edge"};
 constexpr const char* kStoreAppFrameClass = "ApplicationFrameWindow";
 constexpr const char* kEdgeChildTitle = "Microsoft Edge";
 

@@ -83,32 +83,38 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     return found != text.end() || part.empty();
 }
 
-bool IsCandidate(const WindowInfo& window) {
-    if (!window.visible || window.minimised) {
-        return false;
+}  // namespace
+
+CandidateCheck CheckCandidate(const WindowInfo& window) {
+    if (!window.visible) {
+        return CandidateCheck::Hidden;
+    }
+    if (window.minimised) {
+        return CandidateCheck::Minimised;
     }
     const std::string_view title = Truncated(window.title, kTitleBufferChars);
     if (title.empty()) {
-        return false;
+        return CandidateCheck::NoTitle;
     }
     const std::string_view className = Truncated(window.className, kClassBufferChars);
     for (std::string_view skipped : kSkippedClasses) {
         if (Contains(className, skipped)) {
-            return false;
+            return CandidateCheck::SkippedClass;
         }
     }
     if (Contains(title, kSkippedTitle)) {
-        return false;
+        return CandidateCheck::SkippedTitle;
     }
-    return window.rect.Width() > kMinWidthExclusive && window.rect.Height() > kMinHeightExclusive;
+    if (window.rect.Width() <= kMinWidthExclusive || window.rect.Height() <= kMinHeightExclusive) {
+        return CandidateCheck::TooSmall;
+    }
+    return CandidateCheck::Candidate;
 }
-
-}  // namespace
 
 std::size_t ListCandidateWindows(const Desktop& desktop, std::vector<WindowId>& list) {
     std::size_t added = 0;
     for (const WindowInfo& window : desktop.ListTopLevelWindows()) {
-        if (IsCandidate(window)) {
+        if (CheckCandidate(window) == CandidateCheck::Candidate) {
             list.push_back(window.id);
             ++added;
         }

@@ -8,6 +8,18 @@
 
 namespace tarnwick {
 
+// Whether a top-level window could hold the game, or the first rule that rules it out.
+enum class CandidateCheck {
+    Candidate,
+    Hidden,
+    Minimised,
+    NoTitle,
+    SkippedClass,
+    SkippedTitle,
+    TooSmall
+};
+CandidateCheck CheckCandidate(const WindowInfo& window);
+
 // Appends to `list`, top to bottom, every top-level window that could hold the game: shown,
 // titled, not one of the known non-browser window classes and large enough for the game.
 // Returns the number appended.

@@ -6,17 +6,12 @@
 #include <thread>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "platform/sim/SimDesktop.h"
-#include "table/TableContent.h"
+#include "table/PracticeScene.h"
 
 namespace tarnwick {
 
 namespace {
 
-// The simulated screen: the browser with the game, a mail client and a terminal beside it,
-// and the assistant's own small window on top.
-constexpr Rect BrowserRect = {60, 40, 60 + 1100, 40 + 780};
-constexpr Point PageOriginInBrowser = {0, 88};  // below the browser's tabs and toolbar
 constexpr std::uint32_t WindowSearchStepMs = 900;
 constexpr int WindowSearchAttempts = 20;
 // How often the controller looks at the run; the worker runs on the virtual clock.
@@ -31,45 +26,79 @@ double Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-struct Session {
-    SimDesktop desktop;
-    std::shared_ptr<TableContent> table;
-    WindowId browser = kNoWindow;
-    WindowId own = kNoWindow;
+TableSettings SettingsOf(const AutoPlayOptions& options) {
+    TableSettings settings;
+    settings.seed = options.seed;
+    settings.layout = options.layout;
+    return settings;
+}
 
-    explicit Session(const AutoPlayOptions& options) {
-        desktop.AddWindow({"Inbox - Mail", "MailClient", {900, 300, 1800, 1000}});
-        desktop.AddWindow({"Terminal", "XTerm", {20, 600, 820, 1060}});
-        TableSettings settings;
-        settings.seed = options.seed;
-        settings.layout = options.layout;
-        PageOptions page;
-        page.jitter = options.jitter;
-        page.jitterSeed = static_cast<std::uint32_t>(options.seed);
-        table = std::make_shared<TableContent>(desktop, settings, page, PageOriginInBrowser);
-        browser = desktop.AddWindow(
-            {"Golf Solitaire - Pogo Games - Chromium", "Chrome_WidgetWin_1", BrowserRect}, table);
-        own = desktop.AddWindow({"Tarnwick", "TarnwickAssistant", {1500, 40, 1800, 300}});
-        desktop.BringToFront(browser);
-        desktop.SetCursorPosition({1700, 1050});
+PageOptions PageOf(const AutoPlayOptions& options) {
+    PageOptions page;
+    page.jitter = options.jitter;
+    page.jitterSeed = static_cast<std::uint32_t>(options.seed);
+    return page;
+}
+
+// The simulated screen: the table's records are read from its content, and the desktop's
+// input log tells where every press went.
+class SceneTarget final : public AutoPlayTarget {
+  public:
+    explicit SceneTarget(const AutoPlayOptions& options)
+        : scene(SettingsOf(options), PageOf(options)) {}
+
+    Desktop& GetDesktop() override { return scene.desktop; }
+    WindowId AssistantWindow() const override { return scene.assistant; }
+    std::optional<std::vector<FinishedGame>> FinishedGames() override {
+        std::vector<FinishedGame> finished;
+        scene.desktop.WithLock([&] { finished = scene.table->Table().FinishedGames(); });
+        return finished;
     }
+    void WaitForWindow(std::uint32_t milliseconds) override {
+        scene.desktop.AdvanceTime(milliseconds);
+    }
+    // The log names the window every press reached; the table's is known from the start.
+    void WatchGameWindow(std::function<WindowId()>) override {}
+    std::int32_t ClicksOutside() const override {
+        std::int32_t outside = 0;
+        for (const SimInputRecord& record : scene.desktop.InputLog()) {
+            const auto* mouse = std::get_if<MouseInput>(&record.input);
+            if (mouse && mouse->action == MouseAction::ButtonDown &&
+                record.target != scene.browser) {
+                ++outside;
+            }
+        }
+        return outside;
+    }
+    bool StopRequested() const override { return false; }
+
+  private:
+    PracticeScene scene;
 };
 
 }  // namespace
 
 AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
                            const std::function<void(const AutoPlayGame&)>& onGame) {
+    SceneTarget target(options);
+    return RunAutoPlayOn(target, options, onGame);
+}
+
+AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& options,
+                             const std::function<void(const AutoPlayGame&)>& onGame) {
     const auto wallStart = std::chrono::steady_clock::now();
-    Session session(options);
-    SimDesktop& desktop = session.desktop;
+    Desktop& desktop = target.GetDesktop();
     const std::uint32_t start = desktop.TickCount();
 
     CReruZidavodovBoard board(desktop);
-    board.SetOwnWindow(session.own);
+    board.SetOwnWindow(target.AssistantWindow());
+    target.WatchGameWindow([&board] { return board.Screen().LockedWindow(); });
     board.playAgain = true;
     board.cycleTime = options.speedMs;
-    for (int attempt = 0; attempt < WindowSearchAttempts && !board.EnsureGameWindow(); ++attempt) {
-        desktop.AdvanceTime(WindowSearchStepMs);
+    for (int attempt = 0;
+         attempt < WindowSearchAttempts && !board.EnsureGameWindow() && !target.StopRequested();
+         ++attempt) {
+        target.WaitForWindow(WindowSearchStepMs);
     }
 
     AutoPlayReport report;
@@ -91,6 +120,10 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
         if (report.end != RunEnd::None || !board.WorkerRunning()) {
             break;
         }
+        if (target.StopRequested()) {
+            report.interrupted = true;
+            break;
+        }
         std::vector<CReruZidavodovBoard::CountedGame> counted;
         std::vector<double> micros;  // of the hints made during those games
         std::uint64_t firstHint = 0;
@@ -108,17 +141,21 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
                 }
             }
         }
-        std::vector<FinishedGame> finished;
+        std::optional<std::vector<FinishedGame>> finished;
         if (!counted.empty()) {
-            desktop.WithLock([&] { finished = session.table->Table().FinishedGames(); });
+            finished = target.FinishedGames();
+            report.tableRecorded = finished.has_value();
         }
         for (const CReruZidavodovBoard::CountedGame& next : counted) {
-            if (reported >= finished.size() ||
+            if ((finished && reported >= finished->size()) ||
                 reported >= static_cast<std::size_t>(options.games)) {
                 break;
             }
             AutoPlayGame game;
-            game.table = finished[reported];
+            game.tableRecorded = finished.has_value();
+            if (finished) {
+                game.table = (*finished)[reported];
+            }
             game.assistantScore = next.score;
             game.hints = static_cast<std::size_t>(next.hints - lastHints);
             double sum = 0.0;
@@ -168,12 +205,7 @@ AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
         report.tableTokens += game.table.score;
         report.tableBest = std::max(report.tableBest, report.tableTokens);
     }
-    for (const SimInputRecord& record : desktop.InputLog()) {
-        const auto* mouse = std::get_if<MouseInput>(&record.input);
-        if (mouse && mouse->action == MouseAction::ButtonDown && record.target != session.browser) {
-            ++report.clicksOutside;
-        }
-    }
+    report.clicksOutside = target.ClicksOutside();
     report.hintP50Ms = Percentile(hintMs, 0.50);
     report.hintP99Ms = Percentile(hintMs, 0.99);
     report.wallMs =

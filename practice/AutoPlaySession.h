@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assistant/RunWatch.h"
+#include "practice/AutoPlayTarget.h"
 #include "table/PracticeTable.h"
 #include "table/TableLayout.h"
 
@@ -24,6 +25,7 @@ struct AutoPlayOptions {
 // One game as the table ended it and as the assistant counted it.
 struct AutoPlayGame {
     FinishedGame table;
+    bool tableRecorded = true;  // false when the table's records cannot be seen (live play)
     std::int32_t assistantScore = 0;
     std::size_t hints = 0;    // hint computations in this game
     double hintMsMean = 0.0;  // wall time per hint computation
@@ -39,6 +41,8 @@ struct AutoPlayReport {
     std::int32_t tableBest = 0;
     std::int64_t cycles = 0;  // hint computations up to the last counted game
     bool stuck = false;
+    bool interrupted = false;  // the user stopped the run (Ctrl+C)
+    bool tableRecorded = true;
     std::int32_t clicksOutside = 0;  // button presses that did not reach the game window
     double hintP50Ms = 0.0;
     double hintP99Ms = 0.0;
@@ -54,5 +58,10 @@ struct AutoPlayReport {
 // Everything but the wall-clock figures is the same for the same options.
 AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
                            const std::function<void(const AutoPlayGame&)>& onGame = {});
+
+// The same run on another target: a real display with the table in a window of its own.
+// The options' seed, layout and jitter are the table's business there and are not used.
+AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& options,
+                             const std::function<void(const AutoPlayGame&)>& onGame = {});
 
 }  // namespace tarnwick

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds, and runs the main job: the assistant plays the practice
-# table by itself, reading the game from pixels and clicking its plays. Without a display
-# (the only mode so far) it runs headless on a simulated desktop and prints a line per game
-# and a summary. Extra arguments go to 'tarnwick-cli play' (try --help).
+# table by itself, reading the game from pixels and clicking its plays. With a display
+# (DISPLAY set) it opens the table's window and plays it live in front of the user; without
+# one it runs headless on a simulated desktop. Either way it prints a line per game and a
+# summary. Extra arguments go to 'tarnwick-cli play' (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,5 +14,16 @@ cmake --build --preset release >/dev/null
 if [ $# -eq 0 ]; then
     set -- --games 12
 fi
+if [ -n "${DISPLAY:-}" ] && [ -x build/release/tarnwick-table ]; then
+    echo "Tarnwick opens the practice table on $DISPLAY and plays it live (Ctrl+C stops)..."
+    build/release/tarnwick-table &
+    table=$!
+    # The table goes when the run ends, however it ends.
+    trap 'kill "$table" 2>/dev/null || true; wait "$table" 2>/dev/null || true' EXIT
+    trap 'exit 130' INT TERM
+    status=0
+    build/release/tarnwick-cli play --desktop x11 "$@" || status=$?
+    exit "$status"
+fi
 echo "Tarnwick plays the practice table headless (simulated desktop, virtual clock)..."
-build/release/tarnwick-cli play "$@"
+build/release/tarnwick-cli play --desktop sim "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: the release build with a format
 # check, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the tests of the code that threads share under ThreadSanitizer.
+# then live play of the table's window on a private Xvfb (with openbox and with no window
+# manager), then the tests of the code that threads share under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,10 @@ for preset in release asan; do
     echo "== $preset tests"
     ctest --preset "$preset" -j2
 done
+
+echo "== end to end on a private X display: the table's window played live"
+scripts/e2e-x11.sh --wm openbox
+scripts/e2e-x11.sh --wm none
 
 echo "== tsan build (the tests only)"
 cmake --preset tsan >/dev/null

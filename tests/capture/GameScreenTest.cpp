@@ -273,13 +273,16 @@ TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
     EXPECT_FALSE(screen.ZoomResetPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, ZoomResetTest,
-                         ::testing::Values(ZoomCase{"Chrome_WidgetWin_1", false, true},
-                                           ZoomCase{"MozillaWindowClass", false, true},
-                                           ZoomCase{"IEFrame", false, true},
-                                           ZoomCase{"ApplicationFrameWindow", true, true},
-                                           ZoomCase{"ApplicationFrameWindow", false, false},
-                                           ZoomCase{"OperaWindowClass", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Classes, ZoomResetTest,
+    ::testing::Values(ZoomCase{"Chrome_WidgetWin_1", false, true},
+                      ZoomCase{"MozillaWindowClass", false, true}, ZoomCase{"IEFrame", false, true},
+                      ZoomCase{"Chromium", false, true}, ZoomCase{"Google-chrome", false, true},
+                      ZoomCase{"firefox", false, true}, ZoomCase{"firefox-esr", false, true},
+                      ZoomCase{"Firefox", false, true}, ZoomCase{"Microsoft-edge", false, true},
+                      ZoomCase{"ApplicationFrameWindow", true, true},
+                      ZoomCase{"ApplicationFrameWindow", false, false},
+                      ZoomCase{"OperaWindowClass", false, false}));
 
 TEST_F(GameScreenTest, ZoomResetWaitsThreeSecondsAfterTheWindowChanged) {
     const WindowId first = AddBrowser(std::make_shared<SimPictureContent>());

@@ -19,18 +19,20 @@ class WindowFinderTest : public ::testing::Test {
 struct CandidateCase {
     const char* what;
     SimWindowSetup setup;
-    bool candidate;
+    CandidateCheck check;
 };
 
 class CandidateFilterTest : public WindowFinderTest,
                             public ::testing::WithParamInterface<CandidateCase> {};
 
-TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindows) {
+TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindowsAndNamesTheRule) {
     const WindowId id = desktop.AddWindow(GetParam().setup);
+    const bool candidate = GetParam().check == CandidateCheck::Candidate;
     std::vector<WindowId> list;
     const std::size_t count = ListCandidateWindows(desktop, list);
-    EXPECT_EQ(count, GetParam().candidate ? 1u : 0u);
-    EXPECT_EQ(list, GetParam().candidate ? std::vector<WindowId>{id} : std::vector<WindowId>{});
+    EXPECT_EQ(count, candidate ? 1u : 0u);
+    EXPECT_EQ(list, candidate ? std::vector<WindowId>{id} : std::vector<WindowId>{});
+    EXPECT_EQ(CheckCandidate(*desktop.QueryWindow(id)), GetParam().check);
 }
 
 const std::string kLongTitle(249, 'x');
@@ -38,24 +40,39 @@ const std::string kLongTitle(249, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Cases, CandidateFilterTest,
     ::testing::Values(
-        CandidateCase{"smallest", {"Pogo", "Chrome_WidgetWin_1", {0, 0, 451, 401}}, true},
-        CandidateCase{"width 450", {"Pogo", "Chrome_WidgetWin_1", {0, 0, 450, 800}}, false},
-        CandidateCase{"height 400", {"Pogo", "Chrome_WidgetWin_1", {10, 10, 810, 410}}, false},
-        CandidateCase{"hidden", {"Pogo", "MozillaWindowClass", {0, 0, 800, 600}, false}, false},
+        CandidateCase{"smallest",
+                      {"Pogo", "Chrome_WidgetWin_1", {0, 0, 451, 401}},
+                      CandidateCheck::Candidate},
+        CandidateCase{"width 450",
+                      {"Pogo", "Chrome_WidgetWin_1", {0, 0, 450, 800}},
+                      CandidateCheck::TooSmall},
+        CandidateCase{"height 400",
+                      {"Pogo", "Chrome_WidgetWin_1", {10, 10, 810, 410}},
+                      CandidateCheck::TooSmall},
+        CandidateCase{"hidden",
+                      {"Pogo", "MozillaWindowClass", {0, 0, 800, 600}, false},
+                      CandidateCheck::Hidden},
+        CandidateCase{"minimised",
+                      {"Pogo", "MozillaWindowClass", {0, 0, 800, 600}, true, true},
+                      CandidateCheck::Minimised},
         CandidateCase{
-            "minimised", {"Pogo", "MozillaWindowClass", {0, 0, 800, 600}, true, true}, false},
-        CandidateCase{"untitled", {"", "MozillaWindowClass", {0, 0, 800, 600}}, false},
+            "untitled", {"", "MozillaWindowClass", {0, 0, 800, 600}}, CandidateCheck::NoTitle},
         CandidateCase{"Button after a browser class",
                       {"Pogo", "Chrome_WidgetWin_1Button", {0, 0, 800, 600}},
-                      false},
-        CandidateCase{"dialog", {"Save", "#32770", {0, 0, 800, 600}}, false},
-        CandidateCase{"last skip entry", {"Qt", "Qt5QWindowIcon", {0, 0, 800, 600}}, false},
-        CandidateCase{"case of a skip entry differs", {"Pogo", "button", {0, 0, 800, 600}}, true},
-        CandidateCase{
-            "store", {"Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}}, false},
+                      CandidateCheck::SkippedClass},
+        CandidateCase{"dialog", {"Save", "#32770", {0, 0, 800, 600}}, CandidateCheck::SkippedClass},
+        CandidateCase{"last skip entry",
+                      {"Qt", "Qt5QWindowIcon", {0, 0, 800, 600}},
+                      CandidateCheck::SkippedClass},
+        CandidateCase{"case of a skip entry differs",
+                      {"Pogo", "button", {0, 0, 800, 600}},
+                      CandidateCheck::Candidate},
+        CandidateCase{"store",
+                      {"Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
+                      CandidateCheck::SkippedTitle},
         CandidateCase{"store past the title buffer",
                       {kLongTitle + "Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
-                      true}),
+                      CandidateCheck::Candidate}),
     [](const auto& info) {
         std::string name;
         for (char c : std::string(info.param.what)) {

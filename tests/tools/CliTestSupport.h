@@ -42,12 +42,17 @@ class CliTest : public testing::Test {
         return path;
     }
 
-    // Arguments are fixed test strings and temporary paths without quotes.
-    CliRun Run(const std::string& args) const { return RunProgram(TARNWICK_CLI_PATH, args); }
+    // Arguments are fixed test strings and temporary paths without quotes; `environment`
+    // goes before the program, as in "env -u DISPLAY" or "DISPLAY=:5".
+    CliRun Run(const std::string& args, const std::string& environment = "") const {
+        return RunProgram(TARNWICK_CLI_PATH, args, environment);
+    }
 
-    CliRun RunProgram(const std::string& program, const std::string& args) const {
-        const std::string command = "'" + program + "' " + args + " >'" + (dir / "out").string() +
-                                    "' 2>'" + (dir / "err").string() + "'";
+    CliRun RunProgram(const std::string& program, const std::string& args,
+                      const std::string& environment = "") const {
+        const std::string command = environment + " '" + program + "' " + args + " >'" +
+                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() +
+                                    "'";
         CliRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

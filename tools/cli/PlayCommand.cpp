@@ -5,7 +5,10 @@
 #include <iostream>
 
 #include "game/GameJson.h"
+#include "platform/InterruptSignal.h"
 #include "practice/AutoPlaySession.h"
+#include "practice/DisplayTarget.h"
+#include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -18,35 +21,67 @@ constexpr std::int32_t MaxSpeedMs = 60000;
 constexpr std::int32_t MaxJitter = 255;
 
 const char* const Usage =
-    "usage: tarnwick-cli play [--games N] [--seed S] [--layout NAME] [--speed MS]\n"
-    "                         [--jitter N] [--json]\n"
+    "usage: tarnwick-cli play [--desktop sim] [--games N] [--seed S] [--layout NAME]\n"
+    "                         [--speed MS] [--jitter N] [--json]\n"
+    "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--json]\n"
+    "                         [--table-results FILE]\n"
     "\n"
-    "Plays the practice table with the assistant, end to end through pixels and clicks, on\n"
-    "a simulated desktop with a virtual clock: the table is a browser window beside other\n"
-    "windows, and the assistant finds it, reads it, searches and clicks, game after game.\n"
-    "Prints a line per game and a summary; the same options give the same output, but for\n"
-    "the wall-clock figures (hint times and wall time).\n"
+    "Plays the practice table with the assistant, end to end through pixels and clicks.\n"
+    "On the simulated desktop (sim, the default without a display) the table is a browser\n"
+    "window beside other windows and the clock is virtual: the same options give the same\n"
+    "output, but for the wall-clock figures (hint times and wall time). On the X display\n"
+    "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
+    "example 'tarnwick-table') and plays it for real. Prints a line per game and a summary.\n"
+    "Ctrl+C stops the run between two clicks and prints the summary so far.\n"
     "\n"
+    "  --desktop KIND the desktop to play on: sim or x11\n"
     "  --games N      games to play, 1 to 100000 (default 5)\n"
     "  --seed S       the first deal; game k deals S + k - 1 (default 1)\n"
     "  --layout NAME  columns, pyramid, mixed or alternate (default: by the deal)\n"
     "  --speed MS     the play speed: three worker cycles, 30 to 60000 ms (default 500)\n"
     "  --jitter N     colour noise of the table's picture, 0 to 255 (default 0)\n"
     "  --json         print one JSON object with \"games\" and \"summary\" instead\n"
+    "  --table-results FILE  (x11) the table's results file (tarnwick-table --results):\n"
+    "                 compare the assistant's scores and tokens with the table's records\n"
     "  --help         show this text\n"
     "\n"
     "Exit status 0 when every game was played and every check held, 1 when a check failed\n"
     "(stuck game, click outside the game, counters that differ from the table's), 2 for\n"
-    "bad input.\n";
+    "bad input, 130 when stopped with Ctrl+C.\n";
 
-std::optional<std::string> Parse(const std::vector<std::string>& args, AutoPlayOptions& options,
-                                 bool& json) {
+constexpr int ExitInterrupted = 130;
+
+struct PlayRequest {
+    AutoPlayOptions options;
+    bool json = false;
+    DesktopKind desktop = DefaultDesktopKind();
+    std::optional<std::string> tableResults;
+    bool simulatedOnlyOption = false;  // --seed, --layout or --jitter given
+};
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, PlayRequest& request) {
+    AutoPlayOptions& options = request.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
-            json = true;
+            request.json = true;
             continue;
         }
+        if (arg == "--desktop") {
+            if (auto error = ParseDesktopOption(args, i, "play", request.desktop)) {
+                return error;
+            }
+            continue;
+        }
+        if (arg == "--table-results") {
+            if (i + 1 >= args.size()) {
+                return "play: --table-results needs a file";
+            }
+            request.tableResults = args[++i];
+            continue;
+        }
+        request.simulatedOnlyOption = request.simulatedOnlyOption || arg == "--seed" ||
+                                      arg == "--layout" || arg == "--jitter";
         const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
                                 arg == "--speed" || arg == "--jitter";
         if (!takesValue) {
@@ -76,10 +111,23 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, AutoPlayO
             }
         }
     }
+    if (request.desktop == DesktopKind::X11 && request.simulatedOnlyOption) {
+        return "play: --seed, --layout and --jitter are the table's own on x11 (give them to "
+               "tarnwick-table)";
+    }
+    if (request.desktop == DesktopKind::Simulated && request.tableResults) {
+        return "play: --table-results is for --desktop x11; the simulated table is checked "
+               "anyway";
+    }
     return std::nullopt;
 }
 
 Json GameToJson(const AutoPlayGame& game) {
+    if (!game.tableRecorded) {
+        return Json{{"assistantScore", game.assistantScore},
+                    {"hints", game.hints},
+                    {"hintMsMean", game.hintMsMean}};
+    }
     return Json{{"seed", game.table.seed},
                 {"layout", std::string(TableLayoutName(game.table.layout))},
                 {"won", game.table.cleared},
@@ -93,10 +141,17 @@ Json GameToJson(const AutoPlayGame& game) {
 }
 
 bool ChecksHold(const AutoPlayReport& report, std::int32_t games) {
-    return !report.stuck && report.clicksOutside == 0 &&
+    const bool tableAgrees =
+        !report.tableRecorded ||
+        (report.assistantTokens == report.tableTokens && report.assistantBest == report.tableBest);
+    bool scoresAgree = true;
+    for (const AutoPlayGame& game : report.games) {
+        scoresAgree =
+            scoresAgree && (!game.tableRecorded || game.assistantScore == game.table.score);
+    }
+    return !report.stuck && !report.interrupted && report.clicksOutside == 0 &&
            static_cast<std::int32_t>(report.games.size()) == games &&
-           report.assistantGames == games && report.assistantTokens == report.tableTokens &&
-           report.assistantBest == report.tableBest;
+           report.assistantGames == games && tableAgrees && scoresAgree;
 }
 
 Json SummaryToJson(const AutoPlayReport& report, bool checks) {
@@ -110,7 +165,8 @@ Json SummaryToJson(const AutoPlayReport& report, bool checks) {
                 {"cycles", report.cycles},
                 {"stuck", report.stuck},
                 {"clicksOutside", report.clicksOutside},
-                {"runEnd", RunEndName(report.end)},
+                {"runEnd", report.interrupted ? "interrupted" : RunEndName(report.end)},
+                {"tableRecorded", report.tableRecorded},
                 {"checksHold", checks},
                 {"hintP50Ms", report.hintP50Ms},
                 {"hintP99Ms", report.hintP99Ms},
@@ -119,6 +175,12 @@ Json SummaryToJson(const AutoPlayReport& report, bool checks) {
 }
 
 void PrintGameLine(std::size_t number, const AutoPlayGame& game) {
+    if (!game.tableRecorded) {
+        std::printf("game %zu: score %3d (table not recorded)  hint %.2f ms\n", number,
+                    game.assistantScore, game.hintMsMean);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("game %zu: seed %" PRIu64
                 " %-9s %-4s cleared %2d/%2d  score %3d (table %3d)  "
                 "plays %3d  hint %.2f ms\n",
@@ -135,7 +197,8 @@ void PrintSummary(const AutoPlayReport& report, bool checks) {
                 report.games.size(), report.wins, report.assistantTokens, report.tableTokens,
                 report.assistantBest, report.tableBest, report.cycles, report.stuck ? "yes" : "no",
                 report.clicksOutside, report.hintP50Ms, report.hintP99Ms,
-                report.virtualMs / 60000.0, report.wallMs / 1000.0, RunEndName(report.end),
+                report.virtualMs / 60000.0, report.wallMs / 1000.0,
+                report.interrupted ? "interrupted" : RunEndName(report.end),
                 checks ? "hold" : "FAILED");
 }
 
@@ -148,18 +211,43 @@ int RunPlayCommand(const std::vector<std::string>& args) {
             return ExitOk;
         }
     }
-    AutoPlayOptions options;
-    bool json = false;
-    if (const auto fault = Parse(args, options, json)) {
+    PlayRequest request;
+    if (const auto fault = Parse(args, request)) {
         return ReportBadInput(*fault);
     }
+    const AutoPlayOptions& options = request.options;
+    const bool json = request.json;
     std::size_t played = 0;
-    const AutoPlayReport report = RunAutoPlay(options, [&](const AutoPlayGame& game) {
+    const auto onGame = [&](const AutoPlayGame& game) {
         ++played;
         if (!json) {
             PrintGameLine(played, game);
         }
-    });
+    };
+    AutoPlayReport report;
+    if (request.desktop == DesktopKind::Simulated) {
+        report = RunAutoPlay(options, onGame);
+    } else {
+        std::string error;
+        const std::unique_ptr<CommandDesktop> display =
+            CommandDesktop::Open(request.desktop, error);
+        if (!display) {
+            std::cerr << "tarnwick-cli: play: " << error << '\n';
+            return ExitFailure;
+        }
+        InterruptSignal::Install();
+        DisplayTarget target(display->Get(), request.tableResults,
+                             [] { return InterruptSignal::Requested(); });
+        report = RunAutoPlayOn(target, options, onGame);
+        InterruptSignal::Uninstall();
+        if (const std::string failure = display->Failure(); !failure.empty()) {
+            std::cerr << "tarnwick-cli: play: " << failure << '\n';
+        }
+        if (report.games.empty() && report.end == RunEnd::None && !report.interrupted) {
+            std::cerr << "tarnwick-cli: play: no game found on the display (is the table open? "
+                         "try 'tarnwick-cli windows')\n";
+        }
+    }
     const bool checks = ChecksHold(report, options.games);
     if (json) {
         Json games = Json::array();
@@ -170,6 +258,9 @@ int RunPlayCommand(const std::vector<std::string>& args) {
                   << '\n';
     } else {
         PrintSummary(report, checks);
+    }
+    if (report.interrupted) {
+        return ExitInterrupted;
     }
     return checks ? ExitOk : ExitFailure;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/cli/BaselinesCommand.h"
+#include "tools/cli/CaptureCommand.h"
 #include "tools/cli/GlyphTableCommand.h"
 #include "tools/cli/PanelCommand.h"
 #include "tools/cli/PlayCommand.h"
@@ -11,6 +12,7 @@
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/WindowsCommand.h"
 
 namespace tarnwick {
 namespace {
@@ -26,6 +28,9 @@ const SubCommand SubCommands[] = {
     {"panel", "draw the assistant's hint panel for a position as a BMP", RunPanelCommand},
     {"glyph-table", "print the text reader's glyph signatures of the table's score digits",
      RunGlyphTableCommand},
+    {"windows", "list the desktop's windows and whether each could hold the game",
+     RunWindowsCommand},
+    {"capture", "save a screenshot of the display or a part of it as a BMP", RunCaptureCommand},
 };
 
 void PrintHelp() {

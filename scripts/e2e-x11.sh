@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# End-to-end on a real X display: starts a private Xvfb (1920x1080x24, on a display number
+# it picks among the free ones), optionally openbox, the practice table in its window
+# (tarnwick-table) and the assistant's live play, which compares its own reading of every
+# score and of the tokens with the table's results file. Every process it starts is ended
+# by its process id on every way out (success, failure, Ctrl+C).
+#
+#   scripts/e2e-x11.sh [--wm openbox|none] [--games N] [--build DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+wm=openbox
+games=3
+build=build/release
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --wm) wm="$2"; shift 2 ;;
+        --games) games="$2"; shift 2 ;;
+        --build) build="$2"; shift 2 ;;
+        *) echo "e2e-x11: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+case "$wm" in openbox|none) ;; *) echo "e2e-x11: --wm must be openbox or none" >&2; exit 2 ;; esac
+
+cli="$build/tarnwick-cli"
+table="$build/tarnwick-table"
+if [ ! -x "$cli" ]; then
+    echo "e2e-x11: $cli is not built" >&2
+    exit 2
+fi
+if [ ! -x "$table" ]; then
+    echo "e2e-x11 ($wm): SKIPPED: $table is not built (the practice table's window)"
+    exit 0
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    # The table and the manager first, then the server they draw on.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[$i]}" 2>/dev/null || true
+        wait "${pids[$i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb writes the display number it took to descriptor 3 once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "e2e-x11: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+
+if [ "$wm" = openbox ]; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+"$table" --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
+pids+=($!)
+
+echo "e2e-x11 ($wm): display $DISPLAY, playing $games games live"
+status=0
+"$cli" play --desktop x11 --games "$games" --speed 200 --table-results "$work/results.jsonl" ||
+    status=$?
+if [ "$status" -eq 0 ]; then
+    echo "e2e-x11 ($wm): PASSED"
+else
+    echo "e2e-x11 ($wm): FAILED (play exit status $status); the table's results:" >&2
+    cat "$work/results.jsonl" >&2 2>/dev/null || true
+fi
+exit "$status"

@@ -1,0 +1,33 @@
+#include "platform/InterruptSignal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace tarnwick {
+namespace {
+
+TEST(InterruptSignalTest, TheFirstSignalOnlyRaisesTheFlag) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        InterruptSignal::Install();
+        EXPECT_FALSE(InterruptSignal::Requested());
+        std::raise(signal);  // the test process goes on: the handler took it
+        EXPECT_TRUE(InterruptSignal::Requested());
+        InterruptSignal::Uninstall();
+        EXPECT_FALSE(InterruptSignal::Requested());
+    }
+}
+
+TEST(InterruptSignalDeathTest, ASecondSignalEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            InterruptSignal::Install();
+            std::raise(SIGINT);
+            std::raise(SIGINT);
+        },
+        testing::KilledBySignal(SIGINT), "");
+}
+
+}  // namespace
+}  // namespace tarnwick

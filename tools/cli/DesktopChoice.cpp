@@ -1,0 +1,83 @@
+#include "tools/cli/DesktopChoice.h"
+
+#include <cstdlib>
+
+#include "table/PracticeScene.h"
+
+#ifdef TARNWICK_HAVE_X11
+#include "platform/x11/X11Desktop.h"
+#endif
+
+namespace tarnwick {
+
+namespace {
+
+class SimulatedCommandDesktop final : public CommandDesktop {
+  public:
+    SimulatedCommandDesktop() : scene(TableSettings{}, PageOptions{}) {}
+    Desktop& Get() override { return scene.desktop; }
+    std::string Failure() const override { return {}; }
+
+  private:
+    PracticeScene scene;
+};
+
+#ifdef TARNWICK_HAVE_X11
+class X11CommandDesktop final : public CommandDesktop {
+  public:
+    explicit X11CommandDesktop(std::unique_ptr<X11Desktop> opened) : desktop(std::move(opened)) {}
+    Desktop& Get() override { return *desktop; }
+    std::string Failure() const override { return desktop->Failure(); }
+
+  private:
+    std::unique_ptr<X11Desktop> desktop;
+};
+#endif
+
+}  // namespace
+
+std::optional<DesktopKind> DesktopKindFromName(const std::string& name) {
+    if (name == "sim") {
+        return DesktopKind::Simulated;
+    }
+    if (name == "x11") {
+        return DesktopKind::X11;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& args, std::size_t& i,
+                                              const std::string& command, DesktopKind& kind) {
+    if (i + 1 >= args.size()) {
+        return command + ": --desktop needs a value (sim or x11)";
+    }
+    const std::optional<DesktopKind> named = DesktopKindFromName(args[++i]);
+    if (!named) {
+        return command + ": --desktop must be sim or x11";
+    }
+    kind = *named;
+    return std::nullopt;
+}
+
+DesktopKind DefaultDesktopKind() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && display[0] != '\0' ? DesktopKind::X11 : DesktopKind::Simulated;
+}
+
+std::unique_ptr<CommandDesktop> CommandDesktop::Open(DesktopKind kind, std::string& error) {
+    if (kind == DesktopKind::Simulated) {
+        return std::make_unique<SimulatedCommandDesktop>();
+    }
+#ifdef TARNWICK_HAVE_X11
+    std::unique_ptr<X11Desktop> desktop = X11Desktop::Open({}, error);
+    if (!desktop) {
+        return nullptr;
+    }
+    return std::make_unique<X11CommandDesktop>(std::move(desktop));
+#else
+    error = "this build has no X11 support (configure with TARNWICK_X11=ON)";
+    return nullptr;
+#endif
+}
+
+}  // namespace tarnwick
