@@ -51,8 +51,7 @@ class CliTest : public testing::Test {
     CliRun RunProgram(const std::string& program, const std::string& args,
                       const std::string& environment = "") const {
         const std::string command = environment + " '" + program + "' " + args + " >'" +
-                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() +
-                                    "'";
+                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
         CliRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
