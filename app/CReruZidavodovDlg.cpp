@@ -31,6 +31,9 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
       skin(ResourcePixmap(BitmapIds::PanelSkin)) {
     options.LoadOptions(CConfig(iniPath));
     setWindowTitle(AppTexts::Caption);
+    // A fixed-size window: caption, window menu, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     panel = new HintPanelWidget(board, this);

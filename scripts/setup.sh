@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build clang-format
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev zlib1g-dev qt6-base-dev fonts-liberation
+    xvfb x11-utils openbox xdotool imagemagick
 )
 
 missing=()
