@@ -26,6 +26,7 @@ inline constexpr std::chrono::milliseconds RunWatchPeriod{5000};
 // The window's fixed texts.
 namespace AppTexts {
 inline constexpr const char* Caption = "Tarnwick 2.2 - Pogo Version";
+inline constexpr const char* OptionsItem = "&Program options...";
 inline constexpr const char* AboutItem = "&About Tarnwick...";
 inline constexpr const char* Collapse = "Collapse";
 inline constexpr const char* Expand = "Expand";

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/AppIds.h"
+#include "app/COptionsDlg.h"
 #include "app/DialogSizing.h"
 #include "app/PixelImage.h"
 #include "app/QtPanelTextPainter.h"
@@ -154,6 +155,19 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
     board.showMarkers = options.AlwaysHint != 0;
 }
 
+void CReruZidavodovDlg::OpenOptions() {
+    COptionsDlg dialog(options, iniPath, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        AcceptOptions(dialog.Options());
+    }
+}
+
+void CReruZidavodovDlg::AcceptOptions(const ProgramOptions& edited) {
+    options = edited;
+    options.SaveOptions(CConfig(iniPath));
+    ApplySettings(false);
+}
+
 void CReruZidavodovDlg::RefreshDisplay() {
     panel->update();
     SetStatusText(0, board.StatusText());
@@ -244,8 +258,10 @@ void CReruZidavodovDlg::paintEvent(QPaintEvent*) {
 }
 
 void CReruZidavodovDlg::contextMenuEvent(QContextMenuEvent* event) {
-    // The window manager's own menu cannot take items, so the About item lives here.
+    // The window manager's own menu cannot take items, so Options and About live here.
     QMenu menu(this);
+    menu.addAction(AppTexts::OptionsItem, this, &CReruZidavodovDlg::OpenOptions);
+    menu.addSeparator();
     menu.addAction(AppTexts::AboutItem, this, &CReruZidavodovDlg::ShowAbout);
     menu.exec(event->globalPos());
 }

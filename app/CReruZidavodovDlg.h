@@ -35,6 +35,10 @@ class CReruZidavodovDlg final : public QWidget {
     void CollapseExpand();
     // Makes the settings record take effect; `atStartUp` also plays the start-up sound.
     void ApplySettings(bool atStartUp);
+    // Opens the Options dialog; OK saves and applies what it edited.
+    void OpenOptions();
+    // Takes options edited in the Options dialog: saves them and makes them take effect.
+    void AcceptOptions(const ProgramOptions& edited);
     // Repaints the panel and copies the board's status to pane 0.
     void RefreshDisplay();
     // One tick of the buttons timer: enables the buttons and keeps the hint current.
