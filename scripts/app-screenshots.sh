@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots of the assistant's window, expanded and collapsed, on a
-# private Xvfb display with openbox, and writes them to docs/screenshots/. Every process it
-# starts is ended by its id on every exit path.
+# Takes the README's screenshots of the assistant's window, expanded and collapsed, and of
+# its Options dialog, on a private Xvfb display with openbox, and writes them to
+# docs/screenshots/. Every process it starts is ended by its id on every exit path.
 # Usage: scripts/app-screenshots.sh [build/release]
 set -euo pipefail
 
@@ -61,5 +61,19 @@ shot main-expanded.png
 xdotool mousemove --window "$window" 165 284 click 1
 sleep 1
 shot main-collapsed.png
+# Options: the first item of the context menu of the (collapsed) window's status strip.
+xdotool mousemove --window "$window" 20 80 click 3
+sleep 0.5
+xdotool key Down Return
+options=""
+for _ in $(seq 50); do
+    options="$(xdotool search --name '^Program Options$' 2>/dev/null | head -n1 || true)"
+    [ -n "$options" ] && break
+    sleep 0.1
+done
+[ -n "$options" ] || { echo "app-screenshots: the Options dialog did not open" >&2; exit 1; }
+sleep 0.5
+import -frame -window "$options" "$out/options.png"
+xdotool key Escape
 grep -c EXPANDED=0 "$work/ReruZidavodov.ini" >/dev/null || { echo "app-screenshots: Collapse did not write the setting" >&2; exit 1; }
-echo "app-screenshots: wrote $out/main-expanded.png and $out/main-collapsed.png"
+echo "app-screenshots: wrote main-expanded.png, main-collapsed.png and options.png in $out"
