@@ -43,11 +43,13 @@ pids+=($!)
 
 window=""
 for _ in $(seq 100); do
-    window="$(xdotool search --name 'Tarnwick 2.2' 2>/dev/null | head -n1 || true)"
+    window="$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' 2>/dev/null | head -n1 || true)"
     [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || { echo "app-screenshots: the window did not appear" >&2; cat "$work/tarnwick.log" >&2; exit 1; }
+size="$(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w "x" h}')"
+[ "$size" = "227x328" ] || { echo "app-screenshots: the window is $size, not 227x328" >&2; exit 1; }
 xdotool windowmove "$window" 40 40
 sleep 3  # the buttons timer finds the table and shows the hint
 
