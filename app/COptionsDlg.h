@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+
+#include "settings/ProgramOptions.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace tarnwick {
+
+// The Program Options dialog: edits a copy of the options; the caller takes the copy back,
+// saves and applies it only when the dialog ends with OK.
+class COptionsDlg final : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `iniPath` is where the hand-set PlaySpeedMin is read, at every use.
+    COptionsDlg(const ProgramOptions& options, std::filesystem::path iniPath, QWidget* parent);
+
+    const ProgramOptions& Options() const { return options; }
+
+    // The controls, for tests.
+    QCheckBox* alwaysOnTop;
+    QCheckBox* alwaysHint;
+    QCheckBox* minimizeToTray;
+    QCheckBox* alwaysPlayAgain;
+    QComboBox* playTime;
+    QCheckBox* playSoundStartup;
+    QLineEdit* soundFile;
+    QPushButton* playButton;
+    QPushButton* browseButton;
+    QGroupBox* speedBox;
+    QSlider* speed;
+    QPushButton* defaultButton;
+
+    void accept() override;
+    void RestoreDefaults();
+
+  private:
+    void ToControls();
+    void FromControls();
+    void ShowSpeed(int position);
+    void UpdateEnabled();
+    void TestSound();
+    void Browse();
+    int PlaySpeedMin() const;
+
+    ProgramOptions options;
+    std::filesystem::path iniPath;
+};
+
+}  // namespace tarnwick

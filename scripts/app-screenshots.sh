@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the assistant's window, expanded and collapsed, and of
+# its Options dialog, on a private Xvfb display with openbox, and writes them to
+# docs/screenshots/. Every process it starts is ended by its id on every exit path.
+# Usage: scripts/app-screenshots.sh [build/release]
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build/release}"
+out="$root/docs/screenshots"
+work="$(mktemp -d)"
+pids=()
+
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=""
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "$display" ] || { echo "app-screenshots: no free display number" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+printf '[OPTIONS]\nAlwaysHint=1\nAlwaysOnTop=0\n' >"$work/ReruZidavodov.ini"
+"$build/tarnwick" --config "$work/ReruZidavodov.ini" --no-ticker >"$work/tarnwick.log" 2>&1 &
+pids+=($!)
+
+window=""
+for _ in $(seq 100); do
+    window="$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "app-screenshots: the window did not appear" >&2; cat "$work/tarnwick.log" >&2; exit 1; }
+size="$(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w "x" h}')"
+[ "$size" = "227x328" ] || { echo "app-screenshots: the window is $size, not 227x328" >&2; exit 1; }
+xdotool windowmove "$window" 40 40
+sleep 3  # the buttons timer finds the table and shows the hint
+
+mkdir -p "$out"
+shot() {
+    # The window with its frame (-frame takes the window manager's frame around it).
+    import -frame -window "$window" "$out/$1"
+}
+shot main-expanded.png
+# Collapse: the button's top-left is at (120, 270) in the window's client area.
+xdotool mousemove --window "$window" 165 284 click 1
+sleep 1
+shot main-collapsed.png
+# Options: the first item of the context menu of the (collapsed) window's status strip.
+xdotool mousemove --window "$window" 20 80 click 3
+sleep 0.5
+xdotool key Down Return
+options=""
+for _ in $(seq 50); do
+    options="$(xdotool search --name '^Program Options$' 2>/dev/null | head -n1 || true)"
+    [ -n "$options" ] && break
+    sleep 0.1
+done
+[ -n "$options" ] || { echo "app-screenshots: the Options dialog did not open" >&2; exit 1; }
+sleep 0.5
+import -frame -window "$options" "$out/options.png"
+xdotool key Escape
+grep -c EXPANDED=0 "$work/ReruZidavodov.ini" >/dev/null || { echo "app-screenshots: Collapse did not write the setting" >&2; exit 1; }
+echo "app-screenshots: wrote main-expanded.png, main-collapsed.png and options.png in $out"

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "app/AppCommandLine.h"
+#include "app/DialogSizing.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(DialogSizingTest, StretchesTheSkinByTheScreensDpi) {
+    struct Case {
+        int dpi;
+        Size expected;
+    };
+    const Size skin = {227, 328};
+    for (const Case& c : {Case{96, skin}, Case{72, skin}, Case{97, {233, 387}},
+                          Case{120, {233, 387}}, Case{121, {233, 396}}, Case{144, {233, 396}},
+                          Case{145, {233, 455}}, Case{192, {233, 455}}}) {
+        EXPECT_EQ(DialogSizeForDpi(skin, c.dpi), c.expected) << "dpi " << c.dpi;
+    }
+    // The mean of the two axes is taken in integers.
+    EXPECT_EQ(MeanDpi(120, 121), 120);
+    EXPECT_EQ(MeanDpi(96, 97), 96);
+}
+
+TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
+    const auto parsed = ParseAppCommandLine({"--config", "/tmp/x.ini", "--no-ticker"});
+    const auto* options = std::get_if<AppCommandLine>(&parsed);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->configFile, "/tmp/x.ini");
+    EXPECT_TRUE(options->noTicker);
+    EXPECT_FALSE(options->help);
+
+    const auto help = ParseAppCommandLine({"--help"});
+    ASSERT_NE(std::get_if<AppCommandLine>(&help), nullptr);
+    EXPECT_TRUE(std::get<AppCommandLine>(help).help);
+
+    for (const auto& bad : std::vector<std::vector<std::string_view>>{
+             {"--config"}, {"--config", ""}, {"--verbose"}, {"game.ini"}}) {
+        const auto result = ParseAppCommandLine(bad);
+        const auto* error = std::get_if<std::string>(&result);
+        ASSERT_NE(error, nullptr) << bad.front();
+        EXPECT_EQ(error->find('\n'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
