@@ -22,13 +22,13 @@ PixelBuffer Capture() {
 
 std::vector<std::uint8_t> BmpOf(const PixelBuffer& picture, std::uint16_t bits,
                                 std::uint32_t compression, std::vector<std::uint32_t> masks) {
-    test::BmpSpec spec;
-    spec.bits = bits;
-    spec.compression = compression;
-    spec.width = picture.width;
-    spec.height = picture.height;
-    spec.masks = masks;
-    spec.pixelData = test::PackedRows(
+    test::BmpRecipe recipe;
+    recipe.bits = bits;
+    recipe.compression = compression;
+    recipe.width = picture.width;
+    recipe.height = picture.height;
+    recipe.masks = masks;
+    recipe.pixelData = test::PackedRows(
         picture.width, picture.height, bits, false, [&picture, bits, &masks](int x, int y) {
             const std::uint8_t* pixel = picture.Row(y) + 4 * x;
             if (bits == 16) {  // 565
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> BmpOf(const PixelBuffer& picture, std::uint16_t bits,
             return std::uint32_t{pixel[0]} | std::uint32_t{pixel[1]} << 8 |
                    std::uint32_t{pixel[2]} << 16;
         });
-    return test::BmpFile(spec);
+    return test::BmpFile(recipe);
 }
 
 // Decoding a 570 x 380 capture: 0 BMP of 24 bits, 1 BMP of 32 bits, 2 BMP of 16 bits (565

@@ -10,7 +10,7 @@ namespace tarnwick::test {
 
 // BMP files of every kind, written out by hand from the format's description rather than
 // by any code under test.
-struct BmpSpec {
+struct BmpRecipe {
     std::uint32_t headerSize = 40;  // 12 (OS/2), 40, 52, 56, 108 or 124
     std::uint16_t bits = 24;
     std::uint32_t compression = 0;
@@ -22,47 +22,47 @@ struct BmpSpec {
     std::vector<std::uint8_t> pixelData;  // the rows (or the run-length data) as stored
 };
 
-inline std::vector<std::uint8_t> BmpFile(const BmpSpec& spec) {
-    std::vector<std::uint8_t> file(14 + spec.headerSize, 0);
+inline std::vector<std::uint8_t> BmpFile(const BmpRecipe& recipe) {
+    std::vector<std::uint8_t> file(14 + recipe.headerSize, 0);
     auto put = [&file](std::size_t at, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
             file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
         }
     };
-    if (spec.headerSize == 12) {
-        put(18, static_cast<std::uint32_t>(spec.width), 2);
-        put(20, static_cast<std::uint32_t>(spec.height), 2);
+    if (recipe.headerSize == 12) {
+        put(18, static_cast<std::uint32_t>(recipe.width), 2);
+        put(20, static_cast<std::uint32_t>(recipe.height), 2);
         put(22, 1, 2);
-        put(24, spec.bits, 2);
+        put(24, recipe.bits, 2);
     } else {
-        put(18, static_cast<std::uint32_t>(spec.width), 4);
-        put(22, static_cast<std::uint32_t>(spec.height), 4);
+        put(18, static_cast<std::uint32_t>(recipe.width), 4);
+        put(22, static_cast<std::uint32_t>(recipe.height), 4);
         put(26, 1, 2);
-        put(28, spec.bits, 2);
-        put(30, spec.compression, 4);
-        put(34, static_cast<std::uint32_t>(spec.pixelData.size()), 4);
-        if (spec.paletteCountInHeader) {
-            put(46, static_cast<std::uint32_t>(spec.palette.size()), 4);
+        put(28, recipe.bits, 2);
+        put(30, recipe.compression, 4);
+        put(34, static_cast<std::uint32_t>(recipe.pixelData.size()), 4);
+        if (recipe.paletteCountInHeader) {
+            put(46, static_cast<std::uint32_t>(recipe.palette.size()), 4);
         }
     }
-    put(14, spec.headerSize, 4);
+    put(14, recipe.headerSize, 4);
     // Masks live in the header from its 52-byte version on, else right after it.
-    for (std::size_t i = 0; i < spec.masks.size(); ++i) {
+    for (std::size_t i = 0; i < recipe.masks.size(); ++i) {
         if (14 + 40 + 4 * i >= file.size()) {
             file.resize(14 + 40 + 4 * (i + 1), 0);
         }
-        put(14 + 40 + 4 * i, spec.masks[i], 4);
+        put(14 + 40 + 4 * i, recipe.masks[i], 4);
     }
-    for (const COLORREF colour : spec.palette) {
+    for (const COLORREF colour : recipe.palette) {
         file.push_back(BlueOf(colour));
         file.push_back(GreenOf(colour));
         file.push_back(RedOf(colour));
-        if (spec.headerSize != 12) {
+        if (recipe.headerSize != 12) {
             file.push_back(0);
         }
     }
     put(10, static_cast<std::uint32_t>(file.size()), 4);
-    file.insert(file.end(), spec.pixelData.begin(), spec.pixelData.end());
+    file.insert(file.end(), recipe.pixelData.begin(), recipe.pixelData.end());
     put(0, 0x4D42, 2);
     put(2, static_cast<std::uint32_t>(file.size()), 4);
     return file;

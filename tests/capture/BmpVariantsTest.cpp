@@ -12,7 +12,7 @@ namespace tarnwick {
 namespace {
 
 using test::BmpFile;
-using test::BmpSpec;
+using test::BmpRecipe;
 using test::PackedRows;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -49,38 +49,39 @@ void ExpectPixels(const CxImage& image, std::int32_t width, std::int32_t rows, E
     }
 }
 
-BmpSpec Indexed(std::uint32_t headerSize, std::uint16_t bits, std::size_t colours,
-                bool topDown = false) {
-    BmpSpec spec;
-    spec.headerSize = headerSize;
-    spec.bits = bits;
-    spec.width = kWidth;
-    spec.height = topDown ? -kRows : kRows;
-    spec.palette.assign(kColours.begin(), kColours.begin() + static_cast<std::ptrdiff_t>(colours));
-    spec.pixelData = PackedRows(kWidth, kRows, bits, topDown,
-                                [colours](int x, int y) { return IndexAt(x, y, colours); });
-    return spec;
+BmpRecipe Indexed(std::uint32_t headerSize, std::uint16_t bits, std::size_t colours,
+                  bool topDown = false) {
+    BmpRecipe recipe;
+    recipe.headerSize = headerSize;
+    recipe.bits = bits;
+    recipe.width = kWidth;
+    recipe.height = topDown ? -kRows : kRows;
+    recipe.palette.assign(kColours.begin(),
+                          kColours.begin() + static_cast<std::ptrdiff_t>(colours));
+    recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown,
+                                  [colours](int x, int y) { return IndexAt(x, y, colours); });
+    return recipe;
 }
 
 // Pixels as words cut by masks (red, green, blue); the masks are written to the file only
 // for the bit-field compressions.
-BmpSpec Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t compression,
-               std::vector<std::uint32_t> masks, bool topDown = false) {
-    BmpSpec spec;
-    spec.headerSize = headerSize;
-    spec.bits = bits;
-    spec.compression = compression;
-    spec.width = kWidth;
-    spec.height = topDown ? -kRows : kRows;
-    spec.pixelData = PackedRows(kWidth, kRows, bits, topDown, [&masks](int x, int y) {
+BmpRecipe Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t compression,
+                 std::vector<std::uint32_t> masks, bool topDown = false) {
+    BmpRecipe recipe;
+    recipe.headerSize = headerSize;
+    recipe.bits = bits;
+    recipe.compression = compression;
+    recipe.width = kWidth;
+    recipe.height = topDown ? -kRows : kRows;
+    recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown, [&masks](int x, int y) {
         const COLORREF colour = kColours[IndexAt(x, y, kColours.size())];
         return (RedOf(colour) != 0 ? masks[0] : 0) | (GreenOf(colour) != 0 ? masks[1] : 0) |
                (BlueOf(colour) != 0 ? masks[2] : 0);
     });
     if (compression != 0) {
-        spec.masks = std::move(masks);
+        recipe.masks = std::move(masks);
     }
-    return spec;
+    return recipe;
 }
 
 TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
@@ -90,13 +91,13 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
     const std::vector<std::uint32_t> kRgba = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
     struct Case {
         std::string name;
-        BmpSpec spec;
+        BmpRecipe recipe;
         std::size_t colours;  // of kColours in the picture
     };
-    BmpSpec fullTable = Indexed(40, 8, 8);
+    BmpRecipe fullTable = Indexed(40, 8, 8);
     fullTable.paletteCountInHeader = false;  // 256 entries, only the first 8 used
     fullTable.palette.resize(256, MakeColour(9, 9, 9));
-    BmpSpec osTwo = Indexed(12, 8, 8);
+    BmpRecipe osTwo = Indexed(12, 8, 8);
     osTwo.palette.resize(256, 0);  // the OS/2 header has no count: always the full table
     const Case cases[] = {
         {"1 bit", Indexed(40, 1, 2), 2},
@@ -120,7 +121,7 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CxImageBMP image;
-        ASSERT_TRUE(image.Decode(BmpFile(c.spec))) << image.LastError();
+        ASSERT_TRUE(image.Decode(BmpFile(c.recipe))) << image.LastError();
         ExpectPixels(image, kWidth, kRows,
                      [&c](int x, int y) { return kColours[IndexAt(x, y, c.colours)]; });
     }
@@ -142,16 +143,16 @@ TEST(BmpVariantsTest, ChannelsOfFewerBitsAreScaledToTheFullRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        BmpSpec spec;
-        spec.bits = 16;
-        spec.compression = kBitFields;
-        spec.width = 1;
-        spec.height = 1;
-        spec.masks = c.masks;
-        spec.pixelData = {static_cast<std::uint8_t>(c.word), static_cast<std::uint8_t>(c.word >> 8),
-                          0, 0};
+        BmpRecipe recipe;
+        recipe.bits = 16;
+        recipe.compression = kBitFields;
+        recipe.width = 1;
+        recipe.height = 1;
+        recipe.masks = c.masks;
+        recipe.pixelData = {static_cast<std::uint8_t>(c.word),
+                            static_cast<std::uint8_t>(c.word >> 8), 0, 0};
         CxImageBMP image;
-        ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
+        ASSERT_TRUE(image.Decode(BmpFile(recipe))) << image.LastError();
         ExpectPixels(image, 1, 1, [&c](int, int) { return c.colour; });
     }
 }
@@ -192,16 +193,16 @@ TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
                                            MakeColour(0, 255, 0), MakeColour(0, 0, 255)};
     for (const RleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        BmpSpec spec;
-        spec.bits = c.compression == kRle8 ? 8 : 4;
-        spec.compression = c.compression;
-        spec.width = c.width;
-        spec.height = static_cast<std::int32_t>(c.picture.size());
-        spec.palette = palette;
-        spec.pixelData = c.data;
+        BmpRecipe recipe;
+        recipe.bits = c.compression == kRle8 ? 8 : 4;
+        recipe.compression = c.compression;
+        recipe.width = c.width;
+        recipe.height = static_cast<std::int32_t>(c.picture.size());
+        recipe.palette = palette;
+        recipe.pixelData = c.data;
         CxImageBMP image;
-        ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
-        ExpectPixels(image, c.width, spec.height, [&](int x, int y) {
+        ASSERT_TRUE(image.Decode(BmpFile(recipe))) << image.LastError();
+        ExpectPixels(image, c.width, recipe.height, [&](int x, int y) {
             const char letter = c.picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             return letter == '.' ? MakeColour(0, 0, 0) : palette[std::string("KRGB").find(letter)];
         });
@@ -230,15 +231,15 @@ TEST(BmpVariantsTest, DamagedRunLengthDataIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BmpSpec spec;
-        spec.bits = 8;
-        spec.compression = kRle8;
-        spec.width = 4;
-        spec.height = c.height;
-        spec.palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0)};
-        spec.pixelData = c.data;
+        BmpRecipe recipe;
+        recipe.bits = 8;
+        recipe.compression = kRle8;
+        recipe.width = 4;
+        recipe.height = c.height;
+        recipe.palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0)};
+        recipe.pixelData = c.data;
         CxImageBMP image;
-        EXPECT_FALSE(image.Decode(BmpFile(spec)));
+        EXPECT_FALSE(image.Decode(BmpFile(recipe)));
         EXPECT_EQ(image.LastError(), c.error);
         EXPECT_FALSE(image.IsValid());
     }
@@ -246,10 +247,10 @@ TEST(BmpVariantsTest, DamagedRunLengthDataIsRefused) {
 
 TEST(BmpVariantsTest, IndicesBeyondTheColourTableAreBlack) {
     // Two entries, but the 4-bit rows use index 7: damaged, still drawn, never read beyond.
-    BmpSpec spec = Indexed(40, 4, 8);
-    spec.palette.resize(2);
+    BmpRecipe recipe = Indexed(40, 4, 8);
+    recipe.palette.resize(2);
     CxImageBMP image;
-    ASSERT_TRUE(image.Decode(BmpFile(spec))) << image.LastError();
+    ASSERT_TRUE(image.Decode(BmpFile(recipe))) << image.LastError();
     ExpectPixels(image, kWidth, kRows, [](int x, int y) {
         const std::uint32_t index = IndexAt(x, y, 8);
         return index < 2 ? kColours[index] : MakeColour(0, 0, 0);

@@ -30,16 +30,16 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 
 // An 8-bit BMP of PatternColour's first row of colours: x within the colour table.
 Bytes PaletteBmp(std::int32_t width, std::int32_t height) {
-    test::BmpSpec spec;
-    spec.bits = 8;
-    spec.width = width;
-    spec.height = height;
+    test::BmpRecipe recipe;
+    recipe.bits = 8;
+    recipe.width = width;
+    recipe.height = height;
     for (std::int32_t x = 0; x < width; ++x) {
-        spec.palette.push_back(PatternColour(x, 0));
+        recipe.palette.push_back(PatternColour(x, 0));
     }
-    spec.pixelData = test::PackedRows(width, height, 8, false,
-                                      [](int x, int) { return static_cast<std::uint32_t>(x); });
-    return test::BmpFile(spec);
+    recipe.pixelData = test::PackedRows(width, height, 8, false,
+                                        [](int x, int) { return static_cast<std::uint32_t>(x); });
+    return test::BmpFile(recipe);
 }
 
 class PictureFileTest : public testing::Test {
@@ -103,17 +103,17 @@ TEST_F(PictureFileTest, TheOverrideFolderTakesPngAndEveryBmp) {
 // accepted up to the bounds (the data cannot tell how many pixels it skips), so some rounds
 // allocate large pictures: the round count keeps the run at a few seconds.
 TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
-    test::BmpSpec rle;
+    test::BmpRecipe rle;
     rle.bits = 8;
     rle.compression = 1;
     rle.width = 6;
     rle.height = 3;
     rle.palette = {0, 0xFF, 0xFF00};
     rle.pixelData = {3, 1, 0, 3, 2, 1, 2, 0, 0, 0, 2, 2, 0, 2, 2, 0, 2, 1, 0, 0, 8, 1, 0, 1};
-    test::BmpSpec rle4 = rle;
+    test::BmpRecipe rle4 = rle;
     rle4.bits = 4;
     rle4.compression = 2;
-    test::BmpSpec masked;
+    test::BmpRecipe masked;
     masked.headerSize = 124;
     masked.bits = 16;
     masked.compression = 3;
@@ -122,7 +122,7 @@ TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
     masked.masks = {0xF800, 0x07E0, 0x001F};
     masked.pixelData =
         test::PackedRows(5, 3, 16, true, [](int x, int y) { return x * 4099u + y * 77u; });
-    test::PngSpec interlaced;
+    test::PngRecipe interlaced;
     interlaced.width = 9;
     interlaced.height = 7;
     interlaced.colourType = 3;

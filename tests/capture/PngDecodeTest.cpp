@@ -13,7 +13,7 @@ namespace tarnwick {
 namespace {
 
 using test::PngFile;
-using test::PngSpec;
+using test::PngRecipe;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::vector<COLORREF> kColours = {MakeColour(0, 0, 0),     MakeColour(255, 255, 255),
@@ -31,17 +31,17 @@ std::uint8_t ByteAt(std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
 std::uint32_t IndexAt(std::uint32_t x, std::uint32_t y) {
     return (x + 3 * y) % 8;
 }
-PngSpec Spec(std::uint8_t bitDepth, std::uint8_t colourType, bool interlaced = false,
-             Bytes palette = {}, Bytes gamma = {}) {
-    PngSpec spec;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.bitDepth = bitDepth;
-    spec.colourType = colourType;
-    spec.interlaced = interlaced;
-    spec.palette = std::move(palette);
-    spec.gamma = std::move(gamma);
-    return spec;
+PngRecipe Recipe(std::uint8_t bitDepth, std::uint8_t colourType, bool interlaced = false,
+                 Bytes palette = {}, Bytes gamma = {}) {
+    PngRecipe recipe;
+    recipe.width = kWidth;
+    recipe.height = kHeight;
+    recipe.bitDepth = bitDepth;
+    recipe.colourType = colourType;
+    recipe.interlaced = interlaced;
+    recipe.palette = std::move(palette);
+    recipe.gamma = std::move(gamma);
+    return recipe;
 }
 
 void ExpectPixels(const CxImage& image, const std::function<COLORREF(int, int)>& expected) {
@@ -58,7 +58,7 @@ void ExpectPixels(const CxImage& image, const std::function<COLORREF(int, int)>&
 
 struct Case {
     std::string name;
-    PngSpec spec;
+    PngRecipe recipe;
     std::function<std::uint32_t(std::uint32_t, std::uint32_t, std::uint32_t)> sample;
     std::function<COLORREF(int, int)> expected;
 };
@@ -84,35 +84,35 @@ TEST(PngDecodeTest, ReadsEveryColourTypeAndDepthAsStored) {
         palette.insert(palette.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour)});
     }
     const Case cases[] = {
-        {"RGB", Spec(8, 2), rgb, rgbColour},
-        {"RGB, interlaced", Spec(8, 2, true), rgb, rgbColour},
-        {"RGBA: alpha is dropped", Spec(8, 6), rgb, rgbColour},
-        {"RGB of 16 bits", Spec(16, 2),
+        {"RGB", Recipe(8, 2), rgb, rgbColour},
+        {"RGB, interlaced", Recipe(8, 2, true), rgb, rgbColour},
+        {"RGBA: alpha is dropped", Recipe(8, 6), rgb, rgbColour},
+        {"RGB of 16 bits", Recipe(16, 2),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t c) { return ByteAt(x, y, c) * 257u; },
          rgbColour},
-        {"grey", Spec(8, 0), grey, greyColour},
-        {"grey and alpha, interlaced", Spec(8, 4, true), grey, greyColour},
-        {"grey of 16 bits", Spec(16, 0),
+        {"grey", Recipe(8, 0), grey, greyColour},
+        {"grey and alpha, interlaced", Recipe(8, 4, true), grey, greyColour},
+        {"grey of 16 bits", Recipe(16, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return ByteAt(x, y, 0) * 257u; },
          greyColour},
-        {"grey of 1 bit", Spec(1, 0),
+        {"grey of 1 bit", Recipe(1, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + y) % 2; },
          [](int x, int y) { return (x + y) % 2 == 0 ? MakeColour(0, 0, 0) : kColours[1]; }},
-        {"grey of 4 bits", Spec(4, 0),
+        {"grey of 4 bits", Recipe(4, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + 2 * y) % 16; },
          [](int x, int y) {
              const auto g = static_cast<std::uint8_t>((x + 2 * y) % 16 * 17);
              return MakeColour(g, g, g);
          }},
-        {"palette of 4 bits", Spec(4, 3, false, palette), indexed, indexedColour},
-        {"palette of 8 bits, interlaced", Spec(8, 3, true, palette), indexed, indexedColour},
+        {"palette of 4 bits", Recipe(4, 3, false, palette), indexed, indexedColour},
+        {"palette of 8 bits, interlaced", Recipe(8, 3, true, palette), indexed, indexedColour},
         // A gamma of 1.0 would brighten every colour if the values were converted.
-        {"RGB with a gamma chunk", Spec(8, 2, false, {}, {0, 1, 0x86, 0xA0}), rgb, rgbColour},
+        {"RGB with a gamma chunk", Recipe(8, 2, false, {}, {0, 1, 0x86, 0xA0}), rgb, rgbColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CxImagePNG image;
-        ASSERT_TRUE(image.Decode(PngFile(c.spec, c.sample))) << image.LastError();
+        ASSERT_TRUE(image.Decode(PngFile(c.recipe, c.sample))) << image.LastError();
         ExpectPixels(image, c.expected);
     }
 }
@@ -145,8 +145,8 @@ TEST(PngDecodeTest, DamagedFilesAreRefusedWithOneLine) {
         {"pixel data cut", [](Bytes& f) { f.resize(f.size() - 30); }, ""},
         {"pixel data damaged", [](Bytes& f) { f[f.size() - 30] ^= 0x55; }, ""},
     };
-    const Bytes valid =
-        PngFile(Spec(8, 2), [](auto x, auto y, auto c) { return std::uint32_t{ByteAt(x, y, c)}; });
+    const Bytes valid = PngFile(
+        Recipe(8, 2), [](auto x, auto y, auto c) { return std::uint32_t{ByteAt(x, y, c)}; });
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes file = valid;

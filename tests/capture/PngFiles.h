@@ -13,7 +13,7 @@ namespace tarnwick::test {
 
 // PNG files written out by hand from the format's description (zlib only compresses), so
 // that the decoder under test never reads its own output.
-struct PngSpec {
+struct PngRecipe {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint8_t bitDepth = 8;
@@ -55,36 +55,37 @@ inline void PngChunk(std::vector<std::uint8_t>& out, const char* type,
 
 // `sample(x, y, channel)` gives each stored sample (of bitDepth bits) of the picture.
 template <typename Sample>
-std::vector<std::uint8_t> PngFile(const PngSpec& spec, Sample sample) {
-    const std::uint32_t channels = PngChannels(spec.colourType);
+std::vector<std::uint8_t> PngFile(const PngRecipe& recipe, Sample sample) {
+    const std::uint32_t channels = PngChannels(recipe.colourType);
     // Each pass of Adam7 (or the one pass of a plain file) is a small picture of its own,
     // its rows each led by filter type 0.
     struct Pass {
         std::uint32_t x0, y0, dx, dy;
     };
     const std::vector<Pass> passes =
-        spec.interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
-                        : std::vector<Pass>{{0, 0, 1, 1}};
+        recipe.interlaced
+            ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+            : std::vector<Pass>{{0, 0, 1, 1}};
     std::vector<std::uint8_t> raw;
     for (const Pass& pass : passes) {
-        for (std::uint32_t y = pass.y0; y < spec.height; y += pass.dy) {
-            if (pass.x0 >= spec.width) {
+        for (std::uint32_t y = pass.y0; y < recipe.height; y += pass.dy) {
+            if (pass.x0 >= recipe.width) {
                 break;
             }
             raw.push_back(0);
             std::uint32_t bits = 0;
             std::uint32_t pending = 0;
-            for (std::uint32_t x = pass.x0; x < spec.width; x += pass.dx) {
+            for (std::uint32_t x = pass.x0; x < recipe.width; x += pass.dx) {
                 for (std::uint32_t c = 0; c < channels; ++c) {
                     const std::uint32_t value = sample(x, y, c);
-                    if (spec.bitDepth == 16) {
+                    if (recipe.bitDepth == 16) {
                         raw.push_back(static_cast<std::uint8_t>(value >> 8));
                         raw.push_back(static_cast<std::uint8_t>(value));
                         continue;
                     }
-                    pending = (pending << spec.bitDepth) | value;
-                    bits += spec.bitDepth;
+                    pending = (pending << recipe.bitDepth) | value;
+                    bits += recipe.bitDepth;
                     if (bits == 8) {
                         raw.push_back(static_cast<std::uint8_t>(pending));
                         bits = pending = 0;
@@ -103,16 +104,16 @@ std::vector<std::uint8_t> PngFile(const PngSpec& spec, Sample sample) {
 
     std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> header;
-    PutBe32(header, spec.width);
-    PutBe32(header, spec.height);
+    PutBe32(header, recipe.width);
+    PutBe32(header, recipe.height);
     header.insert(header.end(),
-                  {spec.bitDepth, spec.colourType, 0, 0, std::uint8_t{spec.interlaced}});
+                  {recipe.bitDepth, recipe.colourType, 0, 0, std::uint8_t{recipe.interlaced}});
     PngChunk(file, "IHDR", header);
-    if (!spec.gamma.empty()) {
-        PngChunk(file, "gAMA", spec.gamma);
+    if (!recipe.gamma.empty()) {
+        PngChunk(file, "gAMA", recipe.gamma);
     }
-    if (!spec.palette.empty()) {
-        PngChunk(file, "PLTE", spec.palette);
+    if (!recipe.palette.empty()) {
+        PngChunk(file, "PLTE", recipe.palette);
     }
     PngChunk(file, "IDAT", packed);
     PngChunk(file, "IEND", {});
@@ -121,10 +122,10 @@ std::vector<std::uint8_t> PngFile(const PngSpec& spec, Sample sample) {
 
 // An 8-bit RGB PNG of a picture.
 inline std::vector<std::uint8_t> PngOfPicture(const PixelBuffer& picture) {
-    PngSpec spec;
-    spec.width = static_cast<std::uint32_t>(picture.width);
-    spec.height = static_cast<std::uint32_t>(picture.height);
-    return PngFile(spec, [&picture](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
+    PngRecipe recipe;
+    recipe.width = static_cast<std::uint32_t>(picture.width);
+    recipe.height = static_cast<std::uint32_t>(picture.height);
+    return PngFile(recipe, [&picture](std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
         // The picture's bytes run blue, green, red; the file's red, green, blue.
         return std::uint32_t{picture.Row(static_cast<std::int32_t>(y))[4 * x + 2 - channel]};
     });

@@ -110,7 +110,7 @@ TEST_F(ReadCommandTest, ReadsPngAndBitFieldCapturesWithPngTemplates) {
     ASSERT_EQ(expected.status, 0) << expected.err;
 
     WriteBytes(dir / "board.png", test::PngOfPicture(area));
-    test::BmpSpec masked;  // 32 bits, red in the top byte, top-down, as some editors save
+    test::BmpRecipe masked;  // 32 bits, red in the top byte, top-down, as some editors save
     masked.headerSize = 124;
     masked.bits = 32;
     masked.compression = 3;
