@@ -14,6 +14,7 @@
 
 #include "assistant/CReruZidavodovBoard.h"
 #include "game/GameJson.h"
+#include "platform/ForwardingDesktop.h"
 #include "tests/assistant/BoardTestSupport.h"
 #include "tests/game/PositionBuilder.h"
 
@@ -26,52 +27,25 @@ using test::GameDesktop;
 
 // Forwards to the simulated desktop and lets a test step in on the calling thread just
 // before a mouse event or a sleep, to hold the worker at a chosen point.
-class HookedDesktop final : public Desktop {
+class HookedDesktop final : public ForwardingDesktop {
   public:
-    explicit HookedDesktop(SimDesktop& inner) : inner(inner) {}
+    using ForwardingDesktop::ForwardingDesktop;
 
     std::function<void(const MouseInput&)> beforeMouse;
     std::function<void(std::uint32_t)> beforeSleep;
 
-    WindowId DesktopWindow() const override { return inner.DesktopWindow(); }
-    std::vector<WindowInfo> ListTopLevelWindows() const override {
-        return inner.ListTopLevelWindows();
-    }
-    std::vector<WindowInfo> ListChildWindows(WindowId parent) const override {
-        return inner.ListChildWindows(parent);
-    }
-    std::optional<WindowInfo> QueryWindow(WindowId window) const override {
-        return inner.QueryWindow(window);
-    }
-    bool IsWindow(WindowId window) const override { return inner.IsWindow(window); }
-    WindowId WindowFromPoint(Point screen) const override { return inner.WindowFromPoint(screen); }
-    WindowId ForegroundWindow() const override { return inner.ForegroundWindow(); }
-    void BringToFront(WindowId window) override { inner.BringToFront(window); }
-    bool CaptureScreen(const Rect& screen, PixelBuffer& out) const override {
-        return inner.CaptureScreen(screen, out);
-    }
-    int ColourDepth() const override { return inner.ColourDepth(); }
-    Size ScreenSize() const override { return inner.ScreenSize(); }
     bool SendMouse(const MouseInput& input) override {
         if (beforeMouse) {
             beforeMouse(input);
         }
         return inner.SendMouse(input);
     }
-    bool SendKey(const KeyInput& input) override { return inner.SendKey(input); }
-    Point CursorPosition() const override { return inner.CursorPosition(); }
-    bool IsPrimaryButtonHeld() const override { return inner.IsPrimaryButtonHeld(); }
-    bool AreButtonsSwapped() const override { return inner.AreButtonsSwapped(); }
-    std::uint32_t TickCount() const override { return inner.TickCount(); }
     void Sleep(std::uint32_t milliseconds) override {
         if (beforeSleep) {
             beforeSleep(milliseconds);
         }
         inner.Sleep(milliseconds);
     }
-
-  private:
-    SimDesktop& inner;
 };
 
 // A board whose worker cycles run a test's script instead of reading the screen. Hand
