@@ -31,8 +31,8 @@ void CReruZidavodovBoard::Act(const ReadingActions& actions) {
     if (actions.hintDelay) {
         hintDelay = *actions.hintDelay;
     }
-    if (actions.resetBoard) {
-        ResetBoard();
+    if (actions.forgetProbe) {
+        ForgetProbe();
     }
     if (actions.gameCounted) {
         const GameCounters& counters = tracker.Counters();

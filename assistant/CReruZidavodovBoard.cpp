@@ -17,6 +17,10 @@ std::string CReruZidavodovBoard::GetGameName() const {
 void CReruZidavodovBoard::ResetBoard() {
     std::lock_guard lock(stateLock);
     tracker.ClearPositions();
+    ForgetProbe();
+}
+
+void CReruZidavodovBoard::ForgetProbe() {
     probe.triedMoves.clear();
     probe.Reset();
 }

@@ -68,6 +68,8 @@ class CReruZidavodovBoard : public Board {
 
   private:
     void Act(const ReadingActions& actions);
+    // Ends the probe and forgets the tried plays; the state lock is held.
+    void ForgetProbe();
 
     BoardReader reader;
 };

@@ -8,7 +8,7 @@ ReadingActions GameTracker::Apply(const Reading& reading, const ReadingContext& 
     showOk = false;
     switch (reading.screen) {
         case ScreenKind::Splash:
-            actions.resetBoard = true;
+            actions.forgetProbe = true;
             ClearPositions();
             [[fallthrough]];
         case ScreenKind::Interlude:
@@ -82,7 +82,7 @@ void GameTracker::FinishGame(const ReadingContext& context,
         return;
     }
     status = BoardStatus::MonitoringOther;
-    actions.resetBoard = true;
+    actions.forgetProbe = true;
     ClearPositions();
     if (playAgainFace && context.autoPlayActive) {
         actions.pressPlayAgain = playAgainFace;

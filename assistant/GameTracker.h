@@ -22,7 +22,7 @@ struct ReadingContext {
 
 // What the board has to do after a reading; the tracker itself acts on nothing.
 struct ReadingActions {
-    bool resetBoard = false;  // the position, the probe and the tried plays start afresh
+    bool forgetProbe = false;  // the positions were emptied: the probe and tried plays go too
     bool clearHint = false;
     std::optional<std::int32_t> hintDelay;  // milliseconds the worker waits before its next look
     bool clickOk = false;                   // press the game's OK dialog
