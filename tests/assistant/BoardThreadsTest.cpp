@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -179,24 +180,28 @@ TEST(BoardThreads, AWorkerThatOutlivesTheStopWaitActsOnNothing) {
     board.playMoves = false;  // as the dialog's Stop does
     EXPECT_TRUE(board.WorkerRunning());
 
-    std::atomic<bool> restarted = false;
+    std::atomic<bool> secondRunOver = false;
     std::thread watchdog([&] {
-        // Lets the held worker go in any case, so that a start that waits for it cannot hang.
-        WaitFor([&] { return restarted.load(); }, 10s);
+        // Lets the held worker go only once the second run is over, so that what follows is
+        // the late worker's doing alone; and in any case, so that a start that waits for it
+        // cannot hang.
+        WaitFor([&] { return secondRunOver.load(); }, 10s);
         board.release = true;
     });
     board.StartWorker();
-    restarted = true;
     EXPECT_FALSE(board.release) << "the start waited for the late worker";
     board.StopWorker(false);
     board.playMoves = false;
+    // The second run counted its own cycles; only the late worker must add none.
+    const std::int32_t progressOfSecondRun = board.progressCounter;
+    secondRunOver = true;
     watchdog.join();
 
     EXPECT_TRUE(WaitFor([&] { return board.finished.load(); }));
     std::this_thread::sleep_for(50ms);  // time to do harm, if it would
     EXPECT_TRUE(screen.MouseLog().empty());
     EXPECT_FALSE(board.playMoves);
-    EXPECT_EQ(board.progressCounter, 0);
+    EXPECT_EQ(board.progressCounter, progressOfSecondRun);
     std::lock_guard lock(board.stateLock);
     EXPECT_TRUE(board.hintMoves.empty());
 }
