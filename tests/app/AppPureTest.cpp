@@ -29,13 +29,28 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(options->configFile, "/tmp/x.ini");
     EXPECT_TRUE(options->noTicker);
     EXPECT_FALSE(options->help);
+    EXPECT_FALSE(options->start);
+    EXPECT_FALSE(options->desktop.has_value());
+
+    const auto scripted =
+        ParseAppCommandLine({"--start", "--desktop", "sim", "--report", "/tmp/run.json"});
+    const auto* run = std::get_if<AppCommandLine>(&scripted);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->start);
+    EXPECT_EQ(run->desktop, DesktopKind::Simulated);
+    EXPECT_EQ(run->reportFile, "/tmp/run.json");
 
     const auto help = ParseAppCommandLine({"--help"});
     ASSERT_NE(std::get_if<AppCommandLine>(&help), nullptr);
     EXPECT_TRUE(std::get<AppCommandLine>(help).help);
 
-    for (const auto& bad : std::vector<std::vector<std::string_view>>{
-             {"--config"}, {"--config", ""}, {"--verbose"}, {"game.ini"}}) {
+    for (const auto& bad : std::vector<std::vector<std::string_view>>{{"--config"},
+                                                                      {"--config", ""},
+                                                                      {"--verbose"},
+                                                                      {"game.ini"},
+                                                                      {"--desktop"},
+                                                                      {"--desktop", "wayland"},
+                                                                      {"--report"}}) {
         const auto result = ParseAppCommandLine(bad);
         const auto* error = std::get_if<std::string>(&result);
         ASSERT_NE(error, nullptr) << bad.front();

@@ -47,7 +47,10 @@ class MainWindowTest : public testing::Test {
 };
 
 TEST_F(MainWindowTest, LaysTheWindowOutOnTheSkin) {
-    EXPECT_EQ(dialog->size(), QSize(227, 328));
+    // The client area under the menu bar is the skin's size.
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328));
+    EXPECT_EQ(dialog->size(), QSize(227, 328 + dialog->MenuBar().height()));
+    EXPECT_EQ(dialog->Client().pos(), QPoint(0, dialog->MenuBar().height()));
     EXPECT_EQ(dialog->windowTitle(), QString("Tarnwick 2.2 - Pogo Version"));
     EXPECT_EQ(dialog->Panel().geometry(), QRect(0, 0, 227, 232));
     EXPECT_EQ(dialog->ShowHintButton().geometry(), QRect(16, 236, 90, 28));
@@ -127,7 +130,8 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
     dialog->OnButtonsTimer();
     dialog->CollapseExpand();
     EXPECT_FALSE(dialog->Expanded());
-    EXPECT_EQ(dialog->size(), QSize(227, 328 - 234));
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328 - 234));
+    EXPECT_EQ(dialog->height(), 328 - 234 + dialog->MenuBar().height());
     EXPECT_TRUE(dialog->Panel().isHidden());
     EXPECT_EQ(dialog->CollapseButton().geometry(), collapseButton.translated(0, -234));
     EXPECT_EQ(dialog->CollapseButton().text(), QString("Expand"));
@@ -136,7 +140,7 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
 
     dialog->CollapseExpand();
     EXPECT_TRUE(dialog->Expanded());
-    EXPECT_EQ(dialog->size(), QSize(227, 328));
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328));
     EXPECT_EQ(dialog->CollapseButton().geometry(), collapseButton);
     EXPECT_EQ(dialog->CollapseButton().text(), QString("Collapse"));
     EXPECT_EQ(CConfig(iniPath).GetInt("WINDOW", "EXPANDED", -1), 1);
