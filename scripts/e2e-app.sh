@@ -96,12 +96,16 @@ app_window=$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' | head -n1)
 xdotool windowmove "$app_window" 1600 40
 echo "e2e-app: display $DISPLAY, the assistant plays $games games by itself"
 
-lines() { [ -f "$work/results.jsonl" ] && wc -l <"$work/results.jsonl" || echo 0; }
+lines() { if [ -f "$work/results.jsonl" ]; then wc -l <"$work/results.jsonl"; else echo 0; fi; }
+games_ended() { [ "$(lines)" -ge "$1" ]; }
 mkdir -p docs/screenshots
-wait_for 600 test "$(lines)" -ge 1 || fail "no game ended within a minute"
+wait_for 600 games_ended 1 || fail "no game ended within a minute"
 import -frame -window "$app_window" docs/screenshots/app-autoplay.png
-wait_for 1200 test "$(lines)" -ge "$games" || fail "only $(lines) games ended"
+wait_for 1200 games_ended "$games" || fail "only $(lines) games ended"
 [ ! -e "$work/report.json" ] || fail "the run ended before the mouse was held: $(cat "$work/report.json")"
+# The table records a game as it ends; the assistant counts it from the score screen that
+# follows (after pressing the game's OK), so it is given a few seconds to get there.
+sleep 6
 
 # A press on the table's frame-less top corner, where there is nothing to click, held still.
 eval "$(xdotool getwindowgeometry --shell "$table_window")"
@@ -120,15 +124,21 @@ games = int(sys.argv[3])
 problems = []
 if report["end"] != "mouse button held":
     problems.append(f"the run ended by '{report['end']}', not by the held button")
-if len(rows) < games:
-    problems.append(f"{len(rows)} games played, {games} wanted")
-table = {"games": rows[-1]["game"] if rows else 0, "tokens": rows[-1]["tokens"] if rows else 0,
-         "best": rows[-1]["best"] if rows else 0}
+# The run may end between the table's record of a game and the assistant's reading of its
+# score screen: the assistant's counters are compared with the table's after as many games.
+counted = report["games"]
+if counted < games:
+    problems.append(f"the assistant counted {counted} games, {games} wanted")
+if not 1 <= counted <= len(rows) or counted < len(rows) - 1:
+    problems.append(f"the assistant counted {counted} games, the table recorded {len(rows)}")
+row = rows[counted - 1] if 1 <= counted <= len(rows) else {"game": 0, "tokens": 0, "best": 0}
+table = {"games": row["game"], "tokens": row["tokens"], "best": row["best"]}
 for key in ("games", "tokens", "best"):
     if report[key] != table[key]:
         problems.append(f"{key}: the assistant counted {report[key]}, the table {table[key]}")
 print(f"e2e-app: assistant {report['games']} games, {report['tokens']} tokens, best "
-      f"{report['best']}; table {table['games']} games, {table['tokens']} tokens, best {table['best']}")
+      f"{report['best']}; table after {table['games']} games: {table['tokens']} tokens, best "
+      f"{table['best']} ({len(rows)} games recorded)")
 if problems:
     print("e2e-app: FAILED: " + "; ".join(problems), file=sys.stderr)
     sys.exit(1)
