@@ -13,6 +13,9 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr std::uint32_t HourMs = 60u * 60u * 1000u;
+// The clock ticks once a second and not exactly on the second: a limit this close counts
+// as reached.
+constexpr std::uint32_t LimitToleranceMs = 500;
 
 }  // namespace
 
@@ -67,7 +70,7 @@ void AutoPlayController::Start() {
     runStart = desktop.TickCount();
     board.cycleTime = static_cast<std::int32_t>(options.PlaySpeed * board.speedFactor);
     board.autoPlayActive = true;
-    watch.emplace(board, desktop, PlayTimeLimitMs(options.PlayTime));
+    watch.emplace(board, desktop, 0);  // the clock below keeps the play-time limit
     view.SetTimer(AppTimers::RunWatch, AppTimers::RunWatchPeriod);
     view.SetTimer(AppTimers::Clock, AppTimers::ClockPeriod);
     running = true;
@@ -127,7 +130,9 @@ void AutoPlayController::OnRunWatch() {
 
 void AutoPlayController::OnClock() {
     view.ShowStatus(1, FormatElapsed(desktop.TickCount() - runStart));
-    if (watch && watch->ClockTick() != RunEnd::None) {
+    // Read at every tick, so that a limit chosen in the Options during a run counts.
+    const std::uint32_t limit = PlayTimeLimitMs(options.PlayTime);
+    if (running && limit != 0 && desktop.TickCount() - runStart + LimitToleranceMs >= limit) {
         Stop(RunEnd::PlayTimeOver);
     }
 }
