@@ -69,7 +69,7 @@ shot main-collapsed.png
 # Options: the first item of the menu bar's Options menu.
 xdotool mousemove --window "$window" 20 8 click 1
 sleep 0.5
-xdotool key Return
+xdotool key Down Return
 options=""
 for _ in $(seq 50); do
     options="$(xdotool search --name '^Program Options$' 2>/dev/null | head -n1 || true)"
