@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "app/AppIds.h"
