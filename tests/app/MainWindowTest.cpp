@@ -148,6 +148,27 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
     EXPECT_EQ(CConfig(iniPath).GetInt("OPTIONS", "AlwaysHint", -1), 0);
 }
 
+TEST_F(MainWindowTest, AutoPlayButtonStartsAndStopsARunWithItsTimers) {
+    dialog->OnButtonsTimer();
+    ASSERT_TRUE(dialog->AutoPlayButton().isEnabled());
+    dialog->AutoPlayButton().click();
+    EXPECT_TRUE(dialog->Controller().Running());
+    EXPECT_EQ(dialog->AutoPlayButton().text(), QString("Stop"));
+    EXPECT_TRUE(dialog->TimerActive(1000));
+    EXPECT_TRUE(dialog->TimerActive(2000));
+    EXPECT_FALSE(dialog->ShowHintButton().isEnabled());
+    EXPECT_EQ(dialog->StatusText(1), "00:00:00");
+    dialog->AutoPlayButton().click();
+    EXPECT_FALSE(dialog->Controller().Running());
+    EXPECT_EQ(dialog->AutoPlayButton().text(), QString("Start"));
+    EXPECT_FALSE(dialog->TimerActive(1000));
+    EXPECT_FALSE(dialog->TimerActive(2000));
+    EXPECT_TRUE(dialog->TimerActive(4002));  // the window's own timers go on
+    EXPECT_TRUE(dialog->TimerActive(5023));
+    EXPECT_TRUE(dialog->ShowHintButton().isEnabled());
+    EXPECT_EQ(dialog->StatusText(0), "Monitoring game");
+}
+
 TEST_F(MainWindowTest, ApplySettingsRaisesASlowPlaySpeedInMemoryOnly) {
     CConfig(iniPath).WriteInt("OPTIONS", "PlaySpeed", 150);
     dialog = std::make_unique<CReruZidavodovDlg>(MakePracticeDesktop(3), iniPath, 96);
