@@ -2,6 +2,7 @@
 
 #include "app/AppCommandLine.h"
 #include "app/DialogSizing.h"
+#include "app/RunReport.h"
 
 namespace tarnwick {
 namespace {
@@ -56,6 +57,22 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
         ASSERT_NE(error, nullptr) << bad.front();
         EXPECT_EQ(error->find('\n'), std::string::npos);
     }
+}
+
+TEST(RunReportTest, CountersAsThePanelShowsThemAndHowTheRunEnded) {
+    RunSummary summary;
+    summary.end = RunEnd::ButtonHeld;
+    summary.elapsedMs = 61'000;
+    summary.cycles = 240;
+    summary.counters.gamesPlayed = 3;
+    summary.counters.tokens = 41;
+    summary.counters.lastScore = 53;  // not banked yet: the panel's Tokens include it
+    summary.counters.bestTokens = 94;
+    EXPECT_EQ(RunReportJson(summary),
+              R"({"end":"mouse button held","elapsedMs":61000,"cycles":240,"games":3,)"
+              R"("tokens":94,"best":94})");
+    summary.end = RunEnd::None;
+    EXPECT_NE(RunReportJson(summary).find(R"("end":"stopped")"), std::string::npos);
 }
 
 }  // namespace
