@@ -7,15 +7,31 @@ std::variant<AppCommandLine, std::string> ParseAppCommandLine(
     AppCommandLine options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
+        // The value of an option that takes one, or nothing when it is missing or empty.
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                return std::nullopt;
+            }
+            return std::string(arguments[++i]);
+        };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--no-ticker") {
             options.noTicker = true;
-        } else if (argument == "--config") {
-            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                return std::string("--config needs a file name");
+        } else if (argument == "--start") {
+            options.start = true;
+        } else if (argument == "--config" || argument == "--report") {
+            const std::optional<std::string> file = value();
+            if (!file) {
+                return std::string(argument) + " needs a file name";
             }
-            options.configFile = std::string(arguments[++i]);
+            (argument == "--config" ? options.configFile : options.reportFile) = *file;
+        } else if (argument == "--desktop") {
+            const std::optional<std::string> name = value();
+            options.desktop = name ? DesktopKindFromName(*name) : std::nullopt;
+            if (!options.desktop) {
+                return std::string("--desktop must be sim or x11");
+            }
         } else {
             return "unknown argument '" + std::string(argument) + "' (see --help)";
         }

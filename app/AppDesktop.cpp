@@ -3,6 +3,10 @@
 #include "platform/sim/SimDesktop.h"
 #include "table/TableContent.h"
 
+#ifdef TARNWICK_HAVE_X11
+#include "platform/x11/X11Desktop.h"
+#endif
+
 namespace tarnwick {
 
 namespace {
@@ -35,9 +39,18 @@ AppDesktop MakePracticeDesktop(std::uint64_t seed) {
     return result;
 }
 
-AppDesktop MakeAppDesktop() {
-    // The X11 backend takes this place once it is built: return it when a display opens.
-    return MakePracticeDesktop(1);
+AppDesktop MakeAppDesktop(DesktopKind kind, std::string& error) {
+    if (kind == DesktopKind::Simulated) {
+        return MakePracticeDesktop(1);
+    }
+    AppDesktop result;
+#ifdef TARNWICK_HAVE_X11
+    result.desktop = X11Desktop::Open({}, error);
+    result.ownWindowIsNative = true;
+#else
+    error = "this build has no X11 support (configure with TARNWICK_X11=ON)";
+#endif
+    return result;
 }
 
 }  // namespace tarnwick

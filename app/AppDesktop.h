@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Desktop.h"
+#include "platform/DesktopKind.h"
 
 namespace tarnwick {
 
@@ -21,12 +23,15 @@ struct AppDesktop {
     std::function<void(std::uint32_t milliseconds)> advanceClock;
     // The assistant's own window as the desktop knows it, never taken for the game.
     WindowId ownWindow = kNoWindow;
+    // On a real display the assistant's window is one of the desktop's own windows: its
+    // native id is the id to register instead of `ownWindow`.
+    bool ownWindowIsNative = false;
 };
 
-// Chooses the backend. A real desktop backend plugs in here; until one is built the
-// assistant works on the simulated desktop with the practice table open in a browser
-// window, so that every command can be tried.
-AppDesktop MakeAppDesktop();
+// Opens the desktop of `kind`: the X display, or the simulated desktop with the practice
+// table open in a browser window (for tests and demos). Without a desktop, `error` says why
+// in one line.
+AppDesktop MakeAppDesktop(DesktopKind kind, std::string& error);
 
 // The simulated desktop with the practice table dealt from `seed`, its first game on the
 // board.

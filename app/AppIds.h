@@ -7,6 +7,12 @@ namespace tarnwick {
 // The main window's timers: their numbers name them in logs and reports, their periods are
 // fixed by the behaviour they pace.
 namespace AppTimers {
+// Takes the worker's progress during a run and checks the rules that end it.
+inline constexpr int RunWatch = 1000;
+inline constexpr std::chrono::milliseconds RunWatchPeriod{200};
+// The run's clock in the status line and the play-time limit.
+inline constexpr int Clock = 2000;
+inline constexpr std::chrono::milliseconds ClockPeriod{1000};
 // Re-reads the game after Play Hint until it has settled.
 inline constexpr int ReRead = 3000;
 inline constexpr std::chrono::milliseconds ReReadBase{600};
@@ -18,10 +24,18 @@ inline constexpr std::chrono::milliseconds HintTimeoutBase{2000};
 // Enables the buttons once a game window is known and keeps the hint current.
 inline constexpr int Buttons = 4002;
 inline constexpr std::chrono::milliseconds ButtonsPeriod{900};
-// Watches an auto-play run; its duties arrive with the auto-play controller.
-inline constexpr int RunWatch = 5023;
-inline constexpr std::chrono::milliseconds RunWatchPeriod{5000};
+// Keeps the game window in front during a run.
+inline constexpr int KeepInFront = 5023;
+inline constexpr std::chrono::milliseconds KeepInFrontPeriod{5000};
 }  // namespace AppTimers
+
+// The main window's buttons by their control numbers.
+namespace AppButtons {
+inline constexpr int AutoPlay = 1004;
+inline constexpr int ShowHint = 1011;
+inline constexpr int PlayHint = 1012;
+inline constexpr int Collapse = 1013;
+}  // namespace AppButtons
 
 // The window's fixed texts.
 namespace AppTexts {
@@ -30,6 +44,10 @@ inline constexpr const char* OptionsItem = "&Program options...";
 inline constexpr const char* AboutItem = "&About Tarnwick...";
 inline constexpr const char* Collapse = "Collapse";
 inline constexpr const char* Expand = "Expand";
+inline constexpr const char* Start = "Start";
+inline constexpr const char* Stop = "Stop";
+// What the status line says right after a run was stopped.
+inline constexpr const char* Stopped = "Monitoring game";
 }  // namespace AppTexts
 
 }  // namespace tarnwick

@@ -15,6 +15,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/SoundPlayer.h"
+#include "settings/SettingsPaths.h"
+
 namespace tarnwick {
 
 namespace {
@@ -175,9 +178,13 @@ void COptionsDlg::TestSound() {
     if (options.SoundFile.empty()) {
         return;
     }
-    // No audio library is built in yet: say so rather than stay silent without a reason.
-    QMessageBox::information(this, windowTitle(),
-                             QStringLiteral("This build of Tarnwick cannot play sounds."));
+    if (!SoundPlayer::Available()) {
+        // Say why nothing is heard rather than stay silent without a reason.
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("This build of Tarnwick cannot play sounds."));
+        return;
+    }
+    SoundPlayer::Play(MakeFullPath(GetExeDirectory(), options.SoundFile));
 }
 
 void COptionsDlg::Browse() {

@@ -1,18 +1,22 @@
 #include "app/CReruZidavodovDlg.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <algorithm>
 
 #include "app/AppIds.h"
 #include "app/COptionsDlg.h"
 #include "app/DialogSizing.h"
 #include "app/PixelImage.h"
-#include "app/QtPanelTextPainter.h"
+#include "app/QtUrlOpener.h"
+#include "app/SoundPlayer.h"
 #include "capture/BitmapIds.h"
 #include "display/SkinLayout.h"
+#include "settings/SettingsPaths.h"
 
 namespace tarnwick {
 
@@ -25,24 +29,28 @@ QString FromUtf8(const std::string& text) {
 }  // namespace
 
 CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::path ini,
-                                     int logicalDpi)
+                                     int logicalDpi, std::unique_ptr<UrlOpener> urlOpener)
     : desktop(std::move(appDesktop)),
       board(*desktop.desktop),
       iniPath(std::move(ini)),
-      skin(ResourcePixmap(BitmapIds::PanelSkin)) {
+      controller(board, options, *this),
+      opener(urlOpener ? std::move(urlOpener) : std::make_unique<QtUrlOpener>()),
+      commands(*opener, iniPath, GetExeDirectory()) {
     options.LoadOptions(CConfig(iniPath));
     setWindowTitle(AppTexts::Caption);
+    setWindowIcon(QIcon(ResourcePixmap(BitmapIds::AppIcon)));
     // A fixed-size window: caption, window menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
-    panel = new HintPanelWidget(board, this);
+    menuBar = new QMenuBar(this);
+    client = new SkinArea(this);
+    panel = new HintPanelWidget(board, client);
     panel->move(0, 0);
-    showHintButton = new BitmapButton(QStringLiteral("Show Hint"), this);
-    autoPlayButton = new BitmapButton(QStringLiteral("Start"), this);
-    playHintButton = new BitmapButton(QStringLiteral("Play Hint"), this);
-    collapseButton = new BitmapButton(AppTexts::Collapse, this);
+    showHintButton = new BitmapButton(QStringLiteral("Show Hint"), client);
+    autoPlayButton = new BitmapButton(AppTexts::Start, client);
+    playHintButton = new BitmapButton(QStringLiteral("Play Hint"), client);
+    collapseButton = new BitmapButton(AppTexts::Collapse, client);
     autoPlayButton->SetBitmaps(BitmapIds::AutoPlayButton);
     playHintButton->SetBitmaps(BitmapIds::PlayHintButton);
     showHintButton->SetBitmaps(BitmapIds::ShowHintButton);
@@ -53,28 +61,31 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     collapseButton->move(CollapsePos);
     connect(showHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::ShowHint);
     connect(playHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::PlayHint);
+    connect(autoPlayButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::StartStop);
     connect(collapseButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::CollapseExpand);
+    BuildMenus();
 
     // The skin's size at 96 dpi; larger screens stretch the window so the status font fits.
-    const Size skinSize = {skin.isNull() ? 227 : skin.width(), skin.isNull() ? 328 : skin.height()};
-    const Size size = DialogSizeForDpi(skinSize, logicalDpi);
-    setFixedSize(size.width, size.height);
+    const QSize skinSize = client->SkinSize();
+    const Size size = DialogSizeForDpi({skinSize.width(), skinSize.height()}, logicalDpi);
+    FitToClient({size.width, size.height});
 
-    // The assistant's own window is never taken for the game.
-    board.SetOwnWindow(desktop.ownWindow);
-    running = false;
+    // The assistant's own window is never taken for the game; on a real display that is
+    // this very window.
+    board.SetOwnWindow(desktop.ownWindowIsNative ? static_cast<WindowId>(winId())
+                                                 : desktop.ownWindow);
     expanded = true;
+    // The tray icon is there from the start, hidden until the settings or the minimise box
+    // want it.
+    trayIcon.setIcon(windowIcon());
+    trayIcon.setToolTip(QStringLiteral("Tarnwick"));
+    tray.Create();
+    tray.HideIcon();
     ApplySettings(true);
     board.EnsureGameWindow();
     SetStatusText(0, board.StatusText());
-    SetStatusText(1, "00:00:00");
-
-    reReadTimer.setSingleShot(true);
-    hintTimeoutTimer.setSingleShot(true);
-    connect(&reReadTimer, &QTimer::timeout, this, &CReruZidavodovDlg::OnReReadTimer);
-    connect(&hintTimeoutTimer, &QTimer::timeout, this, &CReruZidavodovDlg::OnHintTimeout);
-    connect(&buttonsTimer, &QTimer::timeout, this, &CReruZidavodovDlg::OnButtonsTimer);
-    buttonsTimer.start(AppTimers::ButtonsPeriod);
+    SetStatusText(1, AutoPlayController::FormatElapsed(0));
+    controller.StartWindowTimers();
     // Until a game window is known there is nothing to hint or play.
     autoPlayButton->setEnabled(false);
     showHintButton->setEnabled(false);
@@ -82,34 +93,194 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
 }
 
 CReruZidavodovDlg::~CReruZidavodovDlg() {
-    buttonsTimer.stop();
+    // No timer fires into a window half taken down; the board ends its worker itself.
+    for (auto& [id, timer] : timers) {
+        timer->stop();
+    }
 }
 
-void CReruZidavodovDlg::ShowHint() {
-    hintRetries = 0;
-    board.showMarkers = true;
-    board.playMoves = false;
-    board.ComputeHint(true);
-    RefreshDisplay();
-    hintTimeoutTimer.start(std::chrono::milliseconds(board.hintDelay.load()) +
-                           AppTimers::HintTimeoutBase);
+void CReruZidavodovDlg::BuildMenus() {
+    const auto item = [this](QMenu* menu, const QString& text, int id) {
+        menu->addAction(text, this, [this, id] { RunCommand(id); });
+    };
+    QMenu* optionsMenu = menuBar->addMenu(QStringLiteral("&Options"));
+    item(optionsMenu, AppTexts::OptionsItem, MenuIds::ProgramOptions);
+    optionsMenu->addSeparator();
+    item(optionsMenu, QStringLiteral("Request a feature"), MenuIds::RequestFeature);
+
+    // Read once: changes to the settings file show at the next start.
+    QMenu* roomsMenu = menuBar->addMenu(QStringLiteral("&Rooms"));
+    rooms = commands.LoadRooms();
+    for (const RoomItem& room : rooms) {
+        // The caption is the user's text, never a shortcut marker.
+        QString caption = FromUtf8(room.caption);
+        item(roomsMenu, caption.replace('&', QStringLiteral("&&")), room.id);
+    }
+
+    QMenu* helpMenu = menuBar->addMenu(QStringLiteral("&Help"));
+    item(helpMenu, QStringLiteral("&About..."), MenuIds::About);
+    helpMenu->addSeparator();
+    item(helpMenu, QStringLiteral("&Website"), MenuIds::Website);
+    item(helpMenu, QStringLiteral("&Instructions"), MenuIds::Instructions);
+    helpMenu->addSeparator();
+    item(helpMenu, QStringLiteral("&Submit a bug report"), MenuIds::BugReport);
+
+    // The tray icon's menu: Restore (also the icon's double-click), Options, Exit.
+    auto* trayMenu = new QMenu(this);
+    QAction* restore = trayMenu->addAction(QStringLiteral("&Restore"), this,
+                                           [this] { RunCommand(MenuIds::Restore); });
+    trayMenu->setDefaultAction(restore);
+    trayMenu->addSeparator();
+    item(trayMenu, QStringLiteral("&Options..."), MenuIds::ProgramOptions);
+    trayMenu->addSeparator();
+    item(trayMenu, QStringLiteral("&Exit"), MenuIds::Exit);
+    trayIcon.setContextMenu(trayMenu);
+    connect(&trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger) {
+                    RunCommand(MenuIds::Restore);
+                }
+            });
 }
 
-void CReruZidavodovDlg::PlayHint() {
-    if (!board.Tracker().BoardVisible()) {
-        board.gameWindow = kNoWindow;  // search for the game window again
+void CReruZidavodovDlg::FitToClient(QSize clientSize) {
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+    client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+    setFixedSize(clientSize.width(), menuHeight + clientSize.height());
+}
+
+void CReruZidavodovDlg::RunCommand(int id) {
+    switch (id) {
+        case MenuIds::ProgramOptions:
+            OpenOptions();
+            return;
+        case MenuIds::RequestFeature:
+            ShowCommandResult(commands.RequestFeature());
+            return;
+        case MenuIds::About:
+            ShowAbout();
+            return;
+        case MenuIds::Website:
+            ShowCommandResult(commands.OpenWebsite());
+            return;
+        case MenuIds::Instructions:
+            ShowCommandResult(commands.OpenInstructions());
+            return;
+        case MenuIds::BugReport: {
+            const std::string status = commands.WriteBugReport(board, lastBugReport);
+            ShowCommandResult(status);
+            // Not modal: the window goes on working while the user reads where it is.
+            auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Bug report"),
+                                        FromUtf8(status), QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            box->open();
+            return;
+        }
+        case MenuIds::Restore:
+            Restore();
+            return;
+        case MenuIds::Exit:
+            close();
+            return;
+        default:
+            if (id >= MenuIds::FirstRoom) {
+                ShowCommandResult(commands.OpenRoom(id));
+            }
+            return;
     }
-    hintRetries = 0;
-    board.playMoves = true;
-    if (!board.ComputeHint(true)) {
-        SetStatusText(0, board.StatusText());
-        return;
+}
+
+void CReruZidavodovDlg::ShowCommandResult(const std::string& status) {
+    if (!status.empty()) {
+        SetStatusText(0, status);
     }
-    if (options.AlwaysHint == 0) {
-        board.ClearHint();
+}
+
+void CReruZidavodovDlg::Restore() {
+    showNormal();
+    raise();
+    activateWindow();
+    tray.Restored(options.MinimizeToTray != 0, isVisible());
+}
+
+void CReruZidavodovDlg::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        tray.Minimise(options.MinimizeToTray != 0)) {
+        // Hidden instead of minimised: the tray icon brings it back. Deferred, as the
+        // window system is still busy minimising it.
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
     }
-    RefreshDisplay();
-    reReadTimer.start(std::chrono::milliseconds(board.hintDelay.load()) + AppTimers::ReReadBase);
+}
+
+void CReruZidavodovDlg::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closing this window ends the program, also while only a dialog opened from the tray
+    // is on screen (the program does not end when that one closes).
+    QCoreApplication::quit();
+}
+
+void CReruZidavodovDlg::OnTimer(int id) {
+    // The simulated desktop's clock moves with the wall clock, paced by the buttons timer.
+    if (id == AppTimers::Buttons && desktop.advanceClock) {
+        desktop.advanceClock(static_cast<std::uint32_t>(AppTimers::ButtonsPeriod.count()));
+    }
+    controller.OnTimer(id);
+}
+
+bool CReruZidavodovDlg::TimerActive(int id) const {
+    const auto found = timers.find(id);
+    return found != timers.end() && found->second->isActive();
+}
+
+void CReruZidavodovDlg::SetTimer(int id, std::chrono::milliseconds period) {
+    QTimer*& timer = timers[id];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, id] { OnTimer(id); });
+    }
+    timer->start(period);
+}
+
+void CReruZidavodovDlg::KillTimer(int id) {
+    if (const auto found = timers.find(id); found != timers.end()) {
+        found->second->stop();
+    }
+}
+
+BitmapButton* CReruZidavodovDlg::ButtonById(int button) const {
+    switch (button) {
+        case AppButtons::AutoPlay:
+            return autoPlayButton;
+        case AppButtons::ShowHint:
+            return showHintButton;
+        case AppButtons::PlayHint:
+            return playHintButton;
+        case AppButtons::Collapse:
+            return collapseButton;
+        default:
+            return nullptr;
+    }
+}
+
+void CReruZidavodovDlg::EnableButton(int button, bool enabled) {
+    if (BitmapButton* found = ButtonById(button)) {
+        found->setEnabled(enabled);
+    }
+}
+
+void CReruZidavodovDlg::ShowRunning(bool running) {
+    autoPlayButton->setText(running ? AppTexts::Stop : AppTexts::Start);
+    autoPlayButton->SetBitmaps(running ? BitmapIds::StopButton : BitmapIds::AutoPlayButton);
+}
+
+void CReruZidavodovDlg::RepaintPanel() {
+    panel->update();
 }
 
 void CReruZidavodovDlg::CollapseExpand() {
@@ -119,18 +290,14 @@ void CReruZidavodovDlg::CollapseExpand() {
     for (BitmapButton* button : {autoPlayButton, showHintButton, playHintButton, collapseButton}) {
         button->move(button->pos() + QPoint(0, shift));
     }
-    setFixedSize(width(), height() + shift);
+    FitToClient(client->size() + QSize(0, shift));
     expanded = !expanded;
+    client->SetExpanded(expanded);
     collapseButton->setText(expanded ? AppTexts::Collapse : AppTexts::Expand);
     collapseButton->SetBitmaps(expanded ? BitmapIds::CollapseButton : BitmapIds::ExpandButton);
     CConfig(iniPath).WriteInt(SettingsKeys::WindowSection, SettingsKeys::Expanded,
                               expanded ? 1 : 0);
-    if (expanded) {
-        showHintButton->setEnabled(board.gameWindow != kNoWindow && !running);
-    } else {
-        showHintButton->setEnabled(false);
-    }
-    update();
+    showHintButton->setEnabled(expanded && board.gameWindow != kNoWindow && !controller.Running());
 }
 
 void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
@@ -142,8 +309,9 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
             show();  // changing the flags hides a window
         }
     }
-    // The start-up sound needs an audio library; without one the program starts silently.
-    (void)atStartUp;
+    if (atStartUp && options.PlaySoundStartup2 != 0 && !options.SoundFile.empty()) {
+        SoundPlayer::Play(MakeFullPath(GetExeDirectory(), options.SoundFile));
+    }
     board.playAgain = options.AlwaysPlayAgain != 0;
     options.PlaySpeed = std::max(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
     if (options.AlwaysHint != 0) {
@@ -152,10 +320,12 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
         board.showMarkers = false;
     }
     RefreshDisplay();
+    tray.ApplySettings(options.MinimizeToTray != 0, isVisible());
     board.showMarkers = options.AlwaysHint != 0;
 }
 
 void CReruZidavodovDlg::OpenOptions() {
+    // The dialog edits a copy: Cancel leaves the settings as they were.
     COptionsDlg dialog(options, iniPath, this);
     if (dialog.exec() == QDialog::Accepted) {
         AcceptOptions(dialog.Options());
@@ -168,108 +338,23 @@ void CReruZidavodovDlg::AcceptOptions(const ProgramOptions& edited) {
     ApplySettings(false);
 }
 
-void CReruZidavodovDlg::RefreshDisplay() {
-    panel->update();
-    SetStatusText(0, board.StatusText());
-}
-
-bool CReruZidavodovDlg::SetStatusText(int pane, const std::string& text) {
-    if (pane != 0 && pane != 1) {
-        return false;
-    }
-    statusTexts[static_cast<std::size_t>(pane)] = text;
-    update();
-    return true;
-}
-
-void CReruZidavodovDlg::OnButtonsTimer() {
-    if (desktop.advanceClock) {
-        desktop.advanceClock(static_cast<std::uint32_t>(AppTimers::ButtonsPeriod.count()));
-    }
-    if (board.gameWindow != kNoWindow) {
-        autoPlayButton->setEnabled(true);
-        showHintButton->setEnabled(!running && expanded);
-        playHintButton->setEnabled(!running);
-    } else {
-        autoPlayButton->setEnabled(running);
-        showHintButton->setEnabled(false);
-        playHintButton->setEnabled(false);
-    }
-    if (board.autoPlayActive) {
-        RefreshDisplay();
-        return;
-    }
-    if (!board.EnsureGameWindow()) {
-        SetStatusText(0, board.StatusText());
-        return;
-    }
-    const std::uint32_t sinceClick = board.GetDesktop().TickCount() - board.lastClickTick;
-    if (sinceClick > static_cast<std::uint32_t>(std::max(900, board.hintDelay.load()))) {
-        board.SaveShownHint();
-        board.playMoves = false;
-        if (board.ComputeHint(true) && options.AlwaysHint != 0) {
-            if (!board.IsHintUnchanged()) {
-                board.showMarkers = true;
-                hintTimeoutTimer.start(std::chrono::milliseconds(board.hintDelay.load()) +
-                                       AppTimers::HintTimeoutBase);
-            }
-        }
-    }
-    RefreshDisplay();
-}
-
-void CReruZidavodovDlg::OnReReadTimer() {
-    if (board.RefreshBoard()) {
-        RefreshDisplay();
-    }
-    SetStatusText(0, board.StatusText());
-    if (!board.Tracker().BoardVisible()) {
-        if (++hintRetries <= AppTimers::MaxReReadRetries) {
-            reReadTimer.start(AppTimers::ReReadRetry);
-        }
-        return;
-    }
-    if (options.AlwaysHint != 0 && (!board.Tracker().GameOverSeen() || !board.autoPlayActive)) {
-        ShowHint();
-    }
-}
-
-void CReruZidavodovDlg::OnHintTimeout() {
-    if (options.AlwaysHint == 0) {
-        board.showMarkers = false;
-        RefreshDisplay();
-    }
-}
-
-void CReruZidavodovDlg::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int sourceTop = SkinSourceTop(expanded, SkinLayout::CollapseOffset);
-    painter.drawPixmap(0, 0, skin, 0, sourceTop, -1, -1);
-    painter.setFont(ArialFont(-FontPixelHeight(SkinLayout::StatusFontPoints), false));
-    const COLORREF colour = SkinLayout::StatusText;
-    painter.setPen(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    const auto panes = StatusPaneRects({width(), height()});
-    for (std::size_t pane = 0; pane < panes.size(); ++pane) {
-        const Rect& r = panes[pane];
-        painter.drawText(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         FromUtf8(statusTexts[pane]));
-    }
-}
-
 void CReruZidavodovDlg::contextMenuEvent(QContextMenuEvent* event) {
-    // The window manager's own menu cannot take items, so Options and About live here.
+    // The window manager's own menu cannot take items: About is offered here as well.
     QMenu menu(this);
-    menu.addAction(AppTexts::OptionsItem, this, &CReruZidavodovDlg::OpenOptions);
-    menu.addSeparator();
     menu.addAction(AppTexts::AboutItem, this, &CReruZidavodovDlg::ShowAbout);
     menu.exec(event->globalPos());
 }
 
 void CReruZidavodovDlg::ShowAbout() {
-    QMessageBox::about(this, QStringLiteral("About Tarnwick"),
-                       QStringLiteral("Tarnwick 2.2\nA Golf Solitaire assistant: it reads the "
-                                      "game from the screen and hints or plays the best move."));
+    QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Tarnwick"),
+                      QStringLiteral("Tarnwick 2.2 - Pogo version"), QMessageBox::Ok, this);
+    about.setIconPixmap(ResourcePixmap(BitmapIds::AppIcon));
+    about.setInformativeText(QStringLiteral(
+        "A Golf Solitaire assistant: it reads the game from the screen, shows the best play "
+        "and plays it on request.\n\nPogo is a registered trademark of Electronic Arts, Inc. "
+        "Trademarks are used for identification purposes only; Tarnwick is not affiliated "
+        "with their owners."));
+    about.exec();
 }
 
 }  // namespace tarnwick

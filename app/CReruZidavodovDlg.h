@@ -1,22 +1,34 @@
 #pragma once
 
+#include <QMenuBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/AppDesktop.h"
+#include "app/AppIds.h"
+#include "app/AutoPlayController.h"
 #include "app/BitmapButton.h"
+#include "app/CSystemTray.h"
 #include "app/HintPanelWidget.h"
+#include "app/MenuCommands.h"
+#include "app/QtTrayBackend.h"
+#include "app/SkinArea.h"
+#include "app/UrlOpener.h"
 #include "assistant/CReruZidavodovBoard.h"
 #include "settings/ProgramOptions.h"
 
 namespace tarnwick {
 
-// The assistant's main window: the skin with the hint panel, the four bitmap buttons and
-// the status line. It owns the board and drives it from its commands and timers.
-class CReruZidavodovDlg final : public QWidget {
+// The assistant's main window: the menu bar over the skin with the hint panel, the four
+// bitmap buttons and the status line, and the tray icon. It owns the board; its buttons and
+// timers go to the auto-play controller, which holds the rules of play, and its menus to
+// the menu commands.
+class CReruZidavodovDlg final : public QWidget, private DialogView {
     Q_OBJECT
 
   public:
@@ -26,62 +38,104 @@ class CReruZidavodovDlg final : public QWidget {
     static constexpr QPoint PlayHintPos{16, 270};
     static constexpr QPoint CollapsePos{120, 270};
 
-    // `iniPath` is the settings file; `logicalDpi` the screen's mean logical dpi.
-    CReruZidavodovDlg(AppDesktop desktop, std::filesystem::path iniPath, int logicalDpi);
+    // `iniPath` is the settings file; `logicalDpi` the screen's mean logical dpi. `opener`
+    // opens web pages and files (the desktop's own service when none is given).
+    CReruZidavodovDlg(AppDesktop desktop, std::filesystem::path iniPath, int logicalDpi,
+                      std::unique_ptr<UrlOpener> opener = nullptr);
     ~CReruZidavodovDlg() override;
 
-    void ShowHint();
-    void PlayHint();
+    void ShowHint() { controller.ShowHint(); }
+    void PlayHint() { controller.PlayHint(); }
+    void StartStop() { controller.StartStop(); }
     void CollapseExpand();
     // Makes the settings record take effect; `atStartUp` also plays the start-up sound.
     void ApplySettings(bool atStartUp);
-    // Opens the Options dialog; OK saves and applies what it edited.
+    // Opens the Options dialog on a copy of the settings; OK saves and applies them.
     void OpenOptions();
     // Takes options edited in the Options dialog: saves them and makes them take effect.
     void AcceptOptions(const ProgramOptions& edited);
+    // Runs a command of the menu bar or the tray menu by its id.
+    void RunCommand(int id);
+    // Shows the window again after it was hidden into the tray or minimised.
+    void Restore();
     // Repaints the panel and copies the board's status to pane 0.
-    void RefreshDisplay();
+    void RefreshDisplay() { controller.RefreshDisplay(); }
     // One tick of the buttons timer: enables the buttons and keeps the hint current.
-    void OnButtonsTimer();
+    void OnButtonsTimer() { OnTimer(AppTimers::Buttons); }
+    // The duty of timer `id`, as when it fires.
+    void OnTimer(int id);
+    bool TimerActive(int id) const;
 
-    bool SetStatusText(int pane, const std::string& text);
-    const std::string& StatusText(int pane) const { return statusTexts[pane]; }
+    // Whether the status line's news ticker may run: not with --no-ticker, nor when Ctrl
+    // was held as the program started.
+    void SetTickerWanted(bool wanted) { tickerWanted = wanted; }
+    bool TickerWanted() const { return tickerWanted; }
+
+    bool SetStatusText(int pane, const std::string& text) {
+        return client->SetStatusText(pane, text);
+    }
+    const std::string& StatusText(int pane) const { return client->StatusText(pane); }
     bool Expanded() const { return expanded; }
     CReruZidavodovBoard& Board() { return board; }
     const AppDesktop& Desktop() const { return desktop; }
+    QWidget& Client() { return *client; }
+    QMenuBar& MenuBar() { return *menuBar; }
     HintPanelWidget& Panel() { return *panel; }
     BitmapButton& ShowHintButton() { return *showHintButton; }
     BitmapButton& PlayHintButton() { return *playHintButton; }
     BitmapButton& AutoPlayButton() { return *autoPlayButton; }
     BitmapButton& CollapseButton() { return *collapseButton; }
     ProgramOptions& Options() { return options; }
+    AutoPlayController& Controller() { return controller; }
+    CSystemTray& Tray() { return tray; }
+    const std::vector<RoomItem>& Rooms() const { return rooms; }
+    // Where the last bug report was written.
+    const std::filesystem::path& LastBugReport() const { return lastBugReport; }
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void OnReReadTimer();
-    void OnHintTimeout();
+    void BuildMenus();
     void ShowAbout();
+    void ShowCommandResult(const std::string& status);
+    BitmapButton* ButtonById(int button) const;
+    // The window's size for a client area of `clientSize`, with the menu bar above it.
+    void FitToClient(QSize clientSize);
 
+    // DialogView
+    void EnableButton(int button, bool enabled) override;
+    void ShowRunning(bool running) override;
+    void ShowStatus(int pane, const std::string& text) override { SetStatusText(pane, text); }
+    void RepaintPanel() override;
+    void SetTimer(int id, std::chrono::milliseconds period) override;
+    void KillTimer(int id) override;
+    bool Collapsed() const override { return !expanded; }
+
+    QSystemTrayIcon trayIcon;
+    QtTrayBackend trayBackend{trayIcon};
+    CSystemTray tray{trayBackend};
     AppDesktop desktop;
-    int hintRetries = 0;
     CReruZidavodovBoard board;
-    bool running = false;
     std::filesystem::path iniPath;
     ProgramOptions options;
+    AutoPlayController controller;
+    std::unique_ptr<UrlOpener> opener;
+    MenuCommands commands;
+    std::vector<RoomItem> rooms;
+    std::filesystem::path lastBugReport;
     bool expanded = true;
-    QPixmap skin;
-    std::array<std::string, 2> statusTexts;
+    bool tickerWanted = true;
+    QMenuBar* menuBar;
+    SkinArea* client;
     HintPanelWidget* panel;
     BitmapButton* showHintButton;
     BitmapButton* autoPlayButton;
     BitmapButton* playHintButton;
     BitmapButton* collapseButton;
-    QTimer reReadTimer;
-    QTimer hintTimeoutTimer;
-    QTimer buttonsTimer;
+    std::map<int, QTimer*> timers;  // children of the window, by timer id
 };
 
 }  // namespace tarnwick

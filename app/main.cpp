@@ -9,6 +9,7 @@
 #include "app/AppDesktop.h"
 #include "app/CReruZidavodovDlg.h"
 #include "app/DialogSizing.h"
+#include "app/RunReport.h"
 #include "settings/SettingsPaths.h"
 
 int main(int argc, char** argv) {
@@ -36,8 +37,28 @@ int main(int argc, char** argv) {
                                       : 96;
     const std::filesystem::path iniPath =
         options.configFile.empty() ? DefaultIniPath() : std::filesystem::path(options.configFile);
-    // The ticker arrives with the status line's news; --no-ticker already keeps it off.
-    CReruZidavodovDlg dialog(MakeAppDesktop(), iniPath, dpi);
+    std::string error;
+    AppDesktop desktop = MakeAppDesktop(options.desktop.value_or(DefaultDesktopKind()), error);
+    if (!desktop.desktop) {
+        std::cerr << "tarnwick: " << error << '\n';
+        return 1;
+    }
+    // Hidden into the tray, the window is not the last one closed; it ends the program itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CReruZidavodovDlg dialog(std::move(desktop), iniPath, dpi);
+    dialog.SetTickerWanted(!options.noTicker && !QGuiApplication::queryKeyboardModifiers().testFlag(
+                                                    Qt::ControlModifier));
+    if (!options.reportFile.empty()) {
+        const std::filesystem::path reportPath = options.reportFile;
+        dialog.Controller().onRunEnded = [reportPath](const RunSummary& summary) {
+            if (!WriteRunReport(reportPath, summary)) {
+                std::cerr << "tarnwick: cannot write the report " << reportPath << '\n';
+            }
+        };
+    }
     dialog.show();
+    if (options.start) {
+        dialog.Controller().StartWhenGameFound();
+    }
     return QApplication::exec();
 }

@@ -86,6 +86,8 @@ class Board {
     std::string StatusText() const { return std::string(tarnwick::StatusText(tracker.Status())); }
     // What the board made of its readings. Positions and counters under `stateLock`.
     const GameTracker& Tracker() const { return tracker; }
+    // A run that ended by itself forgets the game over that may have ended it.
+    void ForgetGameOver() { tracker.ForgetGameOver(); }
     const GameScreen& Screen() const { return gameScreen; }
     Desktop& GetDesktop() const { return desktop; }
 

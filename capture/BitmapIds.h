@@ -44,6 +44,8 @@ inline constexpr std::uint16_t GlyphsBlackLocked = 5174;  // on grey (192, 192, 
 inline constexpr std::uint16_t GlyphsRedLocked = 5175;    //
 inline constexpr std::uint16_t HintMarker = 574;          // 23 x 23, keyed by its top-left pixel
 inline constexpr std::uint16_t UndoIcon = 5558;           // 23 x 23, keyed by its top-left pixel
+// The program's icon (window, tray, About box).
+inline constexpr std::uint16_t AppIcon = 128;  // 32 x 32
 
 // The window's bitmap buttons: 90 x 28 pictures in sets of normal, hover, pressed, disabled.
 struct ButtonSet {

@@ -23,6 +23,8 @@ inline constexpr Point Waste = {95, 150};
 inline constexpr Point StarPile = {114, 150};
 inline constexpr Point UndoIcon = {194, 150};
 inline constexpr Point OkPicture = {84, 110};
+// The layout's cards end above this row: the piles and the counters lie below it.
+inline constexpr std::int32_t LayoutFloor = Stock.y - 2;
 // A marker sits this far from the point of the move it marks.
 inline constexpr Point MarkerOffset = {-3, 4};
 inline constexpr Rect GamesBox = {9, 190, 99, 208};

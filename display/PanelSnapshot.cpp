@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include <algorithm>
+
 #include "assistant/CReruZidavodovBoard.h"
+#include "display/PanelPainter.h"
 
 namespace tarnwick {
 
@@ -42,6 +45,36 @@ void CopyPosition(const CardsData& position, const std::vector<Move>& hint,
     snapshot.hintPoints.clear();
     for (const Move& move : hint) {
         snapshot.hintPoints.push_back({move.panelX, move.panelY});
+    }
+    LiftLayout(hint, snapshot);
+}
+
+void LiftLayout(const std::vector<Move>& hint, PanelSnapshot& snapshot) {
+    if (snapshot.layoutCards.empty()) {
+        return;
+    }
+    std::int32_t top = snapshot.layoutCards.front().panelY;
+    std::int32_t bottom = top;
+    for (const Card& card : snapshot.layoutCards) {
+        top = std::min(top, card.panelY);
+        bottom = std::max(bottom, card.panelY + PanelLayout::CardSize.height);
+    }
+    const std::int32_t lift = std::clamp(bottom - PanelLayout::LayoutFloor, 0, std::max(top, 0));
+    if (lift == 0) {
+        return;
+    }
+    for (Card& card : snapshot.layoutCards) {
+        card.panelY -= lift;
+    }
+    for (CoverLine& line : snapshot.coverLines) {
+        line.from.y -= lift;
+        line.to.y -= lift;
+    }
+    // Only the plays on the layout move with it; the piles' and buttons' markers stay.
+    for (std::size_t i = 0; i < hint.size(); ++i) {
+        if (hint[i].clickY < GamePoints::LayoutClickLimitY) {
+            snapshot.hintPoints[i].y -= lift;
+        }
     }
 }
 

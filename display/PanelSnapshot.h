@@ -45,6 +45,11 @@ struct PanelSnapshot {
 void CopyPosition(const CardsData& position, const std::vector<Move>& hint,
                   PanelSnapshot& snapshot);
 
+// The lowest rows of the game's layout map onto the piles and the counters' text: a layout
+// reaching below PanelLayout::LayoutFloor is lifted as a whole, with its cover lines and the
+// markers of its plays, as far as the panel's top allows. Called by CopyPosition.
+void LiftLayout(const std::vector<Move>& hint, PanelSnapshot& snapshot);
+
 // The board as the panel shows it now. Takes the board's state lock for the copy only.
 PanelSnapshot TakePanelSnapshot(const CReruZidavodovBoard& board);
 

@@ -38,7 +38,7 @@ pids+=($!)
 sleep 1
 
 printf '[OPTIONS]\nAlwaysHint=1\nAlwaysOnTop=0\n' >"$work/ReruZidavodov.ini"
-"$build/tarnwick" --config "$work/ReruZidavodov.ini" --no-ticker >"$work/tarnwick.log" 2>&1 &
+"$build/tarnwick" --config "$work/ReruZidavodov.ini" --no-ticker --desktop sim >"$work/tarnwick.log" 2>&1 &
 pids+=($!)
 
 window=""
@@ -48,8 +48,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || { echo "app-screenshots: the window did not appear" >&2; cat "$work/tarnwick.log" >&2; exit 1; }
-size="$(xdotool getwindowgeometry --shell "$window" | awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}END{print w "x" h}')"
-[ "$size" = "227x328" ] || { echo "app-screenshots: the window is $size, not 227x328" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The skin's 227 x 328 client area lies under the menu bar.
+menu=$((HEIGHT - 328))
+[ "$WIDTH" -eq 227 ] && [ "$menu" -gt 0 ] && [ "$menu" -lt 60 ] ||
+    { echo "app-screenshots: the window is ${WIDTH}x$HEIGHT, not 227 x (menu bar + 328)" >&2; exit 1; }
 xdotool windowmove "$window" 40 40
 sleep 3  # the buttons timer finds the table and shows the hint
 
@@ -59,12 +62,12 @@ shot() {
     import -frame -window "$window" "$out/$1"
 }
 shot main-expanded.png
-# Collapse: the button's top-left is at (120, 270) in the window's client area.
-xdotool mousemove --window "$window" 165 284 click 1
+# Collapse: the button's top-left is at (120, 270) in the client area below the menu bar.
+xdotool mousemove --window "$window" 165 $((menu + 284)) click 1
 sleep 1
 shot main-collapsed.png
-# Options: the first item of the context menu of the (collapsed) window's status strip.
-xdotool mousemove --window "$window" 20 80 click 3
+# Options: the first item of the menu bar's Options menu.
+xdotool mousemove --window "$window" 20 8 click 1
 sleep 0.5
 xdotool key Down Return
 options=""

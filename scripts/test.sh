@@ -22,6 +22,8 @@ done
 echo "== end to end on a private X display: the table's window played live"
 scripts/e2e-x11.sh --wm openbox
 scripts/e2e-x11.sh --wm none
+echo "== end to end with the assistant's window: three games by itself, stopped by a held button"
+scripts/e2e-app.sh
 
 echo "== tsan build (the tests only)"
 cmake --preset tsan >/dev/null

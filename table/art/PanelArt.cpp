@@ -1,6 +1,7 @@
 #include "table/art/PanelArt.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,11 +30,11 @@ constexpr ButtonArt kButtons[] = {
 
 enum class ButtonLook { Normal, Hover, Pressed, Disabled };
 
-constexpr std::size_t kSingleCount = 7;
+constexpr std::size_t kSingleCount = 8;
 constexpr auto kIds = [] {
     std::array<std::uint16_t, kSingleCount + 4 * std::size(kButtons)> ids{
         PanelSkin,       GlyphsBlack, GlyphsRed, GlyphsBlackLocked,
-        GlyphsRedLocked, HintMarker,  UndoIcon};
+        GlyphsRedLocked, HintMarker,  UndoIcon,  AppIcon};
     std::size_t next = kSingleCount;
     for (const ButtonArt& button : kButtons) {
         for (const std::uint16_t id :
@@ -53,6 +54,7 @@ constexpr std::int32_t kStripHeight = 14;
 constexpr std::int32_t kIconSize = 23;
 constexpr std::int32_t kButtonWidth = 90;
 constexpr std::int32_t kButtonHeight = 28;
+constexpr std::int32_t kAppIconSize = 32;
 
 constexpr COLORREF kLockedFace = MakeColour(192, 192, 192);
 constexpr COLORREF kWhite = MakeColour(255, 255, 255);
@@ -164,6 +166,32 @@ PixelBuffer Skin() {
     return skin;
 }
 
+// Two cards fanned on the table's felt in a gold frame, the front one a red ace with the
+// hint marker's blue triangle beside it.
+PixelBuffer AppIconPicture() {
+    PixelBuffer icon = Blank(kAppIconSize, kAppIconSize);
+    Canvas canvas(icon, {0, 0});
+    canvas.FillRounded({0, 0, kAppIconSize, kAppIconSize}, 5, TableColours::DarkGold);
+    canvas.FillGradient({2, 2, kAppIconSize - 2, kAppIconSize - 2}, TableColours::FeltTop,
+                        TableColours::FeltBottom);
+    const auto card = [&canvas](std::int32_t left, std::int32_t top) {
+        canvas.Fill({left, top, left + 15, top + 21}, TableColours::Navy);
+        canvas.Fill({left + 1, top + 1, left + 14, top + 20}, TableColours::Face);
+    };
+    card(5, 4);
+    card(12, 8);
+    // The front card's red pip: a diamond.
+    for (std::int32_t dy = -4; dy <= 4; ++dy) {
+        const std::int32_t half = 3 - std::abs(dy) * 3 / 4;
+        canvas.Fill({19 - half, 18 + dy, 20 + half, 19 + dy}, TableColours::RedInk);
+    }
+    for (std::int32_t y = 22; y <= 28; ++y) {
+        const std::int32_t reach = 3 + (y <= 25 ? y - 22 : 28 - y) * 2;
+        canvas.Fill({3, y, 3 + reach, y + 1}, MakeColour(40, 110, 230));
+    }
+    return icon;
+}
+
 // A gold plate with the word in navy, like the table's OK button: brighter under the
 // pointer, pushed one pixel down and right while pressed, grey while disabled.
 PixelBuffer Button(std::string_view word, ButtonLook look) {
@@ -212,6 +240,8 @@ PixelBuffer PaintPanelPicture(std::uint16_t id) {
             return Marker();
         case UndoIcon:
             return Undo();
+        case AppIcon:
+            return AppIconPicture();
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "app/AppCommandLine.h"
 #include "app/DialogSizing.h"
+#include "app/RunReport.h"
 
 namespace tarnwick {
 namespace {
@@ -29,18 +30,49 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
     EXPECT_EQ(options->configFile, "/tmp/x.ini");
     EXPECT_TRUE(options->noTicker);
     EXPECT_FALSE(options->help);
+    EXPECT_FALSE(options->start);
+    EXPECT_FALSE(options->desktop.has_value());
+
+    const auto scripted =
+        ParseAppCommandLine({"--start", "--desktop", "sim", "--report", "/tmp/run.json"});
+    const auto* run = std::get_if<AppCommandLine>(&scripted);
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->start);
+    EXPECT_EQ(run->desktop, DesktopKind::Simulated);
+    EXPECT_EQ(run->reportFile, "/tmp/run.json");
 
     const auto help = ParseAppCommandLine({"--help"});
     ASSERT_NE(std::get_if<AppCommandLine>(&help), nullptr);
     EXPECT_TRUE(std::get<AppCommandLine>(help).help);
 
-    for (const auto& bad : std::vector<std::vector<std::string_view>>{
-             {"--config"}, {"--config", ""}, {"--verbose"}, {"game.ini"}}) {
+    for (const auto& bad : std::vector<std::vector<std::string_view>>{{"--config"},
+                                                                      {"--config", ""},
+                                                                      {"--verbose"},
+                                                                      {"game.ini"},
+                                                                      {"--desktop"},
+                                                                      {"--desktop", "wayland"},
+                                                                      {"--report"}}) {
         const auto result = ParseAppCommandLine(bad);
         const auto* error = std::get_if<std::string>(&result);
         ASSERT_NE(error, nullptr) << bad.front();
         EXPECT_EQ(error->find('\n'), std::string::npos);
     }
+}
+
+TEST(RunReportTest, CountersAsThePanelShowsThemAndHowTheRunEnded) {
+    RunSummary summary;
+    summary.end = RunEnd::ButtonHeld;
+    summary.elapsedMs = 61'000;
+    summary.cycles = 240;
+    summary.counters.gamesPlayed = 3;
+    summary.counters.tokens = 41;
+    summary.counters.lastScore = 53;  // not banked yet: the panel's Tokens include it
+    summary.counters.bestTokens = 94;
+    EXPECT_EQ(RunReportJson(summary),
+              R"({"end":"mouse button held","elapsedMs":61000,"cycles":240,"games":3,)"
+              R"("tokens":94,"best":94})");
+    summary.end = RunEnd::None;
+    EXPECT_NE(RunReportJson(summary).find(R"("end":"stopped")"), std::string::npos);
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ class MainWindowTest : public testing::Test {
 };
 
 TEST_F(MainWindowTest, LaysTheWindowOutOnTheSkin) {
-    EXPECT_EQ(dialog->size(), QSize(227, 328));
+    // The client area under the menu bar is the skin's size.
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328));
+    EXPECT_EQ(dialog->size(), QSize(227, 328 + dialog->MenuBar().height()));
+    EXPECT_EQ(dialog->Client().pos(), QPoint(0, dialog->MenuBar().height()));
     EXPECT_EQ(dialog->windowTitle(), QString("Tarnwick 2.2 - Pogo Version"));
     EXPECT_EQ(dialog->Panel().geometry(), QRect(0, 0, 227, 232));
     EXPECT_EQ(dialog->ShowHintButton().geometry(), QRect(16, 236, 90, 28));
@@ -127,7 +130,8 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
     dialog->OnButtonsTimer();
     dialog->CollapseExpand();
     EXPECT_FALSE(dialog->Expanded());
-    EXPECT_EQ(dialog->size(), QSize(227, 328 - 234));
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328 - 234));
+    EXPECT_EQ(dialog->height(), 328 - 234 + dialog->MenuBar().height());
     EXPECT_TRUE(dialog->Panel().isHidden());
     EXPECT_EQ(dialog->CollapseButton().geometry(), collapseButton.translated(0, -234));
     EXPECT_EQ(dialog->CollapseButton().text(), QString("Expand"));
@@ -136,12 +140,33 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
 
     dialog->CollapseExpand();
     EXPECT_TRUE(dialog->Expanded());
-    EXPECT_EQ(dialog->size(), QSize(227, 328));
+    EXPECT_EQ(dialog->Client().size(), QSize(227, 328));
     EXPECT_EQ(dialog->CollapseButton().geometry(), collapseButton);
     EXPECT_EQ(dialog->CollapseButton().text(), QString("Collapse"));
     EXPECT_EQ(CConfig(iniPath).GetInt("WINDOW", "EXPANDED", -1), 1);
     // The options were read, not rewritten.
     EXPECT_EQ(CConfig(iniPath).GetInt("OPTIONS", "AlwaysHint", -1), 0);
+}
+
+TEST_F(MainWindowTest, AutoPlayButtonStartsAndStopsARunWithItsTimers) {
+    dialog->OnButtonsTimer();
+    ASSERT_TRUE(dialog->AutoPlayButton().isEnabled());
+    dialog->AutoPlayButton().click();
+    EXPECT_TRUE(dialog->Controller().Running());
+    EXPECT_EQ(dialog->AutoPlayButton().text(), QString("Stop"));
+    EXPECT_TRUE(dialog->TimerActive(1000));
+    EXPECT_TRUE(dialog->TimerActive(2000));
+    EXPECT_FALSE(dialog->ShowHintButton().isEnabled());
+    EXPECT_EQ(dialog->StatusText(1), "00:00:00");
+    dialog->AutoPlayButton().click();
+    EXPECT_FALSE(dialog->Controller().Running());
+    EXPECT_EQ(dialog->AutoPlayButton().text(), QString("Start"));
+    EXPECT_FALSE(dialog->TimerActive(1000));
+    EXPECT_FALSE(dialog->TimerActive(2000));
+    EXPECT_TRUE(dialog->TimerActive(4002));  // the window's own timers go on
+    EXPECT_TRUE(dialog->TimerActive(5023));
+    EXPECT_TRUE(dialog->ShowHintButton().isEnabled());
+    EXPECT_EQ(dialog->StatusText(0), "Monitoring game");
 }
 
 TEST_F(MainWindowTest, ApplySettingsRaisesASlowPlaySpeedInMemoryOnly) {

@@ -150,12 +150,37 @@ TEST_F(PanelPainterTest, FaceDownNoGlyphAndNegativeCards) {
 }
 
 TEST_F(PanelPainterTest, CardsArePlacedByTheirPanelPoint) {
-    // Game-area (300, 227) in row 0 is panel (90, 179).
+    // Game-area (300, 167) in row 6 is panel (90, 119).
     PanelSnapshot snapshot;
-    CopyPosition(*MakePosition({{0, 300, "4r"}}, "6b"), {}, snapshot);
+    CopyPosition(*MakePosition({{6, 300, "4r"}}, "6b"), {}, snapshot);
     ASSERT_EQ(snapshot.layoutCards.size(), 1u);
     EXPECT_EQ(snapshot.layoutCards[0].panelX, 90);
-    EXPECT_EQ(snapshot.layoutCards[0].panelY, 179);
+    EXPECT_EQ(snapshot.layoutCards[0].panelY, 119);
+}
+
+TEST_F(PanelPainterTest, LowRowsAreLiftedClearOfThePilesAndCounters) {
+    // Row 0 maps to panel y 179: its cards would end at 207, over the piles (from 150) and
+    // the counters (from 190). The layout is lifted by 59 to end at 148, with its cover
+    // lines and its plays' markers; a pile's marker stays.
+    auto position = MakePosition({{0, 300, "4r"}, {1, 300, "9b"}}, "6b");
+    Move play = CardMove(*position->rows[0][0], 0, 0);
+    const Move stock = StockMove(position->stock);
+    PanelSnapshot snapshot;
+    CopyPosition(*position, {play, stock}, snapshot);
+    ASSERT_EQ(snapshot.layoutCards.size(), 2u);
+    EXPECT_EQ(snapshot.layoutCards[1].panelY, 179 - 59);
+    EXPECT_EQ(snapshot.layoutCards[0].panelY, 169 - 59);
+    ASSERT_EQ(snapshot.coverLines.size(), 1u);
+    EXPECT_EQ(snapshot.coverLines[0].from.y, 179 - 59);
+    EXPECT_EQ(snapshot.coverLines[0].to.y, 169 - 59);
+    ASSERT_EQ(snapshot.hintPoints.size(), 2u);
+    EXPECT_EQ(snapshot.hintPoints[0].y, play.panelY - 59);
+    EXPECT_EQ(snapshot.hintPoints[1].y, stock.panelY);
+
+    // A layout as tall as the panel is lifted only as far as the panel's top.
+    CopyPosition(*MakePosition({{0, 300, "4r"}, {17, 300, "9b"}}, "6b"), {}, snapshot);
+    EXPECT_EQ(snapshot.layoutCards.front().panelY, 0);
+    EXPECT_EQ(snapshot.layoutCards.back().panelY, 179 - 9);
 }
 
 TEST_F(PanelPainterTest, PositionPilesAndLinesOnTheSkin) {
@@ -207,10 +232,10 @@ TEST_F(PanelPainterTest, EmptyPilesAndHighRowsLeaveTheSkin) {
 }
 
 TEST_F(PanelPainterTest, MarkersFollowTheFlags) {
-    auto position = MakePosition({{0, 300, "4r"}}, "5b");
+    auto position = MakePosition({{6, 300, "4r"}}, "5b");
     Move play;
     play.panelX = 90;
-    play.panelY = 179;
+    play.panelY = 119;
     struct Case {
         bool showBoard;
         bool showOk;
@@ -234,13 +259,13 @@ TEST_F(PanelPainterTest, MarkersFollowTheFlags) {
         snapshot.autoPlayActive = c.autoPlay;
         CopyPosition(*position, {play}, snapshot);
         const PixelBuffer panel = Paint(snapshot);
-        EXPECT_EQ(ShowsMarker(panel, {87, 183}), c.onCard);
+        EXPECT_EQ(ShowsMarker(panel, {87, 123}), c.onCard);
         EXPECT_EQ(ShowsMarker(panel, {98, 130}), c.onOk);
         // The OK picture replaces the position.
         const bool okShown =
             GetPixel(panel, 84 + 18, 110 + 15) == GetPixel(pictures.okPicture, 18, 15);
         EXPECT_EQ(okShown, c.showOk);
-        EXPECT_EQ(GetPixel(panel, 90, 179) == kBlack, c.showBoard && !c.showOk);
+        EXPECT_EQ(GetPixel(panel, 90, 119) == kBlack, c.showBoard && !c.showOk);
     }
 }
 

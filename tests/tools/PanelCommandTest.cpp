@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 
 class PanelCommandTest : public test::CliTest {};
 
-// A column of three black cards in rows 4 to 6, 5 at the bottom on game-area (100, 187):
-// hint selection plays the 5 onto the waste 6, so the marker sits at panel (30 - 3, 139 + 4).
+// A column of three black cards in rows 4 to 6, 5 at the bottom on game-area (100, 187),
+// panel (30, 139), lifted by 19 to clear the piles (from 150): hint selection plays the 5
+// onto the waste 6, so the marker sits at panel (30 - 3, 120 + 4).
 const char* const ThreePlayColumn = R"({"rows": [[], [], [], [],
     [{"value": 5, "suit": 4, "x": 100, "y": 187}], [{"value": 4, "suit": 4, "x": 100, "y": 177}],
     [{"value": 3, "suit": 4, "x": 100, "y": 167}]], "waste": {"value": 6, "suit": 4}})";
@@ -58,8 +59,8 @@ TEST_F(PanelCommandTest, DrawsThePanelWithTheChosenHint) {
         ASSERT_TRUE(panel.LoadFromFile(out));
         EXPECT_EQ(panel.GetSize().width, 227);
         EXPECT_EQ(panel.GetSize().height, 232);
-        EXPECT_EQ(panel.PixelAt(30, 139 + 27), 0u);  // the 5's frame
-        EXPECT_EQ(ShowsMarker(panel, 27, 143), c.marker);
+        EXPECT_EQ(panel.PixelAt(30, 120 + 27), 0u);  // the 5's frame
+        EXPECT_EQ(ShowsMarker(panel, 27, 124), c.marker);
     }
 }
 

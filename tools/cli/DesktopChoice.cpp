@@ -1,7 +1,5 @@
 #include "tools/cli/DesktopChoice.h"
 
-#include <cstdlib>
-
 #include "table/PracticeScene.h"
 
 #ifdef TARNWICK_HAVE_X11
@@ -36,16 +34,6 @@ class X11CommandDesktop final : public CommandDesktop {
 
 }  // namespace
 
-std::optional<DesktopKind> DesktopKindFromName(const std::string& name) {
-    if (name == "sim") {
-        return DesktopKind::Simulated;
-    }
-    if (name == "x11") {
-        return DesktopKind::X11;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& args, std::size_t& i,
                                               const std::string& command, DesktopKind& kind) {
     if (i + 1 >= args.size()) {
@@ -57,11 +45,6 @@ std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& ar
     }
     kind = *named;
     return std::nullopt;
-}
-
-DesktopKind DefaultDesktopKind() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && display[0] != '\0' ? DesktopKind::X11 : DesktopKind::Simulated;
 }
 
 std::unique_ptr<CommandDesktop> CommandDesktop::Open(DesktopKind kind, std::string& error) {

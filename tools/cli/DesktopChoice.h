@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/DesktopKind.h"
 
 namespace tarnwick {
-
-enum class DesktopKind { Simulated, X11 };
-
-// "sim" or "x11", as `--desktop` takes them.
-std::optional<DesktopKind> DesktopKindFromName(const std::string& name);
 
 // Reads the value of a `--desktop` option at args[i], stepping i over it; the error to
 // report (naming `command`) when it is missing or unknown.
 std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& args, std::size_t& i,
                                               const std::string& command, DesktopKind& kind);
-
-// The desktop a command talks to when none is asked for: the X display when there is one
-// (DISPLAY is set), the simulated one otherwise.
-DesktopKind DefaultDesktopKind();
 
 // The desktop a command talks to, open for as long as the object lives: the X display, or
 // the simulated screen that 'play' uses (the practice table in a browser-like window beside

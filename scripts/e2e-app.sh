@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# End to end with the assistant's own window: on a private Xvfb with openbox it starts the
+# practice table (tarnwick-table) and the assistant (tarnwick --start) side by side, lets
+# the assistant play at least three games by itself, then holds the mouse button down on
+# the table for three seconds, which must end the run. It checks the assistant's counters
+# (written by --report when the run ends) against the table's results file, and that the
+# settings file is byte for byte what it was. Screenshots of the window during auto-play
+# and of the panel with a hint go to docs/screenshots/. Every process it starts is ended
+# by its process id on every way out.
+#
+#   scripts/e2e-app.sh [--build DIR] [--games N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/release
+games=3
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --build) build="$2"; shift 2 ;;
+        --games) games="$2"; shift 2 ;;
+        *) echo "e2e-app: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+app="$build/tarnwick"
+table="$build/tarnwick-table"
+for program in "$app" "$table"; do
+    if [ ! -x "$program" ]; then
+        echo "e2e-app: SKIPPED: $program is not built"
+        exit 0
+    fi
+done
+if ! command -v Xvfb >/dev/null; then
+    echo "e2e-app: SKIPPED: Xvfb is not installed"
+    exit 0
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    xdotool mouseup 1 2>/dev/null || true
+    # The programs and the manager first, then the server they draw on.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[$i]}" 2>/dev/null || true
+        wait "${pids[$i]}" 2>/dev/null || true
+    done
+    if [ "$status" -ne 0 ]; then
+        for log in "$work"/*.log "$work"/results.jsonl "$work"/report.json; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+        done
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+fail() { echo "e2e-app: FAILED: $*" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for _ in $(seq "$tenths"); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 100 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "openbox did not start"
+
+"$table" --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
+pids+=($!)
+wait_for 100 xdotool search --name '^Golf Solitaire - Practice Table$' || fail "no table window"
+table_window=$(xdotool search --name '^Golf Solitaire - Practice Table$' | head -n1)
+xdotool windowmove "$table_window" 0 0
+
+# Fast play, hints always shown, never on top of the table, play again after every game.
+printf '[OPTIONS]\nAlwaysHint=1\nAlwaysOnTop=0\nAlwaysPlayAgain=1\nPlayTime=0\nPlaySpeed=200\n' \
+    >"$work/ReruZidavodov.ini"
+cp "$work/ReruZidavodov.ini" "$work/ini.before"
+"$app" --start --config "$work/ReruZidavodov.ini" --desktop x11 --no-ticker \
+    --report "$work/report.json" >"$work/tarnwick.log" 2>&1 &
+pids+=($!)
+wait_for 100 xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' || fail "no assistant window"
+app_window=$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' | head -n1)
+xdotool windowmove "$app_window" 1600 40
+echo "e2e-app: display $DISPLAY, the assistant plays $games games by itself"
+
+lines() { if [ -f "$work/results.jsonl" ]; then wc -l <"$work/results.jsonl"; else echo 0; fi; }
+games_ended() { [ "$(lines)" -ge "$1" ]; }
+mkdir -p docs/screenshots
+wait_for 600 games_ended 1 || fail "no game ended within a minute"
+import -frame -window "$app_window" docs/screenshots/app-autoplay.png
+wait_for 1200 games_ended "$games" || fail "only $(lines) games ended"
+[ ! -e "$work/report.json" ] || fail "the run ended before the mouse was held: $(cat "$work/report.json")"
+# The table records a game as it ends; the assistant counts it from the score screen that
+# follows (after pressing the game's OK), so it is given a few seconds to get there.
+sleep 6
+
+# A press on the table's frame-less top corner, where there is nothing to click, held still.
+eval "$(xdotool getwindowgeometry --shell "$table_window")"
+xdotool mousemove $((X + 40)) $((Y + 40)) mousedown 1
+wait_for 100 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
+held_for_ms=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["elapsedMs"])' "$work/report.json")
+xdotool mouseup 1
+sleep 3  # the buttons timer shows the next hint on the panel
+import -frame -window "$app_window" docs/screenshots/app-hint.png
+
+python3 - "$work/report.json" "$work/results.jsonl" "$games" <<'PY'
+import json, sys
+report = json.load(open(sys.argv[1]))
+rows = [json.loads(line) for line in open(sys.argv[2]) if line.strip()]
+games = int(sys.argv[3])
+problems = []
+if report["end"] != "mouse button held":
+    problems.append(f"the run ended by '{report['end']}', not by the held button")
+# The run may end between the table's record of a game and the assistant's reading of its
+# score screen: the assistant's counters are compared with the table's after as many games.
+counted = report["games"]
+if counted < games:
+    problems.append(f"the assistant counted {counted} games, {games} wanted")
+if not 1 <= counted <= len(rows) or counted < len(rows) - 1:
+    problems.append(f"the assistant counted {counted} games, the table recorded {len(rows)}")
+row = rows[counted - 1] if 1 <= counted <= len(rows) else {"game": 0, "tokens": 0, "best": 0}
+table = {"games": row["game"], "tokens": row["tokens"], "best": row["best"]}
+for key in ("games", "tokens", "best"):
+    if report[key] != table[key]:
+        problems.append(f"{key}: the assistant counted {report[key]}, the table {table[key]}")
+print(f"e2e-app: assistant {report['games']} games, {report['tokens']} tokens, best "
+      f"{report['best']}; table after {table['games']} games: {table['tokens']} tokens, best "
+      f"{table['best']} ({len(rows)} games recorded)")
+if problems:
+    print("e2e-app: FAILED: " + "; ".join(problems), file=sys.stderr)
+    sys.exit(1)
+PY
+cmp -s "$work/ReruZidavodov.ini" "$work/ini.before" || fail "the settings file changed"
+echo "e2e-app: run of ${held_for_ms} ms ended by the held button; settings unchanged"
+echo "e2e-app: PASSED (screenshots in docs/screenshots/app-autoplay.png and app-hint.png)"
