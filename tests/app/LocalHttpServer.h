@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <utility>
 
 namespace tarnwick::test {
 
@@ -20,6 +21,11 @@ class LocalHttpServer {
         // Takes the request and never answers, for time-outs.
         bool silent = false;
     };
+    static Answer File(QByteArray body) { return {"200 OK", {}, std::move(body), false}; }
+    static Answer Redirect(const QByteArray& location) {
+        return {"302 Found", "Location: " + location + "\r\n", {}, false};
+    }
+    static Answer Silent() { return {{}, {}, {}, true}; }
 
     LocalHttpServer() {
         server.listen(QHostAddress::LocalHost, 0);

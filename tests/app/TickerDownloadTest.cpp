@@ -34,7 +34,7 @@ class TickerDownloadTest : public testing::Test {
 };
 
 TEST_F(TickerDownloadTest, FetchesTheFileIntoMemory) {
-    server.Set("/tickertext/ticker.txt", {.body = "12/24/2019 9:00 AM\r\nnews\r\n"});
+    server.Set("/tickertext/ticker.txt", LocalHttpServer::File("12/24/2019 9:00 AM\r\nnews\r\n"));
     Fetch("/tickertext/ticker.txt");
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(failed.count(), 0);
@@ -46,24 +46,22 @@ TEST_F(TickerDownloadTest, ALongerFileIsCutAtItsLimit) {
     for (int i = 0; body.size() < 3 * TickerDownload::MaxBytes; ++i) {
         body += QByteArray::number(i) + "\n";
     }
-    server.Set("/big", {.body = body});
+    server.Set("/big", LocalHttpServer::File(body));
     Fetch("/big");
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(FinishedBytes(), body.left(TickerDownload::MaxBytes));
 }
 
 TEST_F(TickerDownloadTest, FollowsRedirectsToWebAddressesOnly) {
-    server.Set("/moved", {.status = "302 Found",
-                          .extraHeaders = "Location: " + server.Url("/file").toUtf8() + "\r\n"});
-    server.Set("/file", {.body = "here"});
+    server.Set("/moved", LocalHttpServer::Redirect(server.Url("/file").toUtf8()));
+    server.Set("/file", LocalHttpServer::File("here"));
     Fetch("/moved");
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(FinishedBytes(), "here");
 
     for (const QByteArray target : {"file:///etc/passwd", "ftp://127.0.0.1/x", "data:,here"}) {
         finished.clear();
-        server.Set("/elsewhere",
-                   {.status = "302 Found", .extraHeaders = "Location: " + target + "\r\n"});
+        server.Set("/elsewhere", LocalHttpServer::Redirect(target));
         Fetch("/elsewhere");
         EXPECT_EQ(finished.count(), 0) << target.constData();
         EXPECT_EQ(failed.count(), 1) << target.constData();
@@ -72,7 +70,7 @@ TEST_F(TickerDownloadTest, FollowsRedirectsToWebAddressesOnly) {
 }
 
 TEST_F(TickerDownloadTest, FailsOnServerErrorsAndTimeOuts) {
-    server.Set("/silent", {.silent = true});
+    server.Set("/silent", LocalHttpServer::Silent());
     for (const char* path : {"/missing", "/silent"}) {
         Fetch(path);
         EXPECT_EQ(finished.count(), 0) << path;
@@ -94,7 +92,7 @@ TEST_F(TickerDownloadTest, RefusesAddressesThatAreNotHttpOrHttps) {
 }
 
 TEST_F(TickerDownloadTest, EndsWithoutASignalWhenAbortedOrDestroyed) {
-    server.Set("/silent", {.silent = true});
+    server.Set("/silent", LocalHttpServer::Silent());
     ASSERT_TRUE(download.Start(QUrl(server.Url("/silent"))));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests() == 1; }, WaitMs));
     download.Abort();

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 #include "app/TickerStrip.h"
@@ -34,7 +35,8 @@ class TickerStripTest : public testing::Test {
 
 TEST_F(TickerStripTest, ShowsTheItemsOfADownloadedFileWhiteOnRed) {
     server.Set("/tickertext/ticker.txt",
-               {.body = Item("POGO", "Hello") + Item("pogo", "never") + Item("ALL", "World")});
+               LocalHttpServer::File(Item("POGO", "Hello") + Item("pogo", "never") +
+                                     Item("ALL", "World")));
     strip->Start(server.Url("/tickertext/ticker.txt"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->Text().isEmpty(); }, WaitMs))
         << strip->LastError().toStdString();
@@ -60,7 +62,7 @@ TEST_F(TickerStripTest, ShowsTheItemsOfADownloadedFileWhiteOnRed) {
 }
 
 TEST_F(TickerStripTest, EndsWhenNothingIsLeftToShow) {
-    server.Set("/none", {.body = Item("pogo", "not for us")});
+    server.Set("/none", LocalHttpServer::File(Item("pogo", "not for us")));
     strip->Start(server.Url("/none"));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return server.Requests() == 1 && !strip->Running(); }, WaitMs));
@@ -69,7 +71,7 @@ TEST_F(TickerStripTest, EndsWhenNothingIsLeftToShow) {
 }
 
 TEST_F(TickerStripTest, FailuresLeaveTheStripHiddenWithTheReason) {
-    server.Set("/empty", {.body = "12/24/2019 9:00 AM\r\n"});
+    server.Set("/empty", LocalHttpServer::File("12/24/2019 9:00 AM\r\n"));
     struct Case {
         QString url;
         const char* error;
@@ -82,13 +84,14 @@ TEST_F(TickerStripTest, FailuresLeaveTheStripHiddenWithTheReason) {
          }) {
         strip->Start(c.url);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !strip->Running(); }, WaitMs));
-        EXPECT_TRUE(strip->LastError().startsWith(c.error)) << strip->LastError().toStdString();
+        EXPECT_EQ(strip->LastError().left(std::strlen(c.error)).toStdString(), c.error)
+            << c.url.toStdString() << ": " << strip->LastError().toStdString();
         EXPECT_FALSE(strip->isVisible()) << c.url.toStdString();
     }
 }
 
 TEST_F(TickerStripTest, DestroyedWhileDownloadingItLeavesNothingBehind) {
-    server.Set("/silent", {.silent = true});
+    server.Set("/silent", LocalHttpServer::Silent());
     strip->Start(server.Url("/silent"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests() == 1; }, WaitMs));
     delete strip;
