@@ -39,6 +39,8 @@ bool TickerDownload::Start(const QUrl& url) {
     reply = network.get(request);
     // Qt buffers no more than the file may hold; the rest waits in the socket until cut.
     reply->setReadBufferSize(MaxBytes);
+    // Qt itself stops at a redirect to a scheme it cannot fetch; the check here keeps the
+    // rule ours whatever schemes a Qt version learns.
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
         if (IsFetchable(target)) {
             emit reply->redirectAllowed();

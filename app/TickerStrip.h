@@ -40,8 +40,6 @@ class TickerStrip final : public QWidget {
     const QString& Text() const { return text; }
     // The last failure, for diagnosis; nothing in the window shows it.
     const QString& LastError() const { return lastError; }
-    // The downloader, for tests that shorten its time-out.
-    TickerDownload& Download() { return *download; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
