@@ -16,6 +16,7 @@
 #include "app/SoundPlayer.h"
 #include "capture/BitmapIds.h"
 #include "display/SkinLayout.h"
+#include "notify/TickerAddress.h"
 #include "settings/SettingsPaths.h"
 
 namespace tarnwick {
@@ -90,6 +91,16 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     autoPlayButton->setEnabled(false);
     showHintButton->setEnabled(false);
     playHintButton->setEnabled(false);
+}
+
+void CReruZidavodovDlg::StartTicker() {
+    if (ticker == nullptr) {
+        ticker = new TickerStrip(client);
+        // At the status line's right end; not moved when the window collapses, as the strip
+        // then lies below the client area.
+        ticker->setGeometry(client->width() - 85, client->height() - 20, 83, 14);
+    }
+    ticker->Start(QString::fromStdString(TickerFileAddress(CConfig(iniPath))));
 }
 
 CReruZidavodovDlg::~CReruZidavodovDlg() {

@@ -18,6 +18,7 @@
 #include "app/MenuCommands.h"
 #include "app/QtTrayBackend.h"
 #include "app/SkinArea.h"
+#include "app/TickerStrip.h"
 #include "app/UrlOpener.h"
 #include "assistant/CReruZidavodovBoard.h"
 #include "settings/ProgramOptions.h"
@@ -66,10 +67,12 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     void OnTimer(int id);
     bool TimerActive(int id) const;
 
-    // Whether the status line's news ticker may run: not with --no-ticker, nor when Ctrl
-    // was held as the program started.
-    void SetTickerWanted(bool wanted) { tickerWanted = wanted; }
-    bool TickerWanted() const { return tickerWanted; }
+    // Places the status line's news ticker and starts it on the address from the settings
+    // (none set: no ticker). Not called with --no-ticker, nor when Ctrl was held as the
+    // program started.
+    void StartTicker();
+    // The ticker's strip; null until StartTicker.
+    const TickerStrip* Ticker() const { return ticker; }
 
     bool SetStatusText(int pane, const std::string& text) {
         return client->SetStatusText(pane, text);
@@ -127,7 +130,6 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     std::vector<RoomItem> rooms;
     std::filesystem::path lastBugReport;
     bool expanded = true;
-    bool tickerWanted = true;
     QMenuBar* menuBar;
     SkinArea* client;
     HintPanelWidget* panel;
@@ -135,6 +137,7 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     BitmapButton* autoPlayButton;
     BitmapButton* playHintButton;
     BitmapButton* collapseButton;
+    TickerStrip* ticker = nullptr;
     std::map<int, QTimer*> timers;  // children of the window, by timer id
 };
 

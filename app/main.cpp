@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
     // Hidden into the tray, the window is not the last one closed; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
     CReruZidavodovDlg dialog(std::move(desktop), iniPath, dpi);
-    dialog.SetTickerWanted(!options.noTicker && !QGuiApplication::queryKeyboardModifiers().testFlag(
-                                                    Qt::ControlModifier));
+    if (!options.noTicker &&
+        !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+        dialog.StartTicker();
+    }
     if (!options.reportFile.empty()) {
         const std::filesystem::path reportPath = options.reportFile;
         dialog.Controller().onRunEnded = [reportPath](const RunSummary& summary) {

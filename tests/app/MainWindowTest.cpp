@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
+#include "tests/app/LocalHttpServer.h"
 
 namespace tarnwick {
 namespace {
@@ -175,6 +177,27 @@ TEST_F(MainWindowTest, ApplySettingsRaisesASlowPlaySpeedInMemoryOnly) {
     EXPECT_EQ(dialog->Options().PlaySpeed, 200);
     EXPECT_EQ(CConfig(iniPath).GetInt("OPTIONS", "PlaySpeed", -1), 150);
     EXPECT_FALSE(dialog->Board().showMarkers);
+}
+
+// The ticker sits at the status line's right end and reads its file from the site the
+// settings name; with no site set it fetches nothing.
+TEST_F(MainWindowTest, TickerRunsFromTheSiteInTheSettings) {
+    dialog->StartTicker();
+    ASSERT_NE(dialog->Ticker(), nullptr);
+    EXPECT_EQ(dialog->Ticker()->geometry(), QRect(227 - 85, 328 - 20, 83, 14));
+    EXPECT_FALSE(dialog->Ticker()->Running());
+
+    test::LocalHttpServer server;
+    ASSERT_TRUE(server.Listening());
+    server.Set("/tickertext/ticker.txt",
+               test::LocalHttpServer::File(
+                   "1/1/2000 12:00 AM\r\n12/31/2099 11:59 PM\r\n600\r\nCARD\r\nNews\r\n"));
+    CConfig(iniPath).WriteString("OPTIONS", "TickerSite", server.Url("/").toStdString());
+    dialog->StartTicker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Ticker()->Text().isEmpty(); }, 5000))
+        << dialog->Ticker()->LastError().toStdString();
+    EXPECT_EQ(dialog->Ticker()->Text(), "News");
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 }  // namespace
