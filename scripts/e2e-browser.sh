@@ -283,7 +283,7 @@ run_browser() {
 
     [ "$zoom_reset" = yes ] || fail "$name" "the zoom was never reset to 100 %"
     [ "$play_status" -eq 0 ] ||
-        fail "$name" "play exited with status $play_status: $(tail -n 3 "$dir/play.err")"
+        fail "$name" "play exited with status $play_status: $(cat "$dir/play.err")"
     [ "$(jq '.pressesOutside' <<<"$state")" = 0 ] ||
         fail "$name" "presses outside the page's picture: $(jq -c . <<<"$state")"
     [ "$(wc -l <"$dir/results.jsonl")" -eq "$games" ] ||

@@ -229,11 +229,18 @@ TEST(TablePageTest, SendsAFrameOnlyWhenThePageShowsAnOlderOne) {
     ASSERT_TRUE(table.page.ShownTruth().has_value());
     EXPECT_EQ((*table.page.ShownTruth())["version"], table.page.FrameVersion());
 
-    // The splash gives way to the loading screen: a new frame, not yet shown.
+    // The splash gives way to the loading screen: a new frame, but the truth stays that of
+    // the splash the page still shows until it says otherwise.
+    const Json splash = (*table.page.ShownTruth())["reading"];
+    EXPECT_EQ(splash["screen"], "splash");
     table.now += PracticeTable::SplashMs;
     table.page.Advance(table.now);
-    EXPECT_FALSE(table.page.ShownTruth().has_value());
-    EXPECT_EQ(table.Send(Request("GET", "/frame?have=" + version)).status, 200);
+    EXPECT_EQ((*table.page.ShownTruth())["reading"], splash);
+    const HttpResponse loading = table.Send(Request("GET", "/frame?have=" + version));
+    EXPECT_EQ(loading.status, 200);
+    EXPECT_EQ((*table.page.ShownTruth())["reading"], splash);
+    table.Send(Request("GET", "/frame?have=" + Header(loading, "X-Frame-Version")));
+    EXPECT_EQ((*table.page.ShownTruth())["reading"]["screen"], "loading");
 
     const HttpResponse state = table.Send(Request("GET", "/state"));
     EXPECT_NE(state.body.find(R"("pixelRatios":["1.100000023841858","1"])"), std::string::npos);
@@ -248,7 +255,7 @@ TEST(TablePageTest, RefusesFramePollsWithoutAVersionOrWithAStrangeRatio) {
         "/frame?have=1&dpr=abc",
         "/frame?have=1&dpr=0",
         "/frame?have=1&dpr=-1",
-        "/frame?have=1&dpr=12345678901234567",
+        "/frame?have=1&dpr=1.0000000000000000000000000000001",
     };
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);

@@ -14,7 +14,9 @@ namespace {
 
 // Pixel ratios kept for /state: enough to see a zoom and its reset, never unbounded.
 constexpr std::size_t MaxPixelRatios = 32;
-constexpr std::size_t MaxPixelRatioText = 16;
+constexpr std::size_t MaxPixelRatioText = 32;
+// Frames whose truth is kept: a second of a flight, far more than the page lags behind.
+constexpr std::size_t RecentFrames = 64;
 
 // The value of `name` in a query "a=1&b=2"; nullopt when absent.
 std::optional<std::string> QueryValue(const std::string& query, const std::string& name) {
@@ -77,8 +79,11 @@ std::vector<GameRecord> TablePage::Advance(std::uint32_t now) {
     PixelBuffer next = TablePainter::PaintPage(view, page);
     if (next.bytes != painted.bytes) {
         painted = std::move(next);
-        paintedView = view;
         ++frameVersion;
+        recentViews.emplace_back(frameVersion, view);
+        if (recentViews.size() > RecentFrames) {
+            recentViews.pop_front();
+        }
     }
     return records;
 }
@@ -201,10 +206,12 @@ HttpResponse TablePage::State() const {
 }
 
 std::optional<Json> TablePage::ShownTruth() const {
-    if (shownVersion != frameVersion) {
-        return std::nullopt;
+    for (const auto& [version, view] : recentViews) {
+        if (version == shownVersion) {
+            return Json{{"version", version}, {"reading", TableTruth(view, false)}};
+        }
     }
-    return Json{{"version", frameVersion}, {"reading", TableTruth(paintedView, false)}};
+    return std::nullopt;
 }
 
 bool TablePage::IsOwnHost(const std::string& host) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameJson.h"
@@ -47,8 +49,9 @@ class TablePage {
     const TableSession& Session() const { return session; }
     std::int32_t Presses() const { return presses; }
     std::int32_t PressesOutside() const { return pressesOutside; }
-    // What a reading of the game area must give while the page shows the current frame,
-    // with the frame's version; nullopt while the page shows an older one.
+    // What a reading of the game area must give while the page shows the frame it said it
+    // shows, with that frame's version; nullopt before its first poll, or when the frame is
+    // older than the recent frames the page keeps.
     std::optional<Json> ShownTruth() const;
 
   private:
@@ -62,7 +65,9 @@ class TablePage {
     PageOptions page;
     TableSession session;
     PixelBuffer painted;
-    TableView paintedView;
+    // The views of the last frames, newest last: the page shows a frame some polls after it
+    // was painted, and a flight paints one every few milliseconds.
+    std::deque<std::pair<std::uint64_t, TableView>> recentViews;
     std::uint64_t frameVersion = 0;
     std::uint64_t shownVersion = 0;
     std::int32_t presses = 0;

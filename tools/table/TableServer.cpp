@@ -87,8 +87,11 @@ void TableServer::WriteTruth() {
     if (truthFile.empty()) {
         return;
     }
+    if (page->ShownVersion() == truthWritten) {
+        return;
+    }
     const std::optional<Json> truth = page->ShownTruth();
-    if (!truth || page->FrameVersion() == truthWritten) {
+    if (!truth) {
         return;
     }
     // Written beside the file and renamed over it, so a reader never sees half of it.
@@ -104,7 +107,7 @@ void TableServer::WriteTruth() {
     std::error_code fault;
     std::filesystem::rename(partial, truthFile, fault);
     if (!fault) {
-        truthWritten = page->FrameVersion();
+        truthWritten = page->ShownVersion();
     }
 }
 
