@@ -9,6 +9,7 @@
 #   3. the window is moved during the first game after that, the page scrolled during the
 #      next one; the assistant must follow.
 # Meanwhile `tarnwick-cli read-check` compares a sample of readings with the page's truth.
+# With SCREENSHOT=FILE.png set, Chromium's window is saved there while the assistant plays.
 # Prints per browser the share of exact readings, the read pass time and games per hour
 # at the default speed. A browser that is not installed is skipped, saying so. Every process
 # it starts is ended by its process id on every way out.
@@ -259,7 +260,7 @@ run_browser() {
         # For the README: the page in Chromium while the assistant plays it.
         if [ -n "${SCREENSHOT:-}" ] && [ "$name" = chromium ] && [ "$moved" = yes ] &&
             [ ! -s "$SCREENSHOT" ] && [ "$SECONDS" -ge $((move_at + 4)) ]; then
-            import -window root -crop "${window_w}x${window_h}+90+40" "$SCREENSHOT" || true
+            import -window "$window" "$SCREENSHOT" || true
         fi
         if [ "$scrolled" = no ] && [ "$scroll_at" -gt 0 ] && [ "$SECONDS" -ge "$scroll_at" ]; then
             xdotool key Down Down Down

@@ -17,6 +17,14 @@ TableServer::TableServer(const TableSettings& settings, ResultsLog results,
     connect(&frames, &QTimer::timeout, this, &TableServer::Tick);
 }
 
+TableServer::~TableServer() {
+    // The connections are the listening server's children and close as it goes, after the
+    // members their signals reach: cut those signals first.
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+        socket->disconnect(this);
+    }
+}
+
 bool TableServer::Listen(std::uint16_t port, std::string& error) {
     if (!server.listen(QHostAddress::LocalHost, port)) {
         error = "can't listen on 127.0.0.1:" + std::to_string(port) + ": " +

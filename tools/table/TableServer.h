@@ -22,6 +22,7 @@ namespace tarnwick {
 class TableServer final : public QObject {
   public:
     TableServer(const TableSettings& settings, ResultsLog results, std::filesystem::path truthFile);
+    ~TableServer() override;
 
     // Listens on `port` (0: a free one); false with the reason in `error`.
     bool Listen(std::uint16_t port, std::string& error);
