@@ -131,6 +131,7 @@ HttpResponse TablePage::Handle(const HttpRequest& request, std::uint32_t now) {
     if (request.path == "/press") {
         return Press(request, now);
     }
+    // "/miss": a press on the page beside the picture.
     ++pressesOutside;
     return NoContent();
 }
