@@ -92,7 +92,13 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
 
     CReruZidavodovBoard board(desktop);
     board.SetOwnWindow(target.AssistantWindow());
-    target.WatchGameWindow([&board] { return board.Screen().LockedWindow(); });
+    // The lock comes one pass after the game was first found, and the board may click in
+    // that first pass (a game found late, on the board, as after a zoom reset): until the
+    // lock, the window where the locator found the game is the game's.
+    target.WatchGameWindow([&board] {
+        const WindowId locked = board.Screen().LockedWindow();
+        return locked != kNoWindow ? locked : board.Screen().Window();
+    });
     board.playAgain = true;
     board.cycleTime = options.speedMs;
     for (int attempt = 0;

@@ -9,16 +9,23 @@ packages=(
     libpng-dev zlib1g-dev qt6-base-dev qt6-multimedia-dev fonts-liberation
     pkg-config libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev libxcb-xtest0-dev
     libxcb-keysyms1-dev xvfb xauth openbox x11-utils xdotool imagemagick python3
+    curl jq
 )
+# The browsers of the end-to-end test of the table's page: it skips one that is missing, so
+# a browser that cannot be installed does not stop the rest.
+browsers=(chromium firefox-esr)
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
 for pkg in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$pkg")
-    fi
+    installed "$pkg" || missing+=("$pkg")
+done
+missing_browsers=()
+for pkg in "${browsers[@]}"; do
+    installed "$pkg" || missing_browsers+=("$pkg")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_browsers[@]} -eq 0 ]; then
     echo "setup: all build packages are installed"
     exit 0
 fi
@@ -27,6 +34,13 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
-echo "setup: installing ${missing[*]}"
 $sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+for pkg in "${missing_browsers[@]}"; do
+    echo "setup: installing $pkg"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$pkg" ||
+        echo "setup: $pkg could not be installed; the page's end-to-end test skips it"
+done

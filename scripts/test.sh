@@ -2,7 +2,8 @@
 # Sets up the machine, then builds and runs every test: the release build with a format
 # check, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then live play of the table's window on a private Xvfb (with openbox and with no window
-# manager), then the tests of the code that threads share under ThreadSanitizer.
+# manager) and of the table's page in Chromium and Firefox ESR, then the tests of the code
+# that threads share under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +25,8 @@ scripts/e2e-x11.sh --wm openbox
 scripts/e2e-x11.sh --wm none
 echo "== end to end with the assistant's window: three games by itself, stopped by a held button"
 scripts/e2e-app.sh
+echo "== end to end in Chromium and Firefox ESR: the table's page played live"
+scripts/e2e-browser.sh
 
 echo "== tsan build (the tests only)"
 cmake --preset tsan >/dev/null

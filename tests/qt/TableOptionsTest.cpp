@@ -19,6 +19,9 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(plain.title, "Golf Solitaire - Practice Table");
     EXPECT_TRUE(plain.resultsFile.empty());
     EXPECT_FALSE(plain.help);
+    EXPECT_FALSE(plain.serve);
+    EXPECT_EQ(plain.port, 8631);
+    EXPECT_TRUE(plain.truthFile.empty());
 
     const auto parsed =
         ParseTableOptions({"--seed", "18446744073709551615", "--layout", "pyramid", "--title",
@@ -30,6 +33,15 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(options.title, "My table");
     EXPECT_EQ(options.resultsFile, "out/games.jsonl");
     EXPECT_TRUE(options.help);
+
+    const auto served = ParseTableOptions(
+        {"--port", "0", "--serve", "--truth", "out/truth.json", "--results", "games.jsonl"});
+    ASSERT_TRUE(std::holds_alternative<TableOptions>(served));
+    const TableOptions& page = std::get<TableOptions>(served);
+    EXPECT_TRUE(page.serve);
+    EXPECT_EQ(page.port, 0);
+    EXPECT_EQ(page.truthFile, "out/truth.json");
+    EXPECT_EQ(page.resultsFile, "games.jsonl");
 }
 
 TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
@@ -47,6 +59,12 @@ TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
         {{"--layout", "spiral"}, "--layout must be columns, pyramid, mixed or alternate"},
         {{"--title"}, "--title needs a value"},
         {{"--results", ""}, "--results needs a file name"},
+        {{"--serve", "--port", "65536"}, "--port must be a number from 0 to 65535"},
+        {{"--serve", "--port", "-1"}, "--port must be a number from 0 to 65535"},
+        {{"--serve", "--truth", ""}, "--truth needs a file name"},
+        {{"--port", "8000"}, "--port and --truth are for --serve"},
+        {{"--truth", "t.json"}, "--port and --truth are for --serve"},
+        {{"--serve", "--title", "T"}, "--title is the window's; the page names the game itself"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());

@@ -8,6 +8,7 @@
 #include "tools/cli/GlyphTableCommand.h"
 #include "tools/cli/PanelCommand.h"
 #include "tools/cli/PlayCommand.h"
+#include "tools/cli/ReadCheckCommand.h"
 #include "tools/cli/ReadCommand.h"
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
@@ -21,6 +22,8 @@ const SubCommand SubCommands[] = {
     {"search", "find the best line of plays in a position file", RunSearchCommand},
     {"play", "let the assistant play the practice table on a simulated desktop", RunPlayCommand},
     {"read", "read a game-area capture and print what it shows", RunReadCommand},
+    {"read-check", "read the game on the display and compare with the table page's truth",
+     RunReadCheckCommand},
     {"render", "draw a moment of the practice table, with what a reading must see",
      RunRenderCommand},
     {"baselines", "compare simple players and a clairvoyant bound on seeded deals",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -10,12 +11,17 @@
 namespace tarnwick {
 
 inline constexpr const char* DefaultTableTitle = "Golf Solitaire - Practice Table";
+inline constexpr std::uint16_t DefaultPagePort = 8631;
 
 // What the command line of tarnwick-table asks for.
 struct TableOptions {
     TableSettings settings;
     std::string title = DefaultTableTitle;
     std::filesystem::path resultsFile;  // empty: no results are written
+    // Serve the table as a web page on 127.0.0.1 instead of opening a window.
+    bool serve = false;
+    std::uint16_t port = DefaultPagePort;  // 0: any free port
+    std::filesystem::path truthFile;       // empty: no truth is written
     bool help = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -12,10 +11,7 @@
 namespace tarnwick {
 
 TableWidget::TableWidget(const TableSettings& settings, Clock clock, QWidget* parent)
-    : QWidget(parent),
-      settings(settings),
-      clock(std::move(clock)),
-      table(std::make_unique<PracticeTable>(settings, this->clock())) {
+    : QWidget(parent), clock(std::move(clock)), session(settings, this->clock()) {
     setFixedSize(page.areaLeft + TableGeometry::GameAreaWidth + PageMarginRight,
                  page.areaTop + TableGeometry::GameAreaHeight + PageMarginBottom);
     setMouseTracking(true);  // the play-again button shades under the pointer
@@ -28,43 +24,34 @@ TableWidget::TableWidget(const TableSettings& settings, Clock clock, QWidget* pa
 TableWidget::~TableWidget() = default;
 
 QString TableWidget::StatusText() const {
+    const PracticeTable& table = session.Table();
     const QString deal =
-        table->Game() != nullptr
+        table.Game() != nullptr
             ? QStringLiteral("Deal %1 (%2)")
-                  .arg(table->GameSeed())
-                  .arg(QString::fromUtf8(TableLayoutName(table->Game()->Layout()).data()))
-            : QStringLiteral("Dealing %1").arg(settings.seed);
+                  .arg(table.GameSeed())
+                  .arg(QString::fromUtf8(TableLayoutName(table.Game()->Layout()).data()))
+            : QStringLiteral("Dealing %1").arg(session.NextSeed());
     return QStringLiteral("%1   Games %2   Tokens %3   Best %4")
         .arg(deal)
-        .arg(gamesPlayed)
-        .arg(tokens)
-        .arg(best);
+        .arg(session.GamesPlayed())
+        .arg(session.Tokens())
+        .arg(session.Best());
 }
 
 void TableWidget::Advance() {
-    table->Update(clock());
-    ReportFinishedGames();
+    for (const GameRecord& record : session.Advance(clock())) {
+        emit GameFinished(record);
+    }
+    ReportStatus();
     Repaint();
 }
 
 void TableWidget::NewGame() {
-    // Before the first deal the table's own seed is the one that was about to be dealt.
-    settings.seed = (table->Game() != nullptr ? table->GameSeed() : settings.seed) + 1;
-    table = std::make_unique<PracticeTable>(settings, clock());
-    reportedGames = 0;
+    session.NewGame(clock());
     Advance();
 }
 
-void TableWidget::ReportFinishedGames() {
-    const std::vector<FinishedGame>& finished = table->FinishedGames();
-    for (; reportedGames < finished.size(); ++reportedGames) {
-        GameRecord record{finished[reportedGames], ++gamesPlayed, 0, 0};
-        tokens += record.game.score;
-        best = std::max(best, tokens);
-        record.tokens = tokens;
-        record.best = best;
-        emit GameFinished(record);
-    }
+void TableWidget::ReportStatus() {
     const QString now = StatusText();
     if (now != status) {
         status = now;
@@ -73,7 +60,7 @@ void TableWidget::ReportFinishedGames() {
 }
 
 void TableWidget::Repaint() {
-    PixelBuffer next = TablePainter::PaintPage(table->View(), page);
+    PixelBuffer next = TablePainter::PaintPage(session.Table().View(), page);
     if (next.bytes == painted.bytes) {
         return;
     }
@@ -102,7 +89,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    table->ClickPixel(GameAreaPixel(event->position()), clock());
+    session.Press(GameAreaPixel(event->position()), clock());
     Advance();
 }
 

@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "platform/PixelBuffer.h"
 #include "table/PracticeTable.h"
 #include "table/TablePainter.h"
 #include "tools/table/GameRecord.h"
+#include "tools/table/TableSession.h"
 
 namespace tarnwick {
 
@@ -31,7 +31,7 @@ class TableWidget final : public QWidget {
     TableWidget(const TableSettings& settings, Clock clock, QWidget* parent = nullptr);
     ~TableWidget() override;
 
-    const PracticeTable& Table() const { return *table; }
+    const PracticeTable& Table() const { return session.Table(); }
     const PageOptions& Page() const { return page; }
     // Where game-area pixel (0, 0) lies in the widget.
     QPoint GameAreaOrigin() const { return {page.areaLeft, page.areaTop}; }
@@ -58,19 +58,14 @@ class TableWidget final : public QWidget {
 
   private:
     Point GameAreaPixel(QPointF position) const;
-    void ReportFinishedGames();
+    void ReportStatus();
     // Paints the table's moment; the widget repaints only when a pixel changed.
     void Repaint();
     void SetHover(bool overPlayAgain);
 
-    TableSettings settings;
     Clock clock;
     PageOptions page;
-    std::unique_ptr<PracticeTable> table;
-    std::size_t reportedGames = 0;  // of the current table's finished games
-    std::int32_t gamesPlayed = 0;
-    std::int32_t tokens = 0;
-    std::int32_t best = 0;
+    TableSession session;
     QString status;
     PixelBuffer painted;
     QImage picture;

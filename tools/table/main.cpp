@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <iostream>
 #include <string>
@@ -8,7 +9,30 @@
 #include "tools/cli/SubCommand.h"
 #include "tools/table/ResultsLog.h"
 #include "tools/table/TableOptions.h"
+#include "tools/table/TableServer.h"
 #include "tools/table/TableWindow.h"
+
+namespace {
+
+// The table as a web page on 127.0.0.1, without a window of its own.
+int ServePage(const tarnwick::TableOptions& options, tarnwick::ResultsLog results, char** argv) {
+    using namespace tarnwick;
+    int qtArgc = 1;
+    QCoreApplication application(qtArgc, argv);
+    QCoreApplication::setApplicationName("tarnwick-table");
+    TableServer server(options.settings, std::move(results), options.truthFile);
+    std::string error;
+    if (!server.Listen(options.port, error)) {
+        std::cerr << "tarnwick-table: " << error << '\n';
+        return ExitBadInput;
+    }
+    // Scripts read the address from this line.
+    std::cout << "serving the practice table at http://127.0.0.1:" << server.Port() << "/"
+              << std::endl;
+    return QCoreApplication::exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
@@ -27,6 +51,9 @@ int main(int argc, char** argv) {
     if (!options.resultsFile.empty() && !results.Open(options.resultsFile, error)) {
         std::cerr << "tarnwick-table: " << error << '\n';
         return ExitBadInput;
+    }
+    if (options.serve) {
+        return ServePage(options, std::move(results), argv);
     }
 
     // One screen pixel per page pixel whatever the display's scale setting: the reader

@@ -1,0 +1,322 @@
+#!/usr/bin/env bash
+# End to end in real browsers: the practice table's page (tarnwick-table --serve) in
+# Chromium and in Firefox ESR on a private Xvfb with openbox, played by the assistant
+# (tarnwick-cli play --desktop x11). For each browser, with a fresh profile:
+#   1. the page is opened and zoomed to 110 % (the browser's zoom-in key); the assistant
+#      must reset the zoom with Ctrl+0 itself, then find and play the game;
+#   2. it plays N games to the end; the page's results file and the assistant's counters
+#      must agree, and no press may land outside the page's picture;
+#   3. the window is moved during the first game after that, the page scrolled during the
+#      next one; the assistant must follow.
+# Meanwhile `tarnwick-cli read-check` compares a sample of readings with the page's truth.
+# With SCREENSHOT=FILE.png set, Chromium's window is saved there while the assistant plays.
+# Prints per browser the share of exact readings, the read pass time and games per hour
+# at the default speed. A browser that is not installed is skipped, saying so. Every process
+# it starts is ended by its process id on every way out.
+#
+#   scripts/e2e-browser.sh [--browser chromium|firefox|all] [--games N] [--build DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+which_browsers=all
+games=3
+build=build/release
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --browser) which_browsers="$2"; shift 2 ;;
+        --games) games="$2"; shift 2 ;;
+        --build) build="$2"; shift 2 ;;
+        *) echo "e2e-browser: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+case "$which_browsers" in
+    all) browsers=(chromium firefox) ;;
+    chromium|firefox) browsers=("$which_browsers") ;;
+    *) echo "e2e-browser: --browser must be chromium, firefox or all" >&2; exit 2 ;;
+esac
+
+cli="$build/tarnwick-cli"
+table="$build/tarnwick-table"
+for program in "$cli" "$table"; do
+    if [ ! -x "$program" ]; then
+        echo "e2e-browser: $program is not built" >&2
+        exit 2
+    fi
+done
+for tool in Xvfb openbox xdotool xprop curl jq; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "e2e-browser: SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+        exit 0
+    fi
+done
+
+# How long one browser's run may take before it counts as failed.
+run_limit_s=240
+window_w=1100
+window_h=800
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    # Browsers, players and servers first, then the manager, then the display last.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[$i]}" 2>/dev/null || true
+        wait "${pids[$i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Ends one process this script started and forgets it.
+stop() {
+    local pid=$1 kept=()
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    for p in "${pids[@]}"; do
+        [ "$p" = "$pid" ] || kept+=("$p")
+    done
+    pids=("${kept[@]}")
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+if ! wait_for 10 test -s "$work/display"; then
+    echo "e2e-browser: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+
+# The browser's program, or nothing when it is not installed.
+browser_program() {
+    case "$1" in
+        chromium) command -v chromium || true ;;
+        firefox) command -v firefox-esr || command -v firefox || true ;;
+    esac
+}
+
+# Starts browser $1 ($2 its program) on $3 with a fresh profile under $4.
+start_browser() {
+    local name=$1 program=$2 url=$3 dir=$4
+    mkdir -p "$dir/profile"
+    if [ "$name" = chromium ]; then
+        local flags=(
+            --user-data-dir="$dir/profile" --no-first-run --no-default-browser-check
+            --disable-default-apps --disable-extensions --disable-sync
+            --disable-background-networking --disable-component-update
+            --disable-features=Translate,MediaRouter,OptimizationHints
+            --disable-session-crashed-bubble --password-store=basic --use-mock-keychain
+            --ozone-platform=x11 --disable-gpu --disable-smooth-scrolling
+            --force-device-scale-factor=1 --force-color-profile=srgb
+            --window-position=0,0 --window-size="$window_w,$window_h"
+        )
+        # Chromium's sandbox cannot start for root; only then is it switched off.
+        if [ "$(id -u)" -eq 0 ]; then
+            flags+=(--no-sandbox)
+        fi
+        "$program" "${flags[@]}" "$url" >"$dir/browser.log" 2>&1 &
+    else
+        # First-run pages, telemetry, updates and remembered zoom off; one device pixel per
+        # CSS pixel and no colour management, so that the canvas's bytes reach the screen.
+        cat >"$dir/profile/user.js" <<'PREFS'
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.enabled", false);
+user_pref("app.normandy.enabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("browser.sessionstore.resume_from_crash", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("general.smoothScroll", false);
+user_pref("layout.css.devPixelsPerPx", "1.0");
+user_pref("gfx.color_management.mode", 0);
+user_pref("privacy.resistFingerprinting", false);
+user_pref("privacy.fingerprintingProtection", false);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+PREFS
+        MOZ_ENABLE_WAYLAND=0 "$program" --no-remote --new-instance --profile "$dir/profile" \
+            --width "$window_w" --height "$window_h" "$url" >"$dir/browser.log" 2>&1 &
+    fi
+    pids+=($!)
+}
+
+page_state() { curl -sf "$url/state"; }
+shown_frame() { [ "$(page_state | jq '.shown')" -gt 0 ] 2>/dev/null; }
+last_ratio() { page_state | jq -r '.pixelRatios | last // "none"'; }
+zoomed() { [ "$(last_ratio)" != 1 ] && [ "$(last_ratio)" != none ]; }
+unzoomed() { [ "$(last_ratio)" = 1 ]; }
+
+failures=0
+fail() {
+    echo "e2e-browser ($1): FAILED: $2" >&2
+    failures=$((failures + 1))
+}
+
+run_browser() {
+    local name=$1 dir="$work/$1"
+    mkdir -p "$dir"
+    local program
+    program=$(browser_program "$name")
+    if [ -z "$program" ]; then
+        echo "e2e-browser ($name): SKIPPED: the browser is not installed (Debian package" \
+            "$([ "$name" = chromium ] && echo chromium || echo firefox-esr))"
+        return 0
+    fi
+
+    "$table" --serve --port 0 --seed 1 --results "$dir/results.jsonl" \
+        --truth "$dir/truth.json" >"$dir/server.out" 2>"$dir/server.err" &
+    local server=$!
+    pids+=("$server")
+    if ! wait_for 10 grep -q '^serving' "$dir/server.out"; then
+        fail "$name" "the table's server did not start: $(cat "$dir/server.err")"
+        stop "$server"
+        return 0
+    fi
+    url=$(grep -o 'http://[0-9.:]*' "$dir/server.out")
+    : >"$dir/results.jsonl"
+
+    start_browser "$name" "$program" "$url/" "$dir"
+    local browser=${pids[-1]}
+    local window=""
+    if wait_for 60 shown_frame; then
+        window=$(xdotool search --onlyvisible --name 'Golf Solitaire - Tarnwick practice table' |
+            head -n1)
+    fi
+    if [ -z "$window" ]; then
+        fail "$name" "the page did not show in a window within 60 s"
+        tail -n 20 "$dir/browser.log" >&2 || true
+        stop "$browser"
+        stop "$server"
+        return 0
+    fi
+    echo "e2e-browser ($name): $(basename "$program") shows $url/ in window $window"
+
+    # 1. The page at 110 %: the browser's own zoom-in key.
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+plus
+    if ! wait_for 10 zoomed; then
+        fail "$name" "the page did not zoom in (pixel ratios $(page_state | jq -c .pixelRatios))"
+        stop "$browser"
+        stop "$server"
+        return 0
+    fi
+    echo "e2e-browser ($name): page zoomed in (device pixel ratio $(last_ratio))"
+
+    local start_s=$SECONDS
+    "$cli" play --desktop x11 --games "$games" --table-results "$dir/results.jsonl" --json \
+        >"$dir/play.json" 2>"$dir/play.err" &
+    local play=$!
+    pids+=("$play")
+
+    local zoom_reset=no sampler="" moved=no scrolled=no move_at=0 scroll_at=0
+    while kill -0 "$play" 2>/dev/null; do
+        if [ $((SECONDS - start_s)) -gt "$run_limit_s" ]; then
+            fail "$name" "the run took more than $run_limit_s s"
+            break
+        fi
+        if [ "$zoom_reset" = no ] && unzoomed; then
+            zoom_reset=yes
+            echo "e2e-browser ($name): the assistant reset the zoom after $((SECONDS - start_s)) s"
+            "$cli" read-check --desktop x11 --truth "$dir/truth.json" --passes 120 --json \
+                >"$dir/reads.json" 2>"$dir/reads.err" &
+            sampler=$!
+            pids+=("$sampler")
+        fi
+        local lines
+        lines=$(wc -l <"$dir/results.jsonl")
+        # 3. Move the window during the game after the first, scroll during the next one
+        # (the board is up some 6 s after a game's record).
+        [ "$move_at" -eq 0 ] && [ "$lines" -ge 1 ] && move_at=$((SECONDS + 8))
+        [ "$scroll_at" -eq 0 ] && [ "$lines" -ge 2 ] && scroll_at=$((SECONDS + 8))
+        if [ "$moved" = no ] && [ "$move_at" -gt 0 ] && [ "$SECONDS" -ge "$move_at" ]; then
+            xdotool windowmove "$window" 90 60
+            moved=yes
+            echo "e2e-browser ($name): moved the window during play"
+        fi
+        # For the README: the page in Chromium while the assistant plays it.
+        if [ -n "${SCREENSHOT:-}" ] && [ "$name" = chromium ] && [ "$moved" = yes ] &&
+            [ ! -s "$SCREENSHOT" ] && [ "$SECONDS" -ge $((move_at + 4)) ]; then
+            import -window "$window" "$SCREENSHOT" || true
+        fi
+        if [ "$scrolled" = no ] && [ "$scroll_at" -gt 0 ] && [ "$SECONDS" -ge "$scroll_at" ]; then
+            xdotool key Down Down Down
+            scrolled=yes
+            echo "e2e-browser ($name): scrolled the page during play"
+        fi
+        sleep 0.3
+    done
+    local play_status=0
+    if kill -0 "$play" 2>/dev/null; then
+        stop "$play"
+        play_status=1
+    else
+        wait "$play" || play_status=$?
+    fi
+    if [ -n "$sampler" ]; then
+        wait "$sampler" 2>/dev/null || true
+    fi
+    local state
+    state=$(page_state || echo '{}')
+
+    [ "$zoom_reset" = yes ] || fail "$name" "the zoom was never reset to 100 %"
+    [ "$play_status" -eq 0 ] ||
+        fail "$name" "play exited with status $play_status: $(cat "$dir/play.err")"
+    [ "$(jq '.pressesOutside' <<<"$state")" = 0 ] ||
+        fail "$name" "presses outside the page's picture: $(jq -c . <<<"$state")"
+    [ "$(wc -l <"$dir/results.jsonl")" -eq "$games" ] ||
+        fail "$name" "the page recorded $(wc -l <"$dir/results.jsonl") games, not $games"
+    [ "$games" -lt 2 ] || [ "$moved" = yes ] || fail "$name" "the window was not moved"
+    [ "$games" -lt 3 ] || [ "$scrolled" = yes ] || fail "$name" "the page was not scrolled"
+
+    if [ -s "$dir/play.json" ]; then
+        jq -r --arg name "$name" '.summary |
+            "e2e-browser (\($name)): \(.games) games, \(.wins) won; tokens \(.assistantTokens) " +
+            "(page \(.tableTokens)); clicks outside the window \(.clicksOutside); " +
+            "hint p50 \(.hintP50Ms * 100 | round / 100) ms; checks " +
+            (if .checksHold then "hold" else "FAILED" end) +
+            "; \(.games * 3600000 / .wallMs | round) games per hour at the default speed"' \
+            "$dir/play.json"
+    fi
+    if [ -s "$dir/reads.json" ]; then
+        jq -r --arg name "$name" '"e2e-browser (\($name)): reading: \(.compared) of " +
+            "\(.passes) passes compared, \(.exact) exact (\(.exactShare * 1000 | round / 10) %); " +
+            "read pass p50 \(.passP50Ms * 100 | round / 100) ms, max " +
+            "\(.passMaxMs * 100 | round / 100) ms"' "$dir/reads.json"
+        [ -s "$dir/reads.err" ] && sed "s/^/e2e-browser ($name): /" "$dir/reads.err"
+    fi
+    stop "$browser"
+    stop "$server"
+}
+
+for browser in "${browsers[@]}"; do
+    run_browser "$browser"
+done
+if [ "$failures" -gt 0 ]; then
+    echo "e2e-browser: FAILED ($failures checks)" >&2
+    exit 1
+fi
+echo "e2e-browser: PASSED"
