@@ -116,33 +116,7 @@ xdotool mouseup 1
 sleep 3  # the buttons timer shows the next hint on the panel
 import -frame -window "$app_window" docs/screenshots/app-hint.png
 
-python3 - "$work/report.json" "$work/results.jsonl" "$games" <<'PY'
-import json, sys
-report = json.load(open(sys.argv[1]))
-rows = [json.loads(line) for line in open(sys.argv[2]) if line.strip()]
-games = int(sys.argv[3])
-problems = []
-if report["end"] != "mouse button held":
-    problems.append(f"the run ended by '{report['end']}', not by the held button")
-# The run may end between the table's record of a game and the assistant's reading of its
-# score screen: the assistant's counters are compared with the table's after as many games.
-counted = report["games"]
-if counted < games:
-    problems.append(f"the assistant counted {counted} games, {games} wanted")
-if not 1 <= counted <= len(rows) or counted < len(rows) - 1:
-    problems.append(f"the assistant counted {counted} games, the table recorded {len(rows)}")
-row = rows[counted - 1] if 1 <= counted <= len(rows) else {"game": 0, "tokens": 0, "best": 0}
-table = {"games": row["game"], "tokens": row["tokens"], "best": row["best"]}
-for key in ("games", "tokens", "best"):
-    if report[key] != table[key]:
-        problems.append(f"{key}: the assistant counted {report[key]}, the table {table[key]}")
-print(f"e2e-app: assistant {report['games']} games, {report['tokens']} tokens, best "
-      f"{report['best']}; table after {table['games']} games: {table['tokens']} tokens, best "
-      f"{table['best']} ({len(rows)} games recorded)")
-if problems:
-    print("e2e-app: FAILED: " + "; ".join(problems), file=sys.stderr)
-    sys.exit(1)
-PY
+scripts/check-run-report.py "$work/report.json" "$work/results.jsonl" "$games" e2e-app
 cmp -s "$work/ReruZidavodov.ini" "$work/ini.before" || fail "the settings file changed"
 echo "e2e-app: run of ${held_for_ms} ms ended by the held button; settings unchanged"
 echo "e2e-app: PASSED (screenshots in docs/screenshots/app-autoplay.png and app-hint.png)"

@@ -8,6 +8,9 @@
 #      must agree, and no press may land outside the page's picture;
 #   3. the window is moved during the first game after that, the page scrolled during the
 #      next one; the assistant must follow.
+# Then, in Chromium, the assistant's own window (tarnwick --start) plays two games on a fresh
+# page beside the browser until a held mouse button ends its run; its counters must be the
+# page's.
 # Meanwhile `tarnwick-cli read-check` compares a sample of readings with the page's truth.
 # With SCREENSHOT=FILE.png set, Chromium's window is saved there while the assistant plays.
 # Prints per browser the share of exact readings, the read pass time and games per hour
@@ -37,6 +40,9 @@ esac
 
 cli="$build/tarnwick-cli"
 table="$build/tarnwick-table"
+app="$build/tarnwick"
+# Games the assistant's own window plays on the page.
+app_games=2
 for program in "$cli" "$table"; do
     if [ ! -x "$program" ]; then
         echo "e2e-browser: $program is not built" >&2
@@ -176,6 +182,39 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Serves the table's page and opens it in browser $1 (program $2) with a fresh profile under
+# $3. Sets url, server, browser and window; says why and returns 1 when the page does not show.
+open_page() {
+    local name=$1 program=$2 dir=$3
+    "$table" --serve --port 0 --seed 1 --results "$dir/results.jsonl" \
+        --truth "$dir/truth.json" >"$dir/server.out" 2>"$dir/server.err" &
+    server=$!
+    pids+=("$server")
+    if ! wait_for 10 grep -q '^serving' "$dir/server.out"; then
+        fail "$name" "the table's server did not start: $(cat "$dir/server.err")"
+        stop "$server"
+        return 1
+    fi
+    url=$(grep -o 'http://[0-9.:]*' "$dir/server.out")
+    : >"$dir/results.jsonl"
+
+    start_browser "$name" "$program" "$url/" "$dir"
+    browser=${pids[-1]}
+    window=""
+    if wait_for 60 shown_frame; then
+        window=$(xdotool search --onlyvisible --name 'Golf Solitaire - Tarnwick practice table' |
+            head -n1)
+    fi
+    if [ -z "$window" ]; then
+        fail "$name" "the page did not show in a window within 60 s"
+        tail -n 20 "$dir/browser.log" >&2 || true
+        stop "$browser"
+        stop "$server"
+        return 1
+    fi
+    echo "e2e-browser ($name): $(basename "$program") shows $url/ in window $window"
+}
+
 run_browser() {
     local name=$1 dir="$work/$1"
     mkdir -p "$dir"
@@ -187,33 +226,7 @@ run_browser() {
         return 0
     fi
 
-    "$table" --serve --port 0 --seed 1 --results "$dir/results.jsonl" \
-        --truth "$dir/truth.json" >"$dir/server.out" 2>"$dir/server.err" &
-    local server=$!
-    pids+=("$server")
-    if ! wait_for 10 grep -q '^serving' "$dir/server.out"; then
-        fail "$name" "the table's server did not start: $(cat "$dir/server.err")"
-        stop "$server"
-        return 0
-    fi
-    url=$(grep -o 'http://[0-9.:]*' "$dir/server.out")
-    : >"$dir/results.jsonl"
-
-    start_browser "$name" "$program" "$url/" "$dir"
-    local browser=${pids[-1]}
-    local window=""
-    if wait_for 60 shown_frame; then
-        window=$(xdotool search --onlyvisible --name 'Golf Solitaire - Tarnwick practice table' |
-            head -n1)
-    fi
-    if [ -z "$window" ]; then
-        fail "$name" "the page did not show in a window within 60 s"
-        tail -n 20 "$dir/browser.log" >&2 || true
-        stop "$browser"
-        stop "$server"
-        return 0
-    fi
-    echo "e2e-browser ($name): $(basename "$program") shows $url/ in window $window"
+    open_page "$name" "$program" "$dir" || return 0
 
     # 1. The page at 110 %: the browser's own zoom-in key.
     xdotool windowactivate --sync "$window" 2>/dev/null || true
@@ -312,9 +325,66 @@ run_browser() {
     stop "$server"
 }
 
-for browser in "${browsers[@]}"; do
-    run_browser "$browser"
+# The assistant's own window (tarnwick --start) plays the page beside the browser by itself
+# until a held mouse button ends its run; its counters must be the page's, and no press may
+# land beside the page's picture.
+run_app() {
+    local name=$1 dir="$work/$1-app"
+    mkdir -p "$dir"
+    local program
+    program=$(browser_program "$name")
+    [ -n "$program" ] || return 0
+    open_page "$name" "$program" "$dir" || return 0
+    # Fast play, hints shown, never on top, play again after every game.
+    printf '[OPTIONS]\nAlwaysHint=1\nAlwaysOnTop=0\nAlwaysPlayAgain=1\nPlayTime=0\nPlaySpeed=200\n' \
+        >"$dir/ReruZidavodov.ini"
+    "$app" --start --config "$dir/ReruZidavodov.ini" --desktop x11 --no-ticker \
+        --report "$dir/report.json" >"$dir/tarnwick.log" 2>&1 &
+    local assistant=$!
+    pids+=("$assistant")
+    local title='^Tarnwick 2\.2 - Pogo Version$' app_window=""
+    if wait_for 20 sh -c "xdotool search --name '$title' >/dev/null"; then
+        app_window=$(xdotool search --name "$title" | head -n1)
+        xdotool windowmove "$app_window" $((window_w + 20)) 40
+    else
+        fail "$name" "the assistant's window did not show"
+    fi
+    recorded() { [ "$(wc -l <"$dir/results.jsonl")" -ge "$1" ]; }
+    if [ -n "$app_window" ] && wait_for "$run_limit_s" recorded "$app_games"; then
+        if [ -n "${SCREENSHOT:-}" ]; then
+            import -window root -crop $((window_w + 260))x$((window_h + 20))+0+0 \
+                "${SCREENSHOT%.png}-assistant.png" || true
+        fi
+        # The assistant counts a game from the score screen after the table records it.
+        sleep 6
+        # Held still on the bare desktop, where there is nothing to click.
+        xdotool mousemove 1900 1060 mousedown 1
+        wait_for 10 test -s "$dir/report.json" ||
+            fail "$name" "holding the mouse button did not stop the assistant's run"
+        xdotool mouseup 1
+        if [ -s "$dir/report.json" ]; then
+            scripts/check-run-report.py "$dir/report.json" "$dir/results.jsonl" "$app_games" \
+                "e2e-browser ($name, tarnwick --start)" ||
+                fail "$name" "the assistant's window and the page disagree"
+        fi
+        [ "$(page_state | jq '.pressesOutside')" = 0 ] ||
+            fail "$name" "the assistant's window pressed beside the page's picture"
+    elif [ -n "$app_window" ]; then
+        fail "$name" "tarnwick --start did not play $app_games games in $run_limit_s s"
+        tail -n 20 "$dir/tarnwick.log" >&2 || true
+    fi
+    stop "$assistant"
+    stop "$browser"
+    stop "$server"
+}
+
+for each in "${browsers[@]}"; do
+    run_browser "$each"
 done
+# The assistant's own window plays the page once, in Chromium, when it is built.
+if [ -x "$app" ] && [[ " ${browsers[*]} " == *" chromium "* ]]; then
+    run_app chromium
+fi
 if [ "$failures" -gt 0 ]; then
     echo "e2e-browser: FAILED ($failures checks)" >&2
     exit 1
