@@ -18,8 +18,8 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-GameOutcome Bound(const PracticeGame& game, std::int64_t nodeBudget, bool& complete) {
-    const SolverResult result = ClairvoyantSolver(nodeBudget).Solve(game);
+GameOutcome Bound(const PracticeGame& game, ClairvoyantSolver& solver, bool& complete) {
+    const SolverResult result = solver.Solve(game);
     complete = result.complete;
     GameOutcome outcome;
     outcome.cleared = result.clearable;
@@ -72,13 +72,13 @@ std::string_view ContenderKey(Contender contender) {
     return "";
 }
 
-DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64_t nodeBudget) {
+DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, ClairvoyantSolver& solver) {
     const std::unique_ptr<PracticeGame> opened = OpenGame(DealCards(seed, layout));
     DealOutcomes deal;
     for (std::size_t i = 0; i < ContenderCount; ++i) {
         const Clock::time_point start = Clock::now();
         if (AllContenders[i] == Contender::Clairvoyant) {
-            deal.outcomes[i] = Bound(*opened, nodeBudget, deal.boundComplete);
+            deal.outcomes[i] = Bound(*opened, solver, deal.boundComplete);
         } else {
             const std::unique_ptr<PracticeGame> game = opened->Clone();
             deal.outcomes[i] = PlayOut(*game, *MakePlayer(AllContenders[i], seed));
@@ -94,12 +94,13 @@ std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings) {
         layouts = {*settings.layout};
     }
     std::vector<LayoutFigures> figures;
+    ClairvoyantSolver solver(settings.nodeBudget);
     for (TableLayout layout : layouts) {
         LayoutFigures& row = figures.emplace_back();
         row.layout = layout;
         for (std::int32_t g = 0; g < settings.games; ++g) {
-            const DealOutcomes deal = PlayBaselineDeal(
-                settings.seed + static_cast<std::uint64_t>(g), layout, settings.nodeBudget);
+            const DealOutcomes deal =
+                PlayBaselineDeal(settings.seed + static_cast<std::uint64_t>(g), layout, solver);
             row.boundsCut += deal.boundComplete ? 0 : 1;
             for (std::size_t i = 0; i < ContenderCount; ++i) {
                 ContenderFigures& contender = row.contenders[i];

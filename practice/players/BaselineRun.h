@@ -29,7 +29,8 @@ struct DealOutcomes {
     bool boundComplete = true;                     // the solver's searches ended within budget
 };
 
-DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64_t nodeBudget);
+// `solver` keeps its memory from deal to deal.
+DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, ClairvoyantSolver& solver);
 
 struct ContenderFigures {
     std::int32_t games = 0;

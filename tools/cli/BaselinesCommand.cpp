@@ -20,8 +20,8 @@ const char* const Usage =
     "                              [--json]\n"
     "\n"
     "Plays the same seeded deals of the practice table's engine, without pixels, with:\n"
-    "  clairvoyant bound            a whole-game search that sees the face-down cards and\n"
-    "                               the stock: no player can score more on the deal\n"
+    "  clairvoyant bound            an exact whole-game search that sees the face-down cards\n"
+    "                               and the stock: no player can score more on the deal\n"
     "  Tarnwick (model, no pixels)  the assistant's own choice of play (no probing)\n"
     "  greedy                       the best single play, else a useful star, else a deal\n"
     "  random                       any legal action, seeded by the deal\n"
@@ -32,8 +32,8 @@ const char* const Usage =
     "  --seed S         the first deal's seed (default 1)\n"
     "  --layout NAME    columns, pyramid, mixed or alternate (default: all four)\n"
     "  --node-budget B  positions each of the solver's two searches may expand per deal\n"
-    "                   (default 40000); where it runs out, the bound is the best score\n"
-    "                   found so far and the count of cut searches says how often\n"
+    "                   (default 1000000); where it runs out, the bound is the score of a\n"
+    "                   plain line of play and the count of deals not solved says how often\n"
     "  --json           print one JSON object; the times are kept apart in 'msPerGame'\n"
     "  --help           show this text\n"
     "\n"
@@ -74,8 +74,8 @@ void PrintRows(std::string_view label, const LayoutFigures& figures) {
         std::cout << line;
     }
     const std::int32_t deals = figures.contenders[0].games;
-    std::cout << "           solver budget ran out on " << figures.boundsCut << " of " << deals
-              << " deals\n";
+    std::cout << "           solved exactly " << deals - figures.boundsCut << " of " << deals
+              << " deals (solver budget ran out on " << figures.boundsCut << ")\n";
 }
 
 void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
@@ -91,8 +91,8 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
     if (figures.size() > 1) {
         PrintRows("all", Total(figures));
     }
-    std::cout << "\nWhere the solver's budget ran out, its bound is the best score it found so\n"
-                 "far, and its wins are the clears it found.\n";
+    std::cout << "\nWhere the solver's budget ran out, its bound is the score of a plain line of\n"
+                 "play, and its wins are the clears it found.\n";
 }
 
 void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
