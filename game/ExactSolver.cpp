@@ -139,6 +139,7 @@ void ExactSolver::OrderActions(const KnownPosition& position, const CoverLinks& 
 
 std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alpha) {
     if (game->IsCleared(position)) {
+        bestFinal = std::max(bestFinal, game->FinalScore(position));
         return EndValue(position);
     }
     CoverLinks links;
@@ -147,6 +148,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
     int count = 0;
     OrderActions(position, links, actions, count);
     if (count == 0) {
+        bestFinal = std::max(bestFinal, game->FinalScore(position));
         return 0;
     }
     std::int32_t bound = Bound(position, (count == 1 && actions[0] == KnownGame::DealAction));
@@ -272,12 +274,18 @@ std::int32_t ExactSolver::ScoreAfter(const KnownGame& solved, int action, std::i
     budget = nodes + nodeBudget;
     cut = false;
     clearable = true;
-    const KnownPosition& start = solved.Start();
     CoverLinks links;
-    solved.Link(start, links);
-    const KnownPosition next = solved.After(start, links, action);
-    const std::int32_t future = RunSearch(next, Goal::Score, -1);
+    solved.Link(solved.Start(), links);
+    const KnownPosition next = solved.After(solved.Start(), links, action);
+    KnownPosition plainEnd;
+    PlainLine(next, plainEnd);
+    const std::int32_t plainFuture = solved.FinalScore(plainEnd) - next.score;
+    bestFinal = solved.FinalScore(plainEnd);
+    const std::int32_t future = RunSearch(next, Goal::Score, plainFuture - 1);
     complete = !cut;
+    if (cut) {
+        return bestFinal;
+    }
     return std::max(next.score + future, GameScoring::MinimumScore);
 }
 

@@ -44,7 +44,8 @@ class ExactSolver {
     ExactResult Solve(const KnownGame& game, std::int64_t nodeBudget = DefaultNodeBudget,
                       std::stop_token stop = {});
     // The best final score reachable after `action` from the game's start, for comparing
-    // first actions; shares the table with earlier calls on the same game.
+    // first actions; shares the table with earlier calls on the same game. Where the budget
+    // runs out (complete false), the best score of the lines the search ended.
     std::int32_t ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
                             bool& complete, std::stop_token stop = {});
     // Forgets every position: call before solving another game.
@@ -99,6 +100,7 @@ class ExactSolver {
     bool clearable = true;
     bool pruning = true;
     bool cut = false;
+    std::int32_t bestFinal = 0;  // the best final score of a line the search ended
     std::int64_t budget = 0;
     std::int64_t nodes = 0;
     std::stop_token stop;
