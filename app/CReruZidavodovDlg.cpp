@@ -145,6 +145,7 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
     // The start-up sound needs an audio library; without one the program starts silently.
     (void)atStartUp;
     board.playAgain = options.AlwaysPlayAgain != 0;
+    board.hintEngine = HintEngineFromName(options.HintEngine).value_or(HintEngine::Specified);
     options.PlaySpeed = std::max(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
     if (options.AlwaysHint != 0) {
         ShowHint();

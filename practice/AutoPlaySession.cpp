@@ -95,6 +95,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     target.WatchGameWindow([&board] { return board.Screen().LockedWindow(); });
     board.playAgain = true;
     board.cycleTime = options.speedMs;
+    board.hintEngine = options.strategy;
     for (int attempt = 0;
          attempt < WindowSearchAttempts && !board.EnsureGameWindow() && !target.StopRequested();
          ++attempt) {
