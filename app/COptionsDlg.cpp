@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/SoundPlayer.h"
+#include "assistant/StrongHint.h"
 #include "settings/SettingsPaths.h"
 
 namespace tarnwick {
@@ -47,10 +48,14 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     alwaysOnTop = new QCheckBox(QStringLiteral("Always on top"));
     alwaysHint = new QCheckBox(QStringLiteral("Always hint"));
     minimizeToTray = new QCheckBox(QStringLiteral("Minimize to tray"));
+    strongHints = new QCheckBox(QStringLiteral("Strong hints"));
+    strongHints->setToolTip(
+        QStringLiteral("Weigh every play over many ways the unseen cards may lie"));
     auto* gameLayout = new QVBoxLayout(game);
     gameLayout->addWidget(alwaysOnTop);
     gameLayout->addWidget(alwaysHint);
     gameLayout->addWidget(minimizeToTray);
+    gameLayout->addWidget(strongHints);
 
     auto* autoPlay = new QGroupBox(QStringLiteral("Auto Play"));
     alwaysPlayAgain = new QCheckBox(QStringLiteral("Always play again"));
@@ -127,6 +132,7 @@ void COptionsDlg::ToControls() {
     ShowFlag(minimizeToTray, options.MinimizeToTray);
     ShowFlag(alwaysPlayAgain, options.AlwaysPlayAgain);
     ShowFlag(playSoundStartup, options.PlaySoundStartup2);
+    strongHints->setChecked(HintEngineFromName(options.HintEngine) == HintEngine::Strong);
     // A value outside the list shows no selection.
     playTime->setCurrentIndex(
         options.PlayTime >= 0 && options.PlayTime < playTime->count() ? options.PlayTime : -1);
@@ -147,6 +153,8 @@ void COptionsDlg::FromControls() {
     options.MinimizeToTray = minimizeToTray->isChecked() ? 1 : 0;
     options.AlwaysPlayAgain = alwaysPlayAgain->isChecked() ? 1 : 0;
     options.PlaySoundStartup2 = playSoundStartup->isChecked() ? 1 : 0;
+    options.HintEngine =
+        HintEngineName(strongHints->isChecked() ? HintEngine::Strong : HintEngine::Specified);
     options.PlayTime = playTime->currentIndex();
     options.SoundFile = soundFile->text().toStdString();
 }

@@ -29,6 +29,7 @@ class COptionsDlg final : public QDialog {
     QCheckBox* alwaysOnTop;
     QCheckBox* alwaysHint;
     QCheckBox* minimizeToTray;
+    QCheckBox* strongHints;
     QCheckBox* alwaysPlayAgain;
     QComboBox* playTime;
     QCheckBox* playSoundStartup;

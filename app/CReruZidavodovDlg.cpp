@@ -324,6 +324,7 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
         SoundPlayer::Play(MakeFullPath(GetExeDirectory(), options.SoundFile));
     }
     board.playAgain = options.AlwaysPlayAgain != 0;
+    board.hintEngine = HintEngineFromName(options.HintEngine).value_or(HintEngine::Specified);
     options.PlaySpeed = std::max(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
     if (options.AlwaysHint != 0) {
         ShowHint();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
 #include "assistant/Board.h"
 #include "assistant/HintChoice.h"
 #include "assistant/RecentLog.h"
+#include "assistant/StrongHint.h"
 #include "capture/CExtBitmap.h"
 #include "game/Move.h"
 #include "recognition/BoardReader.h"
@@ -47,6 +49,9 @@ class CReruZidavodovBoard : public Board {
     bool PlayMove(const Move& move);
 
     const BoardReader& Reader() const { return reader; }
+
+    // The strategy of hint selection; set from any thread, read at each computation.
+    std::atomic<HintEngine> hintEngine = HintEngine::Specified;
 
     // Guarded by the state lock: the hint the panel shows, the copy taken when it was shown,
     // and the probe of hint selection.

@@ -27,7 +27,12 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
     const HintSituation situation{.alternateLayout = tracker.AlternateLayout(),
                                   .undoVisible = tracker.UndoVisible(),
                                   .playMoves = playMoves};
-    const HintChoice choice = ChooseHint(tracker.Live(), situation, probe, CurrentStopToken());
+    StrongHintSettings strong;
+    strong.deck.blackOnly = situation.alternateLayout;
+    const HintChoice choice =
+        hintEngine == HintEngine::Strong
+            ? ChooseStrongHint(tracker.Live(), situation, probe, strong, CurrentStopToken())
+            : ChooseHint(tracker.Live(), situation, probe, CurrentStopToken());
     hintMoves = choice.moves;
     for (const Move& move : choice.moves) {
         PlayMove(move);

@@ -2,22 +2,9 @@
 
 #include <cstdint>
 
-#include "game/CompactLayout.h"
+#include "game/CompactPlay.h"
 
 namespace tarnwick {
-
-// What one play released, the counters of Move that the line comparison sums. The sums of
-// a line fit a byte each: a card's removal releases at most three cards.
-struct PlayCounts {
-    std::uint8_t cardsFreed = 0;
-    std::uint8_t faceDownFreed = 0;
-    std::uint8_t redFreed = 0;
-    std::uint8_t wildsFreed = 0;
-    std::uint8_t starsCollected = 0;
-    bool playedRed = false;
-    bool playedEnd = false;
-};
-static_assert(3 * MaxCompactNodes < 256);
 
 // A position of the fast search: which cards of the layout remain, which are greyed and
 // which count as free, the waste card as the rules see it, and the stars left.

@@ -101,6 +101,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     });
     board.playAgain = true;
     board.cycleTime = options.speedMs;
+    board.hintEngine = options.strategy;
     for (int attempt = 0;
          attempt < WindowSearchAttempts && !board.EnsureGameWindow() && !target.StopRequested();
          ++attempt) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assistant/RunWatch.h"
+#include "assistant/StrongHint.h"
 #include "practice/AutoPlayTarget.h"
 #include "table/PracticeTable.h"
 #include "table/TableLayout.h"
@@ -18,6 +19,7 @@ struct AutoPlayOptions {
     std::optional<TableLayout> layout;  // without one, each deal's own layout
     std::int32_t speedMs = 500;         // the play speed: three worker cycles
     std::int32_t jitter = 0;            // colour noise of the table's picture
+    HintEngine strategy = HintEngine::Specified;
     // A game that has not ended after this many worker cycles counts as stuck.
     std::int64_t maxCyclesPerGame = 3000;
 };

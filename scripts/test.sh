@@ -20,6 +20,10 @@ for preset in release asan; do
     ctest --preset "$preset" -j2
 done
 
+echo "== playing strength: the report in a small form, and auto-play with the strong hints"
+build/release/tarnwick-cli baselines --games 3 --node-budget 20000
+build/release/tarnwick-cli play --desktop sim --games 3 --strategy strong >/dev/null
+
 echo "== end to end on a private X display: the table's window played live"
 scripts/e2e-x11.sh --wm openbox
 scripts/e2e-x11.sh --wm none

@@ -27,6 +27,7 @@ void ProgramOptions::LoadOptions(const CConfig& config) {
     PlaySpeed = read("PlaySpeed", defaults.PlaySpeed);
     SplitAAOnly = read("SplitAAOnly", defaults.SplitAAOnly);
     BuyInsurance = read("BuyInsurance", defaults.BuyInsurance);
+    HintEngine = config.GetString(OptionsSection, "HintEngine", defaults.HintEngine);
 }
 
 void ProgramOptions::SaveOptions(const CConfig& config) const {
@@ -47,6 +48,7 @@ void ProgramOptions::SaveOptions(const CConfig& config) const {
     write("PlaySpeed", PlaySpeed);
     write("SplitAAOnly", SplitAAOnly);
     write("BuyInsurance", BuyInsurance);
+    config.WriteString(OptionsSection, "HintEngine", HintEngine);
 }
 
 }  // namespace tarnwick

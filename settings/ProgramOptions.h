@@ -44,6 +44,9 @@ struct ProgramOptions {
     std::int32_t PlaySpeed = 3500;
     std::int32_t SplitAAOnly = 0;
     std::int32_t BuyInsurance = 0;
+    // The hint strategy: "specified" (the nine-play line) or "strong" (sampled deals solved
+    // exactly); any other value counts as "specified".
+    std::string HintEngine = "specified";
 
     // Reads every field, the defaults above standing in for missing keys.
     void LoadOptions(const CConfig& config);

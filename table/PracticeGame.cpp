@@ -57,6 +57,12 @@ std::int32_t PracticeGame::FinalScore() const {
     return std::max(score, MinimumScore);
 }
 
+Card PracticeGame::TrueFace(const CardNode& node) const {
+    const auto hidden = hiddenFaces.find({node.x, node.y});
+    return node.value == FaceDown && hidden != hiddenFaces.end() ? hidden->second
+                                                                 : static_cast<const Card&>(node);
+}
+
 bool PracticeGame::StarPileActive() const {
     if (Cards().starCount <= 0) {
         return false;

@@ -8,6 +8,7 @@
 
 #include "game/Card.h"
 #include "game/CardsData.h"
+#include "game/GameScoring.h"
 #include "table/TableDeal.h"
 
 namespace tarnwick {
@@ -18,16 +19,14 @@ namespace tarnwick {
 // spends a star. The table adds what the screen shows but the model cannot know: the true
 // faces of face-down cards, turned up as soon as nothing lies on them, and the stock.
 //
-// Scoring: a play scores the length of the current run (1 for the first play after a deal
-// from the stock, 2 for the next, ...); a collected star scores 5; clearing the layout
-// scores 20 and 5 for every card left in the stock. A finished game scores at least 1.
+// Scoring as GameScoring gives it.
 class PracticeGame {
   public:
-    static constexpr std::int32_t StartingStars = 2;
-    static constexpr std::int32_t StarPoints = 5;
-    static constexpr std::int32_t ClearBonus = 20;
-    static constexpr std::int32_t StockCardBonus = 5;
-    static constexpr std::int32_t MinimumScore = 1;
+    static constexpr std::int32_t StartingStars = GameScoring::StartingStars;
+    static constexpr std::int32_t StarPoints = GameScoring::StarPoints;
+    static constexpr std::int32_t ClearBonus = GameScoring::ClearBonus;
+    static constexpr std::int32_t StockCardBonus = GameScoring::StockCardBonus;
+    static constexpr std::int32_t MinimumScore = GameScoring::MinimumScore;
 
     explicit PracticeGame(const TableDeal& deal);
     ~PracticeGame();
@@ -47,6 +46,10 @@ class PracticeGame {
     // Plays since the last deal from the stock: the next play scores one more than this.
     std::int32_t Run() const { return state->run; }
     std::int32_t FinalScore() const;
+    // What only the table knows, for players that see through the cards: the face of a
+    // layout card (its own for a card face up), and the stock, the next card first.
+    Card TrueFace(const CardNode& node) const;
+    const std::vector<Card>& StockCards() const { return state->stock; }
 
     // A star can be spent: stars are left and some face-up layout card is greyed. Otherwise
     // the star pile is shown greyed and ignores clicks.

@@ -1,6 +1,7 @@
 #include "table/TableDeal.h"
 
 #include "game/CardsData.h"
+#include "game/DeckModel.h"
 #include "table/DealRandom.h"
 #include "table/TableCards.h"
 
@@ -8,28 +9,11 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int32_t HighestNumber = 11;
-
 Card Face(std::int32_t value, std::int32_t suit) {
     Card card;
     card.value = value;
     card.suit = suit;
     return card;
-}
-
-std::vector<Card> OrderedDeck(bool blackOnly) {
-    std::vector<Card> deck;
-    for (std::int32_t value = 1; value <= HighestNumber; ++value) {
-        for (std::int32_t copy = 0; copy < 2 * CopiesPerColour; ++copy) {
-            const bool red = !blackOnly && copy < CopiesPerColour;
-            deck.push_back(Face(value, red ? RedSuit : BlackSuit));
-        }
-    }
-    for (std::int32_t i = 0; i < WildCardsInDeck; ++i) {
-        deck.push_back(Face(WildCard, BlackSuit));
-    }
-    deck.push_back(Face(TopCard, BlackSuit));
-    return deck;
 }
 
 // Indexes of the places that another card covers when the layout is complete, by the
@@ -57,11 +41,20 @@ std::vector<std::size_t> CoveredPlaces(const std::vector<LayoutPlace>& places, b
 
 }  // namespace
 
+DeckModel TableDeck(TableLayout layout) {
+    DeckModel deck;
+    deck.copiesPerColour = CopiesPerColour;
+    deck.blackOnly = layout == TableLayout::Alternate;
+    deck.wildCards = WildCardsInDeck;
+    deck.starsInLayout = StarsInLayout;
+    return deck;
+}
+
 TableDeal DealCards(std::uint64_t seed, TableLayout layout) {
     const bool alternate = layout == TableLayout::Alternate;
     const std::vector<LayoutPlace>& places = LayoutPlaces(layout);
     DealRandom random(seed);
-    std::vector<Card> deck = OrderedDeck(alternate);
+    std::vector<Card> deck = TableDeck(layout).Cards();
     random.Shuffle(deck);
 
     std::vector<Card> faces(places.size());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Card.h"
+#include "game/DeckModel.h"
 #include "table/TableLayout.h"
 
 namespace tarnwick {
@@ -27,6 +28,9 @@ struct TableDeal {
 inline constexpr std::int32_t CopiesPerColour = 2;
 inline constexpr std::int32_t WildCardsInDeck = 3;
 inline constexpr std::int32_t StarsInLayout = 3;
+
+// The deck the table deals a layout from.
+DeckModel TableDeck(TableLayout layout);
 
 // Deals deal number `seed`:
 // 1. The deck in order: values 1 to 11, for each value two red then two black cards (four

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/GameScoring.h"
+
 namespace tarnwick::TableGeometry {
 
 // Places on the 570 x 380 game area, in game-area pixels (origin top-left). A card's place
@@ -47,7 +49,7 @@ inline constexpr int32_t StarPileX(int32_t stars) {
 inline constexpr int32_t StarPileY(int32_t stars) {
     return 304 + 2 * stars;
 }
-inline constexpr int32_t MaxStars = 5;
+inline constexpr int32_t MaxStars = GameScoring::MaxStars;
 
 // While the waste shows a card, these two pixels right of it show the dark table; anything
 // else there (a card in flight, the landing glow) tells the reader the board is moving.

@@ -6,6 +6,7 @@
 #include "practice/players/GreedyPlayer.h"
 #include "practice/players/ModelPlayer.h"
 #include "practice/players/RandomPlayer.h"
+#include "practice/players/StrongPlayer.h"
 #include "table/TableDeal.h"
 
 namespace tarnwick {
@@ -18,8 +19,8 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-GameOutcome Bound(const PracticeGame& game, std::int64_t nodeBudget, bool& complete) {
-    const SolverResult result = ClairvoyantSolver(nodeBudget).Solve(game);
+GameOutcome Bound(const PracticeGame& game, ClairvoyantSolver& solver, bool& complete) {
+    const SolverResult result = solver.Solve(game);
     complete = result.complete;
     GameOutcome outcome;
     outcome.cleared = result.clearable;
@@ -32,6 +33,8 @@ std::unique_ptr<GamePlayer> MakePlayer(Contender contender, std::uint64_t seed) 
     switch (contender) {
         case Contender::Model:
             return std::make_unique<ModelPlayer>();
+        case Contender::Strong:
+            return std::make_unique<StrongPlayer>();
         case Contender::Greedy:
             return std::make_unique<GreedyPlayer>();
         case Contender::Random:
@@ -50,6 +53,8 @@ std::string_view ContenderName(Contender contender) {
             return "clairvoyant bound";
         case Contender::Model:
             return "Tarnwick (model, no pixels)";
+        case Contender::Strong:
+            return "Tarnwick strong (no pixels)";
         case Contender::Greedy:
             return "greedy";
         case Contender::Random:
@@ -64,6 +69,8 @@ std::string_view ContenderKey(Contender contender) {
             return "clairvoyant";
         case Contender::Model:
             return "model";
+        case Contender::Strong:
+            return "strong";
         case Contender::Greedy:
             return "greedy";
         case Contender::Random:
@@ -72,13 +79,27 @@ std::string_view ContenderKey(Contender contender) {
     return "";
 }
 
-DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64_t nodeBudget) {
+bool Plays(const BaselineSettings& settings, Contender contender) {
+    if (contender == Contender::Model) {
+        return settings.strategy.value_or(HintEngine::Specified) == HintEngine::Specified;
+    }
+    if (contender == Contender::Strong) {
+        return settings.strategy.value_or(HintEngine::Strong) == HintEngine::Strong;
+    }
+    return true;
+}
+
+DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, ClairvoyantSolver& solver,
+                              const BaselineSettings& settings) {
     const std::unique_ptr<PracticeGame> opened = OpenGame(DealCards(seed, layout));
     DealOutcomes deal;
     for (std::size_t i = 0; i < ContenderCount; ++i) {
+        if (!Plays(settings, AllContenders[i])) {
+            continue;
+        }
         const Clock::time_point start = Clock::now();
         if (AllContenders[i] == Contender::Clairvoyant) {
-            deal.outcomes[i] = Bound(*opened, nodeBudget, deal.boundComplete);
+            deal.outcomes[i] = Bound(*opened, solver, deal.boundComplete);
         } else {
             const std::unique_ptr<PracticeGame> game = opened->Clone();
             deal.outcomes[i] = PlayOut(*game, *MakePlayer(AllContenders[i], seed));
@@ -88,20 +109,30 @@ DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64
     return deal;
 }
 
-std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings) {
+std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings,
+                                        const BaselineProgress& progress) {
     std::vector<TableLayout> layouts(AllTableLayouts.begin(), AllTableLayouts.end());
     if (settings.layout) {
         layouts = {*settings.layout};
     }
     std::vector<LayoutFigures> figures;
+    ClairvoyantSolver solver(settings.nodeBudget);
+    const std::int32_t total = settings.games * static_cast<std::int32_t>(layouts.size());
+    std::int32_t done = 0;
     for (TableLayout layout : layouts) {
         LayoutFigures& row = figures.emplace_back();
         row.layout = layout;
         for (std::int32_t g = 0; g < settings.games; ++g) {
             const DealOutcomes deal = PlayBaselineDeal(
-                settings.seed + static_cast<std::uint64_t>(g), layout, settings.nodeBudget);
+                settings.seed + static_cast<std::uint64_t>(g), layout, solver, settings);
             row.boundsCut += deal.boundComplete ? 0 : 1;
+            if (progress) {
+                progress(++done, total);
+            }
             for (std::size_t i = 0; i < ContenderCount; ++i) {
+                if (!Plays(settings, AllContenders[i])) {
+                    continue;
+                }
                 ContenderFigures& contender = row.contenders[i];
                 contender.games += 1;
                 contender.wins += deal.outcomes[i].cleared ? 1 : 0;

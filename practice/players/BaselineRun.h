@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "assistant/StrongHint.h"
 #include "practice/players/ClairvoyantSolver.h"
 #include "practice/players/GamePlayer.h"
 #include "table/TableLayout.h"
@@ -13,23 +15,36 @@
 namespace tarnwick {
 
 // The players compared on the same deals, in the order the figures are reported.
-enum class Contender { Clairvoyant, Model, Greedy, Random };
-inline constexpr std::size_t ContenderCount = 4;
+enum class Contender { Clairvoyant, Model, Strong, Greedy, Random };
+inline constexpr std::size_t ContenderCount = 5;
 inline constexpr std::array<Contender, ContenderCount> AllContenders = {
-    Contender::Clairvoyant, Contender::Model, Contender::Greedy, Contender::Random};
+    Contender::Clairvoyant, Contender::Model, Contender::Strong, Contender::Greedy,
+    Contender::Random};
 
 std::string_view ContenderName(Contender contender);  // for people
 std::string_view ContenderKey(Contender contender);   // for JSON
 
 // One deal played by every contender. The clairvoyant's outcome is its bound: the best score
 // it found and whether it found a clear.
+struct BaselineSettings {
+    std::int32_t games = 200;  // deals per layout: seeds seed, seed + 1, ...
+    std::uint64_t seed = 1;
+    std::optional<TableLayout> layout;  // without one, every layout
+    std::int64_t nodeBudget = ClairvoyantSolver::DefaultNodeBudget;
+    // The assistant's strategies to play; without one, both.
+    std::optional<HintEngine> strategy;
+};
+
 struct DealOutcomes {
     std::array<GameOutcome, ContenderCount> outcomes;
     std::array<double, ContenderCount> seconds{};  // wall time; the only figure that varies
     bool boundComplete = true;                     // the solver's searches ended within budget
 };
 
-DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, std::int64_t nodeBudget);
+// `solver` keeps its memory from deal to deal. Contenders that `settings` leave out keep an
+// empty outcome.
+DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, ClairvoyantSolver& solver,
+                              const BaselineSettings& settings);
 
 struct ContenderFigures {
     std::int32_t games = 0;
@@ -48,13 +63,12 @@ struct LayoutFigures {
     std::int32_t boundsCut = 0;  // deals on which the node budget cut the solver's search
 };
 
-struct BaselineSettings {
-    std::int32_t games = 200;  // deals per layout: seeds seed, seed + 1, ...
-    std::uint64_t seed = 1;
-    std::optional<TableLayout> layout;  // without one, every layout
-    std::int64_t nodeBudget = ClairvoyantSolver::DefaultNodeBudget;
-};
+// Whether the settings have the contender play (the clairvoyant, greedy and random always).
+bool Plays(const BaselineSettings& settings, Contender contender);
 
-std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings);
+// `progress` is told after every deal: deals done and deals in all.
+using BaselineProgress = std::function<void(std::int32_t done, std::int32_t total)>;
+std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings,
+                                        const BaselineProgress& progress = {});
 
 }  // namespace tarnwick

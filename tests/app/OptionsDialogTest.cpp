@@ -111,14 +111,18 @@ TEST_F(OptionsDialogTest, OkSavesAndAppliesCancelChangesNothing) {
     COptionsDlg dialog(window.Options(), iniPath, nullptr);
     dialog.alwaysHint->setChecked(false);
     dialog.speed->setValue(3);
+    EXPECT_EQ(window.Board().hintEngine, HintEngine::Specified);
+    dialog.strongHints->setChecked(true);
     dialog.accept();
     window.AcceptOptions(dialog.Options());
     EXPECT_EQ(window.Options().AlwaysHint, 0);
     EXPECT_FALSE(window.Board().showMarkers);
+    EXPECT_EQ(window.Board().hintEngine, HintEngine::Strong);
     ProgramOptions saved;
     saved.LoadOptions(CConfig(iniPath));
     EXPECT_EQ(saved, window.Options());
     EXPECT_EQ(saved.PlaySpeed, 1500);
+    EXPECT_EQ(saved.HintEngine, "strong");
 }
 
 }  // namespace

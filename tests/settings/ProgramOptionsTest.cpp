@@ -24,6 +24,7 @@ TEST_F(ProgramOptionsTest, NoFileGivesTheDefaults) {
     ProgramOptions options;
     options.PlaySpeed = 1;
     options.SoundFile = "x";
+    options.HintEngine = "strong";
     options.LoadOptions(CConfig(ini));
     const ProgramOptions& o = options;
     EXPECT_EQ((std::vector<std::int32_t>{
@@ -32,6 +33,7 @@ TEST_F(ProgramOptionsTest, NoFileGivesTheDefaults) {
                   o.PlaySoundStartup2, o.PlaySpeed, o.SplitAAOnly, o.BuyInsurance}),
               (std::vector<std::int32_t>{0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 3500, 0, 0}));
     EXPECT_EQ(o.SoundFile, "Morvane.wav");
+    EXPECT_EQ(o.HintEngine, "specified");
     EXPECT_FALSE(std::filesystem::exists(ini));
 }
 
@@ -45,7 +47,7 @@ TEST_F(ProgramOptionsTest, PlaySpeedTextAndEmptyValue) {
     EXPECT_EQ(options.PlaySpeed, 3500);
 }
 
-TEST_F(ProgramOptionsTest, SaveWritesAllFourteenKeysInItsOrderAndReadsBack) {
+TEST_F(ProgramOptionsTest, SaveWritesEveryKeyInItsOrderAndReadsBack) {
     WriteIni("[OPTIONS]\nPlaySpeedMin=250\n");
     ProgramOptions saved;
     saved.nPredict = 7;
@@ -62,6 +64,7 @@ TEST_F(ProgramOptionsTest, SaveWritesAllFourteenKeysInItsOrderAndReadsBack) {
     saved.PlaySpeed = 150;
     saved.SplitAAOnly = 5;
     saved.BuyInsurance = 6;
+    saved.HintEngine = "strong";
     const CConfig config(ini);
     saved.SaveOptions(config);
 
@@ -70,7 +73,7 @@ TEST_F(ProgramOptionsTest, SaveWritesAllFourteenKeysInItsOrderAndReadsBack) {
         (std::vector<std::string>{"PlaySpeedMin", "nPredict", "bTreasureChests", "bMeldImmediately",
                                   "bSaveGoldCards", "AlwaysOnTop", "AlwaysHint", "MinimizeToTray",
                                   "AlwaysPlayAgain", "PlayTime", "PlaySoundStartup2", "SoundFile",
-                                  "PlaySpeed", "SplitAAOnly", "BuyInsurance"}));
+                                  "PlaySpeed", "SplitAAOnly", "BuyInsurance", "HintEngine"}));
     ProgramOptions loaded;
     loaded.LoadOptions(config);
     EXPECT_EQ(loaded, saved);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/GameJson.h"
 #include "tests/tools/CliTestSupport.h"
@@ -23,9 +26,9 @@ TEST_F(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) 
     ASSERT_EQ(answer["layouts"].size(), 1u);
     const Json& layout = answer["layouts"][0];
     EXPECT_EQ(layout["layout"], "alternate");
-    const char* const order[] = {"clairvoyant", "model", "greedy", "random"};
-    ASSERT_EQ(layout["players"].size(), 4u);
-    for (size_t i = 0; i < 4; ++i) {
+    const char* const order[] = {"clairvoyant", "model", "strong", "greedy", "random"};
+    ASSERT_EQ(layout["players"].size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
         const Json& player = layout["players"][i];
         EXPECT_EQ(player["player"], order[i]);
         EXPECT_EQ(player["games"], 2);
@@ -37,6 +40,23 @@ TEST_F(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) 
     answer.erase("msPerGame");
     again.erase("msPerGame");
     EXPECT_EQ(again, answer);
+}
+
+TEST_F(BaselinesCommand, StrategyLeavesTheOtherAssistantStrategyOut) {
+    for (const auto& [strategy, kept, left] :
+         {std::tuple{"specified", "model", "strong"}, std::tuple{"strong", "strong", "model"}}) {
+        SCOPED_TRACE(strategy);
+        const test::CliRun run = Run(std::string(SmallRun) + " --json --strategy " + strategy);
+        ASSERT_EQ(run.status, 0);
+        const Json answer = Json::parse(run.out);
+        std::vector<std::string> players;
+        for (const Json& player : answer["layouts"][0]["players"]) {
+            players.push_back(player["player"].get<std::string>());
+        }
+        EXPECT_EQ(std::count(players.begin(), players.end(), kept), 1) << run.out;
+        EXPECT_EQ(std::count(players.begin(), players.end(), left), 0);
+        EXPECT_NE(run.err.find("baselines: 2 of 2 deals"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
@@ -54,8 +74,9 @@ TEST_F(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
 }
 
 TEST_F(BaselinesCommand, RejectsBadArgumentsWithStatusTwo) {
-    for (const char* args : {"--games 0", "--games x", "--seed -1", "--layout hexagon",
-                             "--node-budget 0", "--games", "--bogus"}) {
+    for (const char* args :
+         {"--games 0", "--games x", "--seed -1", "--layout hexagon", "--node-budget 0", "--games",
+          "--bogus", "--strategy clever", "--strategy"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Run(std::string("baselines ") + args).status, 2);
     }

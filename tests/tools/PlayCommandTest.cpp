@@ -16,6 +16,7 @@ TEST_F(PlayCommandTest, OptionsOfTheOtherDesktopAndAMissingDisplayGiveOneLine) {
          {Case{"play --desktop x11 --seed 3", 2}, Case{"play --desktop x11 --layout pyramid", 2},
           Case{"play --desktop sim --table-results r.jsonl", 2},
           Case{"play --desktop x11 --table-results", 2}, Case{"play --desktop mars", 2},
+          Case{"play --strategy clever", 2}, Case{"play --strategy", 2},
           Case{"play --desktop x11 --games 1", 1}}) {
         SCOPED_TRACE(c.args);
         const test::CliRun run = Run(c.args, "env -u DISPLAY");

@@ -1,5 +1,6 @@
 #include "tools/cli/BaselinesCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <limits>
@@ -17,12 +18,14 @@ constexpr std::int32_t MaxGames = 100'000;
 
 const char* const Usage =
     "usage: tarnwick-cli baselines [--games N] [--seed S] [--layout NAME] [--node-budget B]\n"
-    "                              [--json]\n"
+    "                              [--strategy specified|strong] [--json]\n"
     "\n"
     "Plays the same seeded deals of the practice table's engine, without pixels, with:\n"
-    "  clairvoyant bound            a whole-game search that sees the face-down cards and\n"
-    "                               the stock: no player can score more on the deal\n"
-    "  Tarnwick (model, no pixels)  the assistant's own choice of play (no probing)\n"
+    "  clairvoyant bound            an exact whole-game search that sees the face-down cards\n"
+    "                               and the stock: no player can score more on the deal\n"
+    "  Tarnwick (model, no pixels)  the assistant's specified choice of play (no probing)\n"
+    "  Tarnwick strong (no pixels)  the assistant's strong strategy: sampled deals of the\n"
+    "                               unseen cards, each solved exactly\n"
     "  greedy                       the best single play, else a useful star, else a deal\n"
     "  random                       any legal action, seeded by the deal\n"
     "and prints per layout the win rate (layouts cleared), the average score and the time\n"
@@ -32,12 +35,14 @@ const char* const Usage =
     "  --seed S         the first deal's seed (default 1)\n"
     "  --layout NAME    columns, pyramid, mixed or alternate (default: all four)\n"
     "  --node-budget B  positions each of the solver's two searches may expand per deal\n"
-    "                   (default 40000); where it runs out, the bound is the best score\n"
-    "                   found so far and the count of cut searches says how often\n"
+    "                   (default 1000000); where it runs out, the bound is the score of a\n"
+    "                   plain line of play and the count of deals not solved says how often\n"
+    "  --strategy NAME  only this one of the assistant's strategies: specified (model)\n"
+    "                   or strong (default: both)\n"
     "  --json           print one JSON object; the times are kept apart in 'msPerGame'\n"
     "  --help           show this text\n"
     "\n"
-    "Bad input gives a one-line error on stderr and exit status 2.\n";
+    "Progress goes to stderr. Bad input gives a one-line error on stderr and exit status 2.\n";
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -65,6 +70,9 @@ LayoutFigures Total(const std::vector<LayoutFigures>& figures) {
 void PrintRows(std::string_view label, const LayoutFigures& figures) {
     for (std::size_t i = 0; i < ContenderCount; ++i) {
         const ContenderFigures& c = figures.contenders[i];
+        if (c.games == 0) {
+            continue;  // left out by --strategy
+        }
         char line[160];
         std::snprintf(line, sizeof line, "%-10s %-28s %6d %6d %7s%% %10s  | %10s\n",
                       i == 0 ? std::string(label).c_str() : "",
@@ -74,8 +82,8 @@ void PrintRows(std::string_view label, const LayoutFigures& figures) {
         std::cout << line;
     }
     const std::int32_t deals = figures.contenders[0].games;
-    std::cout << "           solver budget ran out on " << figures.boundsCut << " of " << deals
-              << " deals\n";
+    std::cout << "           solved exactly " << deals - figures.boundsCut << " of " << deals
+              << " deals (solver budget ran out on " << figures.boundsCut << ")\n";
 }
 
 void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
@@ -91,8 +99,8 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
     if (figures.size() > 1) {
         PrintRows("all", Total(figures));
     }
-    std::cout << "\nWhere the solver's budget ran out, its bound is the best score it found so\n"
-                 "far, and its wins are the clears it found.\n";
+    std::cout << "\nWhere the solver's budget ran out, its bound is the score of a plain line of\n"
+                 "play, and its wins are the clears it found.\n";
 }
 
 void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
@@ -103,6 +111,9 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
         Json layoutTimes = Json::object();
         for (std::size_t i = 0; i < ContenderCount; ++i) {
             const ContenderFigures& c = layout.contenders[i];
+            if (c.games == 0) {
+                continue;
+            }
             const std::string key(ContenderKey(AllContenders[i]));
             players.push_back({{"player", key},
                                {"games", c.games},
@@ -140,8 +151,8 @@ int RunBaselinesCommand(const std::vector<std::string>& args) {
             asJson = true;
             continue;
         }
-        const bool takesValue =
-            arg == "--games" || arg == "--seed" || arg == "--layout" || arg == "--node-budget";
+        const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
+                                arg == "--node-budget" || arg == "--strategy";
         if (!takesValue) {
             return ReportBadInput("baselines: unknown argument " + arg + " (try --help)");
         }
@@ -167,12 +178,23 @@ int RunBaselinesCommand(const std::vector<std::string>& args) {
                 return ReportBadInput("baselines: unknown layout '" + value +
                                       "' (columns, pyramid, mixed or alternate)");
             }
+        } else if (arg == "--strategy") {
+            settings.strategy = HintEngineFromName(value);
+            if (!settings.strategy) {
+                return ReportBadInput("baselines: unknown strategy '" + value +
+                                      "' (specified or strong)");
+            }
         } else if (!ParseNumber<std::int64_t>(value, 1, std::numeric_limits<std::int64_t>::max(),
                                               settings.nodeBudget)) {
             return ReportBadInput("baselines: --node-budget must be a whole number of 1 or more");
         }
     }
-    const std::vector<LayoutFigures> figures = RunBaselines(settings);
+    const std::vector<LayoutFigures> figures =
+        RunBaselines(settings, [](std::int32_t done, std::int32_t total) {
+            if (done == total || done % std::max(1, total / 100) == 0) {
+                std::cerr << "baselines: " << done << " of " << total << " deals\n";
+            }
+        });
     if (asJson) {
         PrintJson(settings, figures);
     } else {

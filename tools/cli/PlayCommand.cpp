@@ -22,8 +22,8 @@ constexpr std::int32_t MaxJitter = 255;
 
 const char* const Usage =
     "usage: tarnwick-cli play [--desktop sim] [--games N] [--seed S] [--layout NAME]\n"
-    "                         [--speed MS] [--jitter N] [--json]\n"
-    "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--json]\n"
+    "                         [--speed MS] [--jitter N] [--strategy NAME] [--json]\n"
+    "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--strategy NAME] [--json]\n"
     "                         [--table-results FILE]\n"
     "\n"
     "Plays the practice table with the assistant, end to end through pixels and clicks.\n"
@@ -40,6 +40,7 @@ const char* const Usage =
     "  --layout NAME  columns, pyramid, mixed or alternate (default: by the deal)\n"
     "  --speed MS     the play speed: three worker cycles, 30 to 60000 ms (default 500)\n"
     "  --jitter N     colour noise of the table's picture, 0 to 255 (default 0)\n"
+    "  --strategy NAME  the hint strategy: specified (default) or strong\n"
     "  --json         print one JSON object with \"games\" and \"summary\" instead\n"
     "  --table-results FILE  (x11) the table's results file (tarnwick-table --results):\n"
     "                 compare the assistant's scores and tokens with the table's records\n"
@@ -83,7 +84,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, PlayReque
         request.simulatedOnlyOption = request.simulatedOnlyOption || arg == "--seed" ||
                                       arg == "--layout" || arg == "--jitter";
         const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
-                                arg == "--speed" || arg == "--jitter";
+                                arg == "--speed" || arg == "--jitter" || arg == "--strategy";
         if (!takesValue) {
             return "play: unknown argument " + arg + " (try --help)";
         }
@@ -103,6 +104,13 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, PlayReque
         }
         if (arg == "--jitter" && !ParseNumber(value, 0, MaxJitter, options.jitter)) {
             return "play: --jitter must be a whole number from 0 to 255";
+        }
+        if (arg == "--strategy") {
+            const std::optional<HintEngine> strategy = HintEngineFromName(value);
+            if (!strategy) {
+                return "play: --strategy must be specified or strong";
+            }
+            options.strategy = *strategy;
         }
         if (arg == "--layout") {
             options.layout = TableLayoutFromName(value);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/ExactSolver.h"
+#include "game/KnownGame.h"
 #include "practice/players/ClairvoyantSolver.h"
 #include "practice/players/GamePlayer.h"
 #include "practice/players/GreedyPlayer.h"
@@ -139,6 +141,31 @@ TEST(ClairvoyantSolver, FindsTheBestScoreAndClearOfEveryLineAndBoundsEveryPlayer
     }
     EXPECT_GT(clearable, 0) << "the deals should include some that can be cleared";
     EXPECT_LT(clearable, std::ssize(seeds)) << "and some that cannot";
+}
+
+TEST(ClairvoyantSolver, TableAndBoundCutsNeverChangeTheAnswer) {
+    // The same search without its table and without any cut visits every line: its answers
+    // are the truth the pruned search must keep, on many more deals than the test above.
+    int differentScores = 0;
+    std::int32_t lastScore = -1;
+    for (std::uint64_t seed = 100; seed < 160; ++seed) {
+        SCOPED_TRACE("mini deal " + std::to_string(seed));
+        const auto game = OpenGame(MiniDeal(seed));
+        KnownGame known;
+        ASSERT_TRUE(LoadKnownGame(*game, known));
+        ExactSolver pruned(12);
+        ExactSolver plain(12);
+        plain.SetPruning(false);
+        const ExactResult fast = pruned.Solve(known);
+        const ExactResult slow = plain.Solve(known);
+        ASSERT_TRUE(fast.complete && slow.complete);
+        EXPECT_EQ(fast.bestScore, slow.bestScore);
+        EXPECT_EQ(fast.clearable, slow.clearable);
+        EXPECT_LE(fast.nodes, slow.nodes);
+        differentScores += fast.bestScore != lastScore ? 1 : 0;
+        lastScore = fast.bestScore;
+    }
+    EXPECT_GT(differentScores, 20) << "the deals should differ";
 }
 
 TEST(ClairvoyantSolver, ClearsWhereGreedyTakesTheRevealingPlay) {

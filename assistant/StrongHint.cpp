@@ -1,0 +1,154 @@
+#include "assistant/StrongHint.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "game/DealSampler.h"
+#include "game/ExactSolver.h"
+#include "game/KnownGame.h"
+#include "game/Move.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Enough for the positions of a few thousand expansions; kept per thread between hints.
+constexpr int TableBits = 14;
+
+// The same position always draws the same samples.
+std::uint64_t PositionSeed(const CardsData& position) {
+    std::uint64_t seed = 0xC0FFEE;
+    auto mix = [&seed](std::int64_t value) {
+        seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
+    };
+    for (const CardsData::Row& row : position.rows) {
+        for (const auto& node : row) {
+            mix(node->value);
+            mix(node->suit);
+            mix(node->x);
+            mix(node->y);
+            mix(node->locked);
+        }
+    }
+    mix(position.waste.value);
+    mix(position.waste.suit);
+    mix(position.starCount);
+    return seed;
+}
+
+Move MoveOf(const CardsData& position, int action) {
+    if (action == KnownGame::SpendStarAction) {
+        return StarMove();
+    }
+    if (action == KnownGame::DealAction) {
+        return StockMove(position.stock);
+    }
+    int node = 0;
+    for (int r = 0; r < CardsData::MaxRows; ++r) {
+        const CardsData::Row& row = position.rows[r];
+        if (action < node + static_cast<int>(row.size())) {
+            return CardMove(*row[action - node], r, action - node);
+        }
+        node += static_cast<int>(row.size());
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view HintEngineName(HintEngine engine) {
+    return engine == HintEngine::Strong ? "strong" : "specified";
+}
+
+std::optional<HintEngine> HintEngineFromName(std::string_view name) {
+    for (HintEngine engine : {HintEngine::Specified, HintEngine::Strong}) {
+        if (HintEngineName(engine) == name) {
+            return engine;
+        }
+    }
+    return std::nullopt;
+}
+
+HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
+                            ProbeState& probe, const StrongHintSettings& settings,
+                            std::stop_token stop) {
+    HintChoice choice;
+    const bool stockShown = position.stock.value == FaceDown;
+    std::int32_t stockCount = settings.stockLeft;
+    if (stockCount < 0) {
+        stockCount = stockShown ? DefaultStockGuess : 0;
+    }
+    const DealSampler sampler(position, settings.deck, settings.startingStars, stockCount);
+    if (stockShown && sampler.StockCount() == 0) {
+        return choice;  // the deck cannot hold what the position shows: a misreading
+    }
+
+    // The first actions, from the position as shown; every sample offers the same ones.
+    KnownGame shownGame;
+    std::uint64_t random = PositionSeed(position);
+    {
+        const SampledDeal deal = sampler.Sample(random);
+        if (!shownGame.Load(position, deal.faces, deal.stock, 0, settings.run)) {
+            return choice;
+        }
+    }
+    CoverLinks links;
+    shownGame.Link(shownGame.Start(), links);
+    std::vector<int> actions;
+    for (NodeMask rest = shownGame.Playable(shownGame.Start(), links); rest != 0;
+         rest &= rest - 1) {
+        actions.push_back(std::countr_zero(rest));
+    }
+    if (shownGame.CanSpendStar(shownGame.Start()) && position.starPile.value == StarCard &&
+        !position.starPile.locked) {
+        actions.push_back(KnownGame::SpendStarAction);
+    }
+    if (shownGame.CanDeal(shownGame.Start())) {
+        actions.push_back(KnownGame::DealAction);
+    }
+    if (actions.empty()) {
+        return choice;
+    }
+
+    std::vector<std::int64_t> totals(actions.size(), 0);
+    std::int32_t solved = 0;
+    if (actions.size() > 1) {
+        thread_local ExactSolver solver(TableBits);
+        for (std::int32_t s = 0; s < settings.samples && !stop.stop_requested(); ++s) {
+            const SampledDeal deal = sampler.Sample(random);
+            KnownGame game;
+            game.Load(position, deal.faces, deal.stock, 0, settings.run);
+            solver.Clear();
+            std::vector<std::int32_t> scores(actions.size(), 0);
+            for (std::size_t a = 0; a < actions.size(); ++a) {
+                bool complete = false;
+                scores[a] =
+                    solver.ScoreAfter(game, actions[a], settings.nodesPerSearch, complete, stop);
+                if (!complete && !stop.stop_requested()) {
+                    return ChooseHint(position, situation, probe, stop);
+                }
+            }
+            if (stop.stop_requested()) {
+                break;  // a sample cut short would bias the averages
+            }
+            for (std::size_t a = 0; a < actions.size(); ++a) {
+                totals[a] += scores[a];
+            }
+            ++solved;
+        }
+        if (solved == 0) {
+            return choice;
+        }
+    }
+    // Ties go to the earlier action: plays before the star, the star before a deal.
+    const std::size_t best =
+        static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin());
+    if (actions[best] == KnownGame::DealAction && situation.alternateLayout) {
+        return choice;
+    }
+    choice.moves.push_back(MoveOf(position, actions[best]));
+    return choice;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,35 @@
+#include "game/DeckModel.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int32_t HighestNumber = 11;
+
+Card Face(std::int32_t value, std::int32_t suit) {
+    Card card;
+    card.value = value;
+    card.suit = suit;
+    return card;
+}
+
+}  // namespace
+
+std::vector<Card> DeckModel::Cards() const {
+    std::vector<Card> deck;
+    for (std::int32_t value = 1; value <= HighestNumber; ++value) {
+        for (std::int32_t copy = 0; copy < 2 * copiesPerColour; ++copy) {
+            const bool red = !blackOnly && copy < copiesPerColour;
+            deck.push_back(Face(value, red ? RedSuit : BlackSuit));
+        }
+    }
+    for (std::int32_t i = 0; i < wildCards; ++i) {
+        deck.push_back(Face(WildCard, BlackSuit));
+    }
+    for (std::int32_t i = 0; i < topCards; ++i) {
+        deck.push_back(Face(TopCard, BlackSuit));
+    }
+    return deck;
+}
+
+}  // namespace tarnwick

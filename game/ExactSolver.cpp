@@ -1,0 +1,292 @@
+#include "game/ExactSolver.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "game/GameScoring.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+ExactSolver::ExactSolver(int tableBits)
+    : table(std::size_t{1} << tableBits), mask((std::uint64_t{1} << tableBits) - 1) {}
+
+void ExactSolver::Clear() {
+    if (++generation == 0) {
+        std::fill(table.begin(), table.end(), Entry{});
+        generation = 1;
+    }
+}
+
+std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
+    const std::uint64_t small =
+        static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.wasteValue)) |
+        std::uint64_t{p.wasteRed} << 8 | std::uint64_t{p.stockDealt} << 16 |
+        std::uint64_t{p.stars} << 24 |
+        std::uint64_t{goal == Goal::Score ? p.run : std::uint8_t{0}} << 32 |
+        std::uint64_t{goal == Goal::Score} << 40;
+    return Mix(p.present) ^ Mix(p.hidden + 0x9E3779B97F4A7C15ULL) ^
+           Mix(p.locked + 0x3C6EF372FE94F82AULL) ^ Mix(small + 0xDAA66D2C7DDF743FULL);
+}
+
+ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64_t hash) {
+    Entry& entry = table[hash & mask];
+    const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
+    return entry.Holds(position, goal, generation, keyRun) ? &entry : nullptr;
+}
+
+void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value, bool exact,
+                        int action) {
+    Entry& entry = table[hash & mask];
+    entry = {p.present,
+             p.locked,
+             p.hidden,
+             value,
+             p.wasteValue,
+             p.wasteRed,
+             p.stockDealt,
+             p.stars,
+             goal == Goal::Score ? p.run : std::uint8_t{0},
+             goal,
+             generation,
+             exact,
+             static_cast<std::uint8_t>(action)};
+}
+
+std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
+    if (!game->IsCleared(position)) {
+        return 0;
+    }
+    if (goal == Goal::Clear) {
+        return 1;
+    }
+    return GameScoring::ClearBonus + GameScoring::StockCardBonus * game->StockLeft(position);
+}
+
+std::int32_t ExactSolver::Bound(const KnownPosition& position, bool mustDeal) const {
+    // Only a deal ends a run. Within a run a rank play changes the value by one, so between
+    // two wild cards the run's values alternate between odd and even: a run holds at most
+    // one card more of one parity than of the other for every wild card it uses, plus one.
+    // That caps every run, and so the points of the runs the stock still allows and whether
+    // the layout can be cleared at all.
+    // Cards that can never be played score nothing and forbid a clear.
+    const NodeMask dead = game->DeadCards(position);
+    const NodeMask present = position.present & ~dead;
+    const std::int32_t odd = std::popcount(present & game->OddMask());
+    const std::int32_t even = std::popcount(present & game->EvenMask());
+    const std::int32_t wilds = std::popcount(present & game->WildMask());
+    const std::int32_t stars = std::popcount(present & game->StarMask());
+    const std::int32_t fewer = std::min(odd, even);
+    const std::int32_t more = std::max(odd, even);
+    const std::int32_t cards = odd + even + wilds;
+    const std::int32_t longestRun = wilds + fewer + std::min(more, fewer + wilds + 1);
+    std::int32_t run = position.run;
+    std::int32_t deals = game->StockLeft(position);
+    if (mustDeal) {
+        run = 0;
+        deals -= 1;
+    }
+    std::int32_t first = std::min(cards, longestRun);
+    std::int32_t points = first * run + first * (first + 1) / 2;
+    std::int32_t rest = cards - first;
+    std::int32_t dealsNeeded = 0;
+    while (rest > 0 && dealsNeeded < deals) {
+        const std::int32_t length = std::min(rest, longestRun);
+        points += length * (length + 1) / 2;
+        rest -= length;
+        ++dealsNeeded;
+    }
+    dealsNeeded = std::max(dealsNeeded, more - fewer - wilds - 1);
+    const bool canClear = clearable && dead == 0 && rest == 0 && dealsNeeded <= deals;
+    if (goal == Goal::Clear) {
+        return canClear ? 1 : 0;
+    }
+    std::int32_t bound = points + GameScoring::StarPoints * stars;
+    if (canClear) {
+        bound += GameScoring::ClearBonus + GameScoring::StockCardBonus * (deals - dealsNeeded);
+    }
+    return bound;
+}
+
+void ExactSolver::OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
+                               int& count) const {
+    count = 0;
+    // Plain plays keep the run going and leave the wild cards for when nothing else goes.
+    const NodeMask playable = game->Playable(position, links);
+    const NodeMask wilds = playable & game->WildMask();
+    for (NodeMask rest = playable & ~wilds; rest != 0; rest &= rest - 1) {
+        actions[count++] = std::countr_zero(rest);
+    }
+    for (NodeMask rest = wilds; rest != 0; rest &= rest - 1) {
+        actions[count++] = std::countr_zero(rest);
+    }
+    if (game->CanSpendStar(position)) {
+        actions[count++] = KnownGame::SpendStarAction;
+    }
+    if (game->CanDeal(position)) {
+        actions[count++] = KnownGame::DealAction;
+    }
+}
+
+std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alpha) {
+    if (game->IsCleared(position)) {
+        bestFinal = std::max(bestFinal, game->FinalScore(position));
+        return EndValue(position);
+    }
+    CoverLinks links;
+    game->Link(position, links);
+    int actions[MaxCompactNodes + 2];
+    int count = 0;
+    OrderActions(position, links, actions, count);
+    if (count == 0) {
+        bestFinal = std::max(bestFinal, game->FinalScore(position));
+        return 0;
+    }
+    std::int32_t bound = Bound(position, (count == 1 && actions[0] == KnownGame::DealAction));
+    if (pruning && bound <= alpha) {
+        return bound;
+    }
+    const std::uint64_t hash = Hash(position);
+    if (pruning) {
+        if (const Entry* known = Find(position, hash)) {
+            if (known->exact || known->value <= alpha) {
+                return known->value;
+            }
+            bound = std::min(bound, known->value);
+        }
+    }
+    if (nodes >= budget || stop.stop_requested()) {
+        cut = true;
+        return 0;
+    }
+    ++nodes;
+
+    std::int32_t best = -1;
+    int bestAction = actions[0];
+    for (int i = 0; i < count && !cut; ++i) {
+        const KnownPosition next = game->After(position, links, actions[i]);
+        const std::int32_t step = goal == Goal::Score ? next.score - position.score : 0;
+        const std::int32_t value = step + Search(next, std::max(alpha, best) - step);
+        if (value > best) {
+            best = value;
+            bestAction = actions[i];
+        }
+        if (pruning && best >= bound) {
+            break;  // nothing can do better
+        }
+    }
+    if (!cut && pruning) {
+        Store(position, hash, best, best > alpha, bestAction);
+    }
+    return best;
+}
+
+std::int32_t ExactSolver::RunSearch(const KnownPosition& from, Goal searchGoal,
+                                    std::int32_t alpha) {
+    goal = searchGoal;
+    return Search(from, alpha);
+}
+
+std::vector<int> ExactSolver::BestLine(const KnownPosition& from) {
+    std::vector<int> line;
+    KnownPosition position = from;
+    CoverLinks links;
+    while (!game->IsCleared(position)) {
+        const Entry* known = Find(position, Hash(position));
+        if (known == nullptr || known->value <= 0) {
+            break;
+        }
+        game->Link(position, links);
+        line.push_back(known->action);
+        position = game->After(position, links, known->action);
+    }
+    return line;
+}
+
+std::vector<int> ExactSolver::PlainLine(const KnownPosition& from, KnownPosition& end) const {
+    std::vector<int> line;
+    end = from;
+    CoverLinks links;
+    int actions[MaxCompactNodes + 2];
+    int count = 0;
+    while (!game->IsCleared(end)) {
+        game->Link(end, links);
+        OrderActions(end, links, actions, count);
+        if (count == 0) {
+            break;
+        }
+        line.push_back(actions[0]);
+        end = game->After(end, links, actions[0]);
+    }
+    return line;
+}
+
+ExactResult ExactSolver::Solve(const KnownGame& solved, std::int64_t nodeBudget,
+                               std::stop_token stopToken) {
+    game = &solved;
+    stop = std::move(stopToken);
+    budget = nodeBudget;
+    nodes = 0;
+    cut = false;
+    Clear();
+    const KnownPosition& start = solved.Start();
+    KnownPosition plainEnd;
+    std::vector<int> plainLine = PlainLine(start, plainEnd);
+
+    clearable = true;
+    const bool clearFound = RunSearch(start, Goal::Clear, 0) > 0;
+    const bool clearComplete = !cut;
+    clearable = clearFound || cut;
+
+    cut = false;
+    budget = nodes + nodeBudget;
+    // Only lines better than the plain one need exact values.
+    const std::int32_t plainFuture = solved.FinalScore(plainEnd) - start.score;
+    const std::int32_t future = RunSearch(start, Goal::Score, plainFuture - 1);
+
+    ExactResult result;
+    result.complete = clearComplete && !cut;
+    result.clearable = clearFound || solved.IsCleared(plainEnd);
+    result.nodes = nodes;
+    if (cut) {
+        result.bestScore = solved.FinalScore(plainEnd);
+        result.line = std::move(plainLine);
+    } else {
+        result.bestScore = std::max(start.score + future, GameScoring::MinimumScore);
+        result.line = BestLine(start);
+    }
+    return result;
+}
+
+std::int32_t ExactSolver::ScoreAfter(const KnownGame& solved, int action, std::int64_t nodeBudget,
+                                     bool& complete, std::stop_token stopToken) {
+    game = &solved;
+    stop = std::move(stopToken);
+    budget = nodes + nodeBudget;
+    cut = false;
+    clearable = true;
+    CoverLinks links;
+    solved.Link(solved.Start(), links);
+    const KnownPosition next = solved.After(solved.Start(), links, action);
+    KnownPosition plainEnd;
+    PlainLine(next, plainEnd);
+    const std::int32_t plainFuture = solved.FinalScore(plainEnd) - next.score;
+    bestFinal = solved.FinalScore(plainEnd);
+    const std::int32_t future = RunSearch(next, Goal::Score, plainFuture - 1);
+    complete = !cut;
+    if (cut) {
+        return bestFinal;
+    }
+    return std::max(next.score + future, GameScoring::MinimumScore);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "game/KnownGame.h"
+
+namespace tarnwick {
+
+// What a whole-game search found.
+struct ExactResult {
+    // The best final score; with `complete` no line of play scores more.
+    std::int32_t bestScore = 0;
+    // A line that clears the layout exists (with `complete`: exactly when this is set).
+    bool clearable = false;
+    // Both searches ended within the node budget and were not stopped.
+    bool complete = true;
+    std::int64_t nodes = 0;
+    // Actions of KnownGame (nodes, SpendStarAction, DealAction) reaching bestScore. Where a
+    // search was cut, the best score is that of a plain line of play, a lower bound.
+    std::vector<int> line;
+};
+
+// An exact game-tree search over KnownGame: depth first over every action, with
+//   - a transposition table keyed by a hash of the whole position (the cards present, turned
+//     up and greyed, the waste card, the stock dealt, the stars and, where points count, the
+//     run), holding an exact value or an upper bound and the best action;
+//   - actions tried in an order that tends to find good lines first (plays that continue
+//     the run before spending a star, dealing last);
+//   - an upper bound on the points still reachable (runs as long as the odd and even cards
+//     and the wild cards left allow, every star collected, the layout cleared with as few
+//     deals as that needs) that cuts every position unable to beat the best line known.
+// Two searches share the table's memory: first whether the layout can be cleared at all,
+// then the best score, whose bound leaves out the clearing bonus when no clear exists.
+class ExactSolver {
+  public:
+    static constexpr std::int64_t DefaultNodeBudget = 1'000'000;
+
+    // `tableBits`: the table holds 2^tableBits entries of 40 bytes.
+    explicit ExactSolver(int tableBits = 20);
+
+    // Solves from the game's start. A stop request ends the search early (incomplete).
+    ExactResult Solve(const KnownGame& game, std::int64_t nodeBudget = DefaultNodeBudget,
+                      std::stop_token stop = {});
+    // The best final score reachable after `action` from the game's start, for comparing
+    // first actions; shares the table with earlier calls on the same game. Where the budget
+    // runs out (complete false), the best score of the lines the search ended.
+    std::int32_t ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
+                            bool& complete, std::stop_token stop = {});
+    // Forgets every position: call before solving another game.
+    void Clear();
+    // Test aid: searching without the table and without the cut must give the same answers.
+    void SetPruning(bool enabled) { pruning = enabled; }
+
+  private:
+    enum class Goal : std::uint8_t { Clear, Score };
+    struct Entry {
+        NodeMask present = 0;
+        NodeMask locked = 0;
+        NodeMask hidden = 0;
+        std::int32_t value = 0;
+        std::int8_t wasteValue = 0;
+        bool wasteRed = false;
+        std::uint8_t stockDealt = 0;
+        std::uint8_t stars = 0;
+        std::uint8_t run = 0;
+        Goal goal = Goal::Score;
+        std::uint8_t generation = 0;  // 0: empty
+        bool exact = false;
+        std::uint8_t action = 0;
+
+        bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen, std::uint8_t keyRun) const {
+            return generation == gen && goal == g && present == p.present && locked == p.locked &&
+                   hidden == p.hidden && wasteValue == p.wasteValue && wasteRed == p.wasteRed &&
+                   stockDealt == p.stockDealt && stars == p.stars && run == keyRun;
+        }
+    };
+
+    std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
+    // The most points still reachable; `mustDeal`: the only action is a deal.
+    std::int32_t Bound(const KnownPosition& position, bool mustDeal) const;
+    std::int32_t EndValue(const KnownPosition& position) const;
+    std::uint64_t Hash(const KnownPosition& position) const;
+    Entry* Find(const KnownPosition& position, std::uint64_t hash);
+    void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
+               int action);
+    std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
+    std::vector<int> BestLine(const KnownPosition& from);
+    // A quick line of play: the first action of the search's order, each time.
+    std::vector<int> PlainLine(const KnownPosition& from, KnownPosition& end) const;
+    void OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
+                      int& count) const;
+
+    const KnownGame* game = nullptr;
+    std::vector<Entry> table;
+    std::uint64_t mask = 0;
+    std::uint8_t generation = 1;
+    Goal goal = Goal::Score;
+    bool clearable = true;
+    bool pruning = true;
+    bool cut = false;
+    std::int32_t bestFinal = 0;  // the best final score of a line the search ended
+    std::int64_t budget = 0;
+    std::int64_t nodes = 0;
+    std::stop_token stop;
+};
+
+}  // namespace tarnwick

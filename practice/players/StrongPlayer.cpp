@@ -1,0 +1,26 @@
+#include "practice/players/StrongPlayer.h"
+
+#include "table/TableDeal.h"
+
+namespace tarnwick {
+
+GameAction StrongPlayer::NextAction(const PracticeGame& game) {
+    StrongHintSettings known = settings;
+    known.deck = TableDeck(game.Layout());
+    known.startingStars = PracticeGame::StartingStars;
+    known.stockLeft = game.StockLeft();
+    known.run = game.Run();
+    // A fresh probe each time, as the specified player's.
+    ProbeState probe;
+    const HintChoice choice = ChooseStrongHint(
+        game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, probe, known);
+    if (!choice.moves.empty()) {
+        const Move& first = choice.moves.front();
+        if (first.isStarMove || first.clickY < GamePoints::LayoutClickLimitY) {
+            return ActionOf(first);
+        }
+    }
+    return ActionWithoutPlay(game);
+}
+
+}  // namespace tarnwick

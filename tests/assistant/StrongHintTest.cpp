@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stop_token>
+
+#include "assistant/StrongHint.h"
+#include "game/PlayRules.h"
+#include "practice/players/GamePlayer.h"
+#include "practice/players/GreedyPlayer.h"
+#include "table/TableDeal.h"
+#include "tests/game/PositionBuilder.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool IsOffered(const CardsData& position, const Move& move) {
+    std::vector<Move> plays;
+    ListPlayableMoves(position, plays);
+    for (const Move& play : plays) {
+        if (play.SameClickPoint(move)) {
+            return true;
+        }
+    }
+    return move.SameClickPoint(StarMove()) ||
+           (position.stock.value == FaceDown && move.SameClickPoint(StockMove(position.stock)));
+}
+
+TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
+    // Positions of real games on every layout, at every stage (greedy plays them on).
+    int hints = 0;
+    for (TableLayout layout : AllTableLayouts) {
+        const auto game = OpenGame(DealCards(3, layout));
+        GreedyPlayer greedy;
+        for (int turn = 0; turn < 40 && !game->IsCleared() && !game->IsStuck(); ++turn) {
+            SCOPED_TRACE(std::string(TableLayoutName(layout)) + " turn " + std::to_string(turn));
+            const HintSituation situation{.alternateLayout = game->IsAlternate()};
+            StrongHintSettings settings;
+            settings.samples = 3;
+            settings.nodesPerSearch = 400;
+            ProbeState probe;
+            const HintChoice first = ChooseStrongHint(game->Cards(), situation, probe, settings);
+            ProbeState again;
+            const HintChoice second = ChooseStrongHint(game->Cards(), situation, again, settings);
+            ASSERT_EQ(first.moves.size(), second.moves.size());
+            for (std::size_t i = 0; i < first.moves.size(); ++i) {
+                EXPECT_TRUE(IsOffered(game->Cards(), first.moves[i]));
+                EXPECT_TRUE(first.moves[i].SameClickPoint(second.moves[i]));
+            }
+            hints += first.moves.empty() ? 0 : 1;
+            ASSERT_TRUE(ApplyAction(*game, greedy.NextAction(*game)));
+        }
+    }
+    EXPECT_GT(hints, 60);
+}
+
+TEST(StrongHint, TakesTheLineThatClearsWhereTheNearestPlayDoesNot) {
+    // Waste 5: the 4 then the 5, 6 and 7 clear (the 7 lies face up); the 6 first strands
+    // the 4. Nothing is unseen and the stock is gone, so every sample is solved exactly.
+    const auto position =
+        MakePosition({{0, 113, "4b"}, {2, 113, "5b"}, {0, 170, "6b"}, {2, 170, "7b"}}, "5b");
+    position->stock.value = NoCard;
+    ProbeState probe;
+    StrongHintSettings settings;
+    settings.stockLeft = 0;
+    const HintChoice choice = ChooseStrongHint(*position, {}, probe, settings);
+    ASSERT_EQ(choice.moves.size(), 1u);
+    EXPECT_EQ(choice.moves[0].clickX, 113 + 23);
+    EXPECT_EQ(choice.moves[0].clickY, RowY(0) + 21);
+}
+
+TEST(StrongHint, AStopBeforeTheFirstSampleGivesNoHint) {
+    const auto position = MakePosition({{0, 113, "4b"}, {0, 170, "6b"}, {2, 170, "D"}}, "5b");
+    std::stop_source stop;
+    stop.request_stop();
+    ProbeState probe;
+    const HintChoice choice = ChooseStrongHint(*position, {}, probe, {}, stop.get_token());
+    EXPECT_TRUE(choice.moves.empty());
+}
+
+TEST(StrongHint, EngineNamesRoundTripAndUnknownOnesAreRefused) {
+    for (HintEngine engine : {HintEngine::Specified, HintEngine::Strong}) {
+        EXPECT_EQ(HintEngineFromName(HintEngineName(engine)), engine);
+    }
+    EXPECT_EQ(HintEngineName(HintEngine::Strong), "strong");
+    EXPECT_FALSE(HintEngineFromName("Strong").has_value());
+    EXPECT_FALSE(HintEngineFromName("").has_value());
+}
+
+}  // namespace
+
+}  // namespace tarnwick
