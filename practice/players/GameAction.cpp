@@ -53,4 +53,14 @@ GameAction ActionOf(const Move& move) {
     return {ActionKind::Play, move.row, move.index};
 }
 
+GameAction ActionOfHint(const std::vector<Move>& hint, const PracticeGame& game) {
+    if (!hint.empty()) {
+        const Move& first = hint.front();
+        if (first.isStarMove || first.clickY < GamePoints::LayoutClickLimitY) {
+            return ActionOf(first);
+        }
+    }
+    return ActionWithoutPlay(game);
+}
+
 }  // namespace tarnwick

@@ -34,4 +34,9 @@ GameAction ActionWithoutPlay(const PracticeGame& game);
 // The action that clicks what a search move clicks: a card play or spending a star.
 GameAction ActionOf(const Move& move);
 
+// What a player does on a hint: its first move when that plays a layout card or spends the
+// star; otherwise (no hint, or one that clicks the stock or its button) what it does
+// without a play.
+GameAction ActionOfHint(const std::vector<Move>& hint, const PracticeGame& game);
+
 }  // namespace tarnwick

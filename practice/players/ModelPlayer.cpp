@@ -9,13 +9,7 @@ GameAction ModelPlayer::NextAction(const PracticeGame& game) {
     ProbeState probe;
     const HintChoice choice =
         ChooseHint(game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, probe);
-    if (!choice.moves.empty()) {
-        const Move& first = choice.moves.front();
-        if (first.isStarMove || first.clickY < GamePoints::LayoutClickLimitY) {
-            return ActionOf(first);
-        }
-    }
-    return ActionWithoutPlay(game);
+    return ActionOfHint(choice.moves, game);
 }
 
 }  // namespace tarnwick

@@ -14,13 +14,7 @@ GameAction StrongPlayer::NextAction(const PracticeGame& game) {
     ProbeState probe;
     const HintChoice choice = ChooseStrongHint(
         game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, probe, known);
-    if (!choice.moves.empty()) {
-        const Move& first = choice.moves.front();
-        if (first.isStarMove || first.clickY < GamePoints::LayoutClickLimitY) {
-            return ActionOf(first);
-        }
-    }
-    return ActionWithoutPlay(game);
+    return ActionOfHint(choice.moves, game);
 }
 
 }  // namespace tarnwick
