@@ -8,46 +8,19 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/release}"
 out="$root/docs/screenshots"
-work="$(mktemp -d)"
-pids=()
-
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "app-screenshots: no free display number" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+cd "$root"
+. scripts/lib/x-session.sh
+start_xvfb || exit 1
+start_openbox || { echo "app-screenshots: openbox did not start" >&2; exit 1; }
 
 printf '[OPTIONS]\nAlwaysHint=1\nAlwaysOnTop=0\n' >"$work/ReruZidavodov.ini"
 "$build/tarnwick" --config "$work/ReruZidavodov.ini" --no-ticker --desktop sim >"$work/tarnwick.log" 2>&1 &
 pids+=($!)
 
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' 2>/dev/null | head -n1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "app-screenshots: the window did not appear" >&2; cat "$work/tarnwick.log" >&2; exit 1; }
+title='^Tarnwick 2\.2 - Pogo Version$'
+wait_for 10 xdotool search --name "$title" ||
+    { echo "app-screenshots: the window did not appear" >&2; cat "$work/tarnwick.log" >&2; exit 1; }
+window="$(xdotool search --name "$title" | head -n1)"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The skin's 227 x 328 client area lies under the menu bar.
 menu=$((HEIGHT - 328))

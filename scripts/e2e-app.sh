@@ -34,53 +34,23 @@ if ! command -v Xvfb >/dev/null; then
     exit 0
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
+. scripts/lib/x-session.sh
+on_exit() {
     xdotool mouseup 1 2>/dev/null || true
-    # The programs and the manager first, then the server they draw on.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[$i]}" 2>/dev/null || true
-        wait "${pids[$i]}" 2>/dev/null || true
-    done
-    if [ "$status" -ne 0 ]; then
+    if [ "$1" -ne 0 ]; then
         for log in "$work"/*.log "$work"/results.jsonl "$work"/report.json; do
             [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
         done
     fi
-    rm -rf "$work"
-    exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 fail() { echo "e2e-app: FAILED: $*" >&2; exit 1; }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for _ in $(seq "$tenths"); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 100 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
-    fail "openbox did not start"
+start_xvfb || fail "Xvfb did not start"
+start_openbox || fail "openbox did not start"
 
 "$table" --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
 pids+=($!)
-wait_for 100 xdotool search --name '^Golf Solitaire - Practice Table$' || fail "no table window"
+wait_for 10 xdotool search --name '^Golf Solitaire - Practice Table$' || fail "no table window"
 table_window=$(xdotool search --name '^Golf Solitaire - Practice Table$' | head -n1)
 xdotool windowmove "$table_window" 0 0
 
@@ -91,7 +61,7 @@ cp "$work/ReruZidavodov.ini" "$work/ini.before"
 "$app" --start --config "$work/ReruZidavodov.ini" --desktop x11 --no-ticker \
     --report "$work/report.json" >"$work/tarnwick.log" 2>&1 &
 pids+=($!)
-wait_for 100 xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' || fail "no assistant window"
+wait_for 10 xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' || fail "no assistant window"
 app_window=$(xdotool search --name '^Tarnwick 2\.2 - Pogo Version$' | head -n1)
 xdotool windowmove "$app_window" 1600 40
 echo "e2e-app: display $DISPLAY, the assistant plays $games games by itself"
@@ -99,9 +69,9 @@ echo "e2e-app: display $DISPLAY, the assistant plays $games games by itself"
 lines() { if [ -f "$work/results.jsonl" ]; then wc -l <"$work/results.jsonl"; else echo 0; fi; }
 games_ended() { [ "$(lines)" -ge "$1" ]; }
 mkdir -p docs/screenshots
-wait_for 600 games_ended 1 || fail "no game ended within a minute"
+wait_for 60 games_ended 1 || fail "no game ended within a minute"
 import -frame -window "$app_window" docs/screenshots/app-autoplay.png
-wait_for 1200 games_ended "$games" || fail "only $(lines) games ended"
+wait_for 120 games_ended "$games" || fail "only $(lines) games ended"
 [ ! -e "$work/report.json" ] || fail "the run ended before the mouse was held: $(cat "$work/report.json")"
 # The table records a game as it ends; the assistant counts it from the score screen that
 # follows (after pressing the game's OK), so it is given a few seconds to get there.
@@ -110,7 +80,7 @@ sleep 6
 # A press on the table's frame-less top corner, where there is nothing to click, held still.
 eval "$(xdotool getwindowgeometry --shell "$table_window")"
 xdotool mousemove $((X + 40)) $((Y + 40)) mousedown 1
-wait_for 100 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
+wait_for 10 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
 held_for_ms=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["elapsedMs"])' "$work/report.json")
 xdotool mouseup 1
 sleep 3  # the buttons timer shows the next hint on the panel

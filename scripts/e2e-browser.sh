@@ -61,21 +61,7 @@ run_limit_s=240
 window_w=1100
 window_h=800
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    # Browsers, players and servers first, then the manager, then the display last.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[$i]}" 2>/dev/null || true
-        wait "${pids[$i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+. scripts/lib/x-session.sh
 
 # Ends one process this script started and forgets it.
 stop() {
@@ -88,29 +74,8 @@ stop() {
     pids=("${kept[@]}")
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-if ! wait_for 10 test -s "$work/display"; then
-    echo "e2e-browser: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+start_xvfb || exit 1
+start_openbox || { echo "e2e-browser: openbox did not start" >&2; exit 1; }
 
 # The browser's program, or nothing when it is not installed.
 browser_program() {

@@ -33,44 +33,10 @@ if [ ! -x "$table" ]; then
     exit 0
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    # The table and the manager first, then the server they draw on.
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[$i]}" 2>/dev/null || true
-        wait "${pids[$i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Xvfb writes the display number it took to descriptor 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "e2e-x11: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-
+. scripts/lib/x-session.sh
+start_xvfb || exit 1
 if [ "$wm" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_openbox || { echo "e2e-x11: openbox did not start" >&2; exit 1; }
 fi
 
 "$table" --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
