@@ -50,7 +50,7 @@ std::unique_ptr<GamePlayer> MakePlayer(Contender contender, std::uint64_t seed) 
 std::string_view ContenderName(Contender contender) {
     switch (contender) {
         case Contender::Clairvoyant:
-            return "clairvoyant bound";
+            return "clairvoyant solver";
         case Contender::Model:
             return "Tarnwick (model, no pixels)";
         case Contender::Strong:

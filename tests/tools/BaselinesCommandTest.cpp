@@ -59,15 +59,15 @@ TEST_F(BaselinesCommand, StrategyLeavesTheOtherAssistantStrategyOut) {
     }
 }
 
-TEST_F(BaselinesCommand, TextTableReadsBoundModelGreedyRandom) {
+TEST_F(BaselinesCommand, TextTableReadsSolverModelGreedyRandom) {
     const test::CliRun run = Run(SmallRun);
     ASSERT_EQ(run.status, 0);
-    const size_t bound = run.out.find("clairvoyant bound");
+    const size_t solver = run.out.find("clairvoyant solver");
     const size_t model = run.out.find("Tarnwick (model, no pixels)");
     const size_t greedy = run.out.find("greedy");
     const size_t random = run.out.find("random");
     ASSERT_NE(random, std::string::npos);
-    EXPECT_LT(bound, model);
+    EXPECT_LT(solver, model);
     EXPECT_LT(model, greedy);
     EXPECT_LT(greedy, random);
     EXPECT_NE(run.out.find("solver budget ran out on"), std::string::npos);
