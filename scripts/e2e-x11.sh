@@ -5,17 +5,19 @@
 # score and of the tokens with the table's results file. Every process it starts is ended
 # by its process id on every way out (success, failure, Ctrl+C).
 #
-#   scripts/e2e-x11.sh [--wm openbox|none] [--games N] [--build DIR]
+#   scripts/e2e-x11.sh [--wm openbox|none] [--games N] [--strategy specified|strong] [--build DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 wm=openbox
 games=3
+strategy=specified
 build=build/release
 while [ $# -gt 0 ]; do
     case "$1" in
         --wm) wm="$2"; shift 2 ;;
         --games) games="$2"; shift 2 ;;
+        --strategy) strategy="$2"; shift 2 ;;
         --build) build="$2"; shift 2 ;;
         *) echo "e2e-x11: unknown argument $1" >&2; exit 2 ;;
     esac
@@ -42,9 +44,9 @@ fi
 "$table" --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
 pids+=($!)
 
-echo "e2e-x11 ($wm): display $DISPLAY, playing $games games live"
+echo "e2e-x11 ($wm): display $DISPLAY, playing $games games live with the $strategy hints"
 status=0
-"$cli" play --desktop x11 --games "$games" --speed 200 --table-results "$work/results.jsonl" ||
+"$cli" play --desktop x11 --games "$games" --speed 200 --strategy "$strategy" --table-results "$work/results.jsonl" ||
     status=$?
 if [ "$status" -eq 0 ]; then
     echo "e2e-x11 ($wm): PASSED"

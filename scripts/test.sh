@@ -26,7 +26,8 @@ build/release/tarnwick-cli play --desktop sim --games 3 --strategy strong >/dev/
 
 echo "== end to end on a private X display: the table's window played live"
 scripts/e2e-x11.sh --wm openbox
-scripts/e2e-x11.sh --wm none
+# Without a manager the strong hints play, so that both strategies pass the same live checks.
+scripts/e2e-x11.sh --wm none --strategy strong
 echo "== end to end with the assistant's window: three games by itself, stopped by a held button"
 scripts/e2e-app.sh
 echo "== end to end in Chromium and Firefox ESR: the table's page played live"
