@@ -81,19 +81,25 @@ void Deepen(const CardsData& state, SearchEngine engine) {
 // The fast engine repeats each measurement so that its total is long enough to time.
 constexpr int FastRepeats = 20;
 
+// Both engines' time for the positions, and their ratio, in the same run.
+void CompareEnginesOn(const std::vector<std::unique_ptr<CardsData>>& positions,
+                      benchmark::State& bench) {
+    for (auto _ : bench) {
+        const double reference = SearchAll(positions, SearchEngine::Reference, 1);
+        const double fast = SearchAll(positions, SearchEngine::Fast, FastRepeats);
+        bench.counters["reference_ms"] = reference * 1e3;
+        bench.counters["fast_ms"] = fast * 1e3;
+        bench.counters["ratio"] = reference / fast;
+    }
+}
+
 void BM_EnginesOnFixtures(benchmark::State& bench) {
     const auto fixtures = LoadFixtures();
     if (fixtures.size() != 5) {
         bench.SkipWithError("fixtures missing");
         return;
     }
-    for (auto _ : bench) {
-        const double reference = SearchAll(fixtures, SearchEngine::Reference, 1);
-        const double fast = SearchAll(fixtures, SearchEngine::Fast, FastRepeats);
-        bench.counters["reference_ms"] = reference * 1e3;
-        bench.counters["fast_ms"] = fast * 1e3;
-        bench.counters["ratio"] = reference / fast;
-    }
+    CompareEnginesOn(fixtures, bench);
 }
 
 void BM_EnginesOnHeavyFixture(benchmark::State& bench) {
@@ -104,13 +110,7 @@ void BM_EnginesOnHeavyFixture(benchmark::State& bench) {
     }
     std::vector<std::unique_ptr<CardsData>> heavy;
     heavy.push_back(std::move(fixtures.back()));  // many_wilds
-    for (auto _ : bench) {
-        const double reference = SearchAll(heavy, SearchEngine::Reference, 1);
-        const double fast = SearchAll(heavy, SearchEngine::Fast, FastRepeats);
-        bench.counters["reference_ms"] = reference * 1e3;
-        bench.counters["fast_ms"] = fast * 1e3;
-        bench.counters["ratio"] = reference / fast;
-    }
+    CompareEnginesOn(heavy, bench);
 }
 
 const std::vector<std::unique_ptr<CardsData>>& PlayedPositions() {

@@ -7,20 +7,16 @@
 
 #include "capture/CxImageBMP.h"
 #include "tests/capture/BmpFiles.h"
+#include "tests/capture/PureColours.h"
 
 namespace tarnwick {
 namespace {
 
 using test::BmpFile;
 using test::BmpRecipe;
+using test::kPureColours;
 using test::PackedRows;
 using Bytes = std::vector<std::uint8_t>;
-
-// Pure colours, which every format holds exactly.
-const std::vector<COLORREF> kColours = {MakeColour(0, 0, 0),     MakeColour(255, 255, 255),
-                                        MakeColour(255, 0, 0),   MakeColour(0, 255, 0),
-                                        MakeColour(0, 0, 255),   MakeColour(255, 255, 0),
-                                        MakeColour(0, 255, 255), MakeColour(255, 0, 255)};
 
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
@@ -56,8 +52,8 @@ BmpRecipe Indexed(std::uint32_t headerSize, std::uint16_t bits, std::size_t colo
     recipe.bits = bits;
     recipe.width = kWidth;
     recipe.height = topDown ? -kRows : kRows;
-    recipe.palette.assign(kColours.begin(),
-                          kColours.begin() + static_cast<std::ptrdiff_t>(colours));
+    recipe.palette.assign(kPureColours.begin(),
+                          kPureColours.begin() + static_cast<std::ptrdiff_t>(colours));
     recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown,
                                   [colours](int x, int y) { return IndexAt(x, y, colours); });
     return recipe;
@@ -74,7 +70,7 @@ BmpRecipe Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t com
     recipe.width = kWidth;
     recipe.height = topDown ? -kRows : kRows;
     recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown, [&masks](int x, int y) {
-        const COLORREF colour = kColours[IndexAt(x, y, kColours.size())];
+        const COLORREF colour = kPureColours[IndexAt(x, y, kPureColours.size())];
         return (RedOf(colour) != 0 ? masks[0] : 0) | (GreenOf(colour) != 0 ? masks[1] : 0) |
                (BlueOf(colour) != 0 ? masks[2] : 0);
     });
@@ -92,7 +88,7 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
     struct Case {
         std::string name;
         BmpRecipe recipe;
-        std::size_t colours;  // of kColours in the picture
+        std::size_t colours;  // of kPureColours in the picture
     };
     BmpRecipe fullTable = Indexed(40, 8, 8);
     fullTable.paletteCountInHeader = false;  // 256 entries, only the first 8 used
@@ -123,7 +119,7 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
         CxImageBMP image;
         ASSERT_TRUE(image.Decode(BmpFile(c.recipe))) << image.LastError();
         ExpectPixels(image, kWidth, kRows,
-                     [&c](int x, int y) { return kColours[IndexAt(x, y, c.colours)]; });
+                     [&c](int x, int y) { return kPureColours[IndexAt(x, y, c.colours)]; });
     }
 }
 
@@ -253,7 +249,7 @@ TEST(BmpVariantsTest, IndicesBeyondTheColourTableAreBlack) {
     ASSERT_TRUE(image.Decode(BmpFile(recipe))) << image.LastError();
     ExpectPixels(image, kWidth, kRows, [](int x, int y) {
         const std::uint32_t index = IndexAt(x, y, 8);
-        return index < 2 ? kColours[index] : MakeColour(0, 0, 0);
+        return index < 2 ? kPureColours[index] : MakeColour(0, 0, 0);
     });
 }
 

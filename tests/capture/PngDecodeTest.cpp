@@ -8,18 +8,15 @@
 #include "capture/Colour.h"
 #include "capture/CxImagePNG.h"
 #include "tests/capture/PngFiles.h"
+#include "tests/capture/PureColours.h"
 
 namespace tarnwick {
 namespace {
 
+using test::kPureColours;
 using test::PngFile;
 using test::PngRecipe;
 using Bytes = std::vector<std::uint8_t>;
-
-const std::vector<COLORREF> kColours = {MakeColour(0, 0, 0),     MakeColour(255, 255, 255),
-                                        MakeColour(255, 0, 0),   MakeColour(0, 255, 0),
-                                        MakeColour(0, 0, 255),   MakeColour(255, 255, 0),
-                                        MakeColour(0, 255, 255), MakeColour(255, 0, 255)};
 
 // 11 x 9 pixels: every Adam7 pass holds pixels, and rows of 1 and 4 bits end inside a byte.
 constexpr std::uint32_t kWidth = 11;
@@ -78,9 +75,9 @@ TEST(PngDecodeTest, ReadsEveryColourTypeAndDepthAsStored) {
         return MakeColour(g, g, g);
     };
     auto indexed = [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return IndexAt(x, y); };
-    auto indexedColour = [](int x, int y) { return kColours[IndexAt(x, y)]; };
+    auto indexedColour = [](int x, int y) { return kPureColours[IndexAt(x, y)]; };
     Bytes palette;
-    for (const COLORREF colour : kColours) {
+    for (const COLORREF colour : kPureColours) {
         palette.insert(palette.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour)});
     }
     const Case cases[] = {
@@ -97,7 +94,7 @@ TEST(PngDecodeTest, ReadsEveryColourTypeAndDepthAsStored) {
          greyColour},
         {"grey of 1 bit", Recipe(1, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + y) % 2; },
-         [](int x, int y) { return (x + y) % 2 == 0 ? MakeColour(0, 0, 0) : kColours[1]; }},
+         [](int x, int y) { return (x + y) % 2 == 0 ? MakeColour(0, 0, 0) : kPureColours[1]; }},
         {"grey of 4 bits", Recipe(4, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + 2 * y) % 16; },
          [](int x, int y) {
