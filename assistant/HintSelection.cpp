@@ -28,7 +28,7 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
                                   .undoVisible = tracker.UndoVisible(),
                                   .playMoves = playMoves};
     StrongHintSettings strong;
-    strong.deck.blackOnly = situation.alternateLayout;
+    strong.deck = situation.alternateLayout ? AlternateDeck() : StandardDeck();
     const HintChoice choice =
         hintEngine == HintEngine::Strong
             ? ChooseStrongHint(tracker.Live(), situation, probe, strong, CurrentStopToken())

@@ -18,9 +18,8 @@ Card Face(std::int32_t value, std::int32_t suit) {
 std::vector<Card> DeckModel::Cards() const {
     std::vector<Card> deck;
     for (std::int32_t value = 1; value <= HighestNumber; ++value) {
-        for (std::int32_t copy = 0; copy < 2 * copiesPerColour; ++copy) {
-            const bool red = !blackOnly && copy < copiesPerColour;
-            deck.push_back(Face(value, red ? RedSuit : BlackSuit));
+        for (std::int32_t copy = 0; copy < redPerValue + blackPerValue; ++copy) {
+            deck.push_back(Face(value, copy < redPerValue ? RedSuit : BlackSuit));
         }
     }
     for (std::int32_t i = 0; i < wildCards; ++i) {
@@ -29,6 +28,17 @@ std::vector<Card> DeckModel::Cards() const {
     for (std::int32_t i = 0; i < topCards; ++i) {
         deck.push_back(Face(TopCard, BlackSuit));
     }
+    return deck;
+}
+
+DeckModel StandardDeck() {
+    return {};
+}
+
+DeckModel AlternateDeck() {
+    DeckModel deck;
+    deck.redPerValue = 0;
+    deck.blackPerValue = 4;
     return deck;
 }
 

@@ -7,12 +7,12 @@
 
 namespace tarnwick {
 
-// What the game's deck holds, as far as a player may know it: the numbered cards 1 to 11 in
-// both colours (black only in the alternate layout), the wild cards, the top card and the
+// What the game's deck holds, as far as a player may know it: the numbered cards 1 to 11,
+// so many red and so many black ones of each value, the wild cards, the top card and the
 // star cards hidden in the layout.
 struct DeckModel {
-    std::int32_t copiesPerColour = 2;  // per value; twice as many black ones when blackOnly
-    bool blackOnly = false;
+    std::int32_t redPerValue = 2;
+    std::int32_t blackPerValue = 2;
     std::int32_t wildCards = 3;
     std::int32_t topCards = 1;
     std::int32_t starsInLayout = 3;
@@ -21,5 +21,11 @@ struct DeckModel {
     // black cards; then the wild cards and the top cards.
     std::vector<Card> Cards() const;
 };
+
+// The decks the game deals from, as far as the assistant knows them (the practice table
+// deals from exactly these): one for the standard layouts, one with black cards only for the
+// alternate layout.
+DeckModel StandardDeck();
+DeckModel AlternateDeck();
 
 }  // namespace tarnwick

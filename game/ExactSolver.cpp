@@ -87,7 +87,12 @@ std::int32_t ExactSolver::Bound(const KnownPosition& position, bool mustDeal) co
     const std::int32_t stars = std::popcount(present & game->StarMask());
     const std::int32_t fewer = std::min(odd, even);
     const std::int32_t more = std::max(odd, even);
-    const std::int32_t cards = odd + even + wilds;
+    // A red play greys the whole layout. Only a wild card played, a star spent or a wild
+    // card dealt lets another red card follow, so the red cards beyond those chances (and
+    // the one play open now) never leave.
+    const std::int32_t unlocks = 1 + wilds + game->WildsInStock(position) + position.stars + stars;
+    const std::int32_t stuckReds = std::max(0, std::popcount(present & game->RedMask()) - unlocks);
+    const std::int32_t cards = odd + even + wilds - stuckReds;
     const std::int32_t longestRun = wilds + fewer + std::min(more, fewer + wilds + 1);
     std::int32_t run = position.run;
     std::int32_t deals = game->StockLeft(position);
@@ -106,7 +111,8 @@ std::int32_t ExactSolver::Bound(const KnownPosition& position, bool mustDeal) co
         ++dealsNeeded;
     }
     dealsNeeded = std::max(dealsNeeded, more - fewer - wilds - 1);
-    const bool canClear = clearable && dead == 0 && rest == 0 && dealsNeeded <= deals;
+    const bool canClear =
+        clearable && dead == 0 && stuckReds == 0 && rest == 0 && dealsNeeded <= deals;
     if (goal == Goal::Clear) {
         return canClear ? 1 : 0;
     }

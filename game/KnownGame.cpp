@@ -16,12 +16,14 @@ bool KnownGame::Load(const CardsData& shown, const std::vector<Card>& trueFaces,
     faces = trueFaces;
     stock = stockCards;
     start = {};
-    starMask = wildMask = oddMask = evenMask = 0;
+    starMask = wildMask = oddMask = evenMask = redMask = 0;
     valueMasks = {};
     stockValues.assign(stock.size() + 1, 0);
+    stockWilds.assign(stock.size() + 1, 0);
     for (std::size_t i = stock.size(); i-- > 0;) {
         const std::int32_t value = stock[i].value;
         stockValues[i] = stockValues[i + 1] | (value >= 0 && value < ValueCodes ? 1u << value : 0);
+        stockWilds[i] = static_cast<std::uint8_t>(stockWilds[i + 1] + (value == WildCard));
     }
     for (int node = 0; node < layout.Count(); ++node) {
         const Card& card = layout.CardOf(node);
@@ -38,6 +40,7 @@ bool KnownGame::Load(const CardsData& shown, const std::vector<Card>& trueFaces,
         const bool byRank = value != WildCard && value != StarCard;
         oddMask |= byRank && value % 2 == 1 ? bit : 0;
         evenMask |= byRank && value % 2 == 0 ? bit : 0;
+        redMask |= byRank && faces[node].IsRed() ? bit : 0;
     }
     start.score = score;
     start.run = static_cast<std::uint8_t>(std::clamp(run, 0, 255));

@@ -49,6 +49,12 @@ class KnownGame {
     // Cards played by rank, by the parity of their value.
     NodeMask OddMask() const { return oddMask; }
     NodeMask EvenMask() const { return evenMask; }
+    // Red cards played by rank: each play of one greys every card of the layout.
+    NodeMask RedMask() const { return redMask; }
+    // Wild cards among the cards still in the stock.
+    int WildsInStock(const KnownPosition& position) const {
+        return stockWilds[position.stockDealt];
+    }
     // Cards that no waste card to come can take: no wild card is left anywhere, and neither
     // the waste, the stock left nor the layout holds a rank neighbour. They never leave.
     NodeMask DeadCards(const KnownPosition& position) const;
@@ -87,10 +93,13 @@ class KnownGame {
     NodeMask wildMask = 0;
     NodeMask oddMask = 0;
     NodeMask evenMask = 0;
+    NodeMask redMask = 0;
     static constexpr int ValueCodes = 16;  // FaceDown to TopCard
     std::array<NodeMask, ValueCodes> valueMasks{};
     // For each count of cards dealt: one bit per value code among the cards still in the stock.
     std::vector<std::uint32_t> stockValues;
+    // For each count of cards dealt: the wild cards still in the stock.
+    std::vector<std::uint8_t> stockWilds;
     KnownPosition start;
 };
 

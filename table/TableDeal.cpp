@@ -41,28 +41,43 @@ std::vector<std::size_t> CoveredPlaces(const std::vector<LayoutPlace>& places, b
 
 }  // namespace
 
-DeckModel TableDeck(TableLayout layout) {
-    DeckModel deck;
-    deck.copiesPerColour = CopiesPerColour;
-    deck.blackOnly = layout == TableLayout::Alternate;
-    deck.wildCards = WildCardsInDeck;
-    deck.starsInLayout = StarsInLayout;
-    return deck;
+DealRules TableDealRules(TableLayout layout) {
+    DealRules rules;
+    switch (layout) {
+        case TableLayout::Columns:
+            rules.deck = StandardDeck();
+            rules.stockSize = 16;
+            break;
+        case TableLayout::Pyramid:
+        case TableLayout::Mixed:
+            rules.deck = StandardDeck();
+            rules.stockSize = 20;
+            break;
+        case TableLayout::Alternate:
+            rules.deck = AlternateDeck();
+            rules.stockSize = 16;
+            break;
+    }
+    return rules;
 }
 
 TableDeal DealCards(std::uint64_t seed, TableLayout layout) {
+    return DealCards(seed, layout, TableDealRules(layout));
+}
+
+TableDeal DealCards(std::uint64_t seed, TableLayout layout, const DealRules& rules) {
     const bool alternate = layout == TableLayout::Alternate;
     const std::vector<LayoutPlace>& places = LayoutPlaces(layout);
     DealRandom random(seed);
-    std::vector<Card> deck = TableDeck(layout).Cards();
+    std::vector<Card> deck = rules.deck.Cards();
     random.Shuffle(deck);
 
     std::vector<Card> faces(places.size());
     std::vector<bool> taken(places.size(), false);
     std::vector<std::size_t> covered = CoveredPlaces(places, alternate);
-    for (std::int32_t k = 0; k < StarsInLayout && !covered.empty(); ++k) {
+    for (std::int32_t k = 0; k < rules.deck.starsInLayout && !covered.empty(); ++k) {
         const std::size_t pick = random.Below(static_cast<std::uint32_t>(covered.size()));
-        const bool red = !alternate && k % 2 == 1;
+        const bool red = rules.deck.redPerValue > 0 && k % 2 == 1;
         faces[covered[pick]] = Face(StarCard, red ? RedSuit : BlackSuit);
         taken[covered[pick]] = true;
         covered.erase(covered.begin() + static_cast<std::ptrdiff_t>(pick));
@@ -82,7 +97,7 @@ TableDeal DealCards(std::uint64_t seed, TableLayout layout) {
             {CardOnTable(face.value, face.suit, places[i].x, places[i].y, false, alternate),
              places[i].faceDown});
     }
-    for (std::int32_t i = 0; i < LayoutStockSize(layout) && next < deck.size(); ++i) {
+    for (std::int32_t i = 0; i < rules.stockSize && next < deck.size(); ++i) {
         deal.stock.push_back(deck[next++]);
     }
     return deal;

@@ -23,24 +23,26 @@ struct TableDeal {
     std::vector<Card> stock;
 };
 
-// Numbered cards per value and colour in a deck; the alternate layout has black cards only
-// and twice as many of them.
-inline constexpr std::int32_t CopiesPerColour = 2;
-inline constexpr std::int32_t WildCardsInDeck = 3;
-inline constexpr std::int32_t StarsInLayout = 3;
+// How the table deals a layout: the deck, how many stars it hides in the layout and how many
+// cards go to the stock.
+struct DealRules {
+    DeckModel deck;
+    // Cards dealt to the stock; the first of them goes to the waste when the game starts.
+    std::int32_t stockSize = 16;
+};
 
-// The deck the table deals a layout from.
-DeckModel TableDeck(TableLayout layout);
+DealRules TableDealRules(TableLayout layout);
 
 // Deals deal number `seed`:
-// 1. The deck in order: values 1 to 11, for each value two red then two black cards (four
-//    black in the alternate layout); then the wild cards and the top card. Shuffled with
-//    DealRandom(seed).Shuffle.
-// 2. The star cards (black, red, black; all black in the alternate layout) go to places
+// 1. The deck in order (DeckModel::Cards), shuffled with DealRandom(seed).Shuffle.
+// 2. The deck's star cards (black, red, black, ...; all black when the deck has no red
+//    cards) go to places
 //    that some other card covers at the start: with the same DealRandom, star k takes
 //    entry Below(n) of the n covered places not yet taken, in layout order.
 // 3. The other places take the deck's cards in layout order; the next cards form the stock.
 //    Cards left over are not used in that deal.
+TableDeal DealCards(std::uint64_t seed, TableLayout layout, const DealRules& rules);
+// The table's deal: by the layout's own rules.
 TableDeal DealCards(std::uint64_t seed, TableLayout layout);
 
 }  // namespace tarnwick

@@ -127,8 +127,4 @@ const std::vector<LayoutPlace>& LayoutPlaces(TableLayout layout) {
     return columns;
 }
 
-std::int32_t LayoutStockSize(TableLayout layout) {
-    return layout == TableLayout::Pyramid || layout == TableLayout::Mixed ? 20 : 16;
-}
-
 }  // namespace tarnwick

@@ -31,7 +31,5 @@ struct LayoutPlace {
 };
 
 const std::vector<LayoutPlace>& LayoutPlaces(TableLayout layout);
-// Cards dealt to the stock; the first of them goes to the waste when the game starts.
-std::int32_t LayoutStockSize(TableLayout layout);
 
 }  // namespace tarnwick

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 GameAction StrongPlayer::NextAction(const PracticeGame& game) {
     StrongHintSettings known = settings;
-    known.deck = TableDeck(game.Layout());
+    known.deck = TableDealRules(game.Layout()).deck;
     known.startingStars = PracticeGame::StartingStars;
     known.stockLeft = game.StockLeft();
     known.run = game.Run();

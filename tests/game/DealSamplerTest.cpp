@@ -75,7 +75,8 @@ TEST(DealSampler, DealsOnlyWhatTheDeckHoldsBesidesTheCardsShown) {
 TEST(DealSampler, AStockLargerThanTheDeckLeftIsCut) {
     const auto position = MakePosition({{0, 113, "D"}}, "3b");
     DeckModel deck;
-    deck.copiesPerColour = 1;
+    deck.redPerValue = 1;
+    deck.blackPerValue = 1;
     deck.wildCards = 0;
     deck.topCards = 0;
     deck.starsInLayout = 0;

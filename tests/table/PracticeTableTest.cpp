@@ -9,6 +9,7 @@
 #include "game/PlayRules.h"
 #include "table/PracticeTable.h"
 #include "table/SimplePlayer.h"
+#include "table/TableDeal.h"
 #include "table/TableGeometry.h"
 #include "table/art/BoardArt.h"
 #include "table/art/PageArt.h"
@@ -82,7 +83,7 @@ TEST(PracticeTable, GoesThroughItsScreensOnTheClock) {
     }
     const TableView view = session.table.View();
     EXPECT_NE(view.waste.value, NoCard);
-    EXPECT_EQ(view.stockLeft, LayoutStockSize(TableLayout::Columns) - 1);
+    EXPECT_EQ(view.stockLeft, TableDealRules(TableLayout::Columns).stockSize - 1);
     EXPECT_EQ(view.starCount, PracticeGame::StartingStars);
     EXPECT_FALSE(view.undoVisible) << "opening the waste cannot be undone";
     EXPECT_FALSE(view.stockButtonVisible);
@@ -210,7 +211,7 @@ TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
     session.Wait(PracticeTable::InterludeMs);
     EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
     EXPECT_EQ(session.table.GameSeed(), 6u);
-    EXPECT_EQ(session.Game().StockLeft(), LayoutStockSize(TableLayout::Columns) - 1);
+    EXPECT_EQ(session.Game().StockLeft(), TableDealRules(TableLayout::Columns).stockSize - 1);
 }
 
 TEST(PracticeTable, ButtonsTakeClicksWhereTheyArePainted) {

@@ -25,17 +25,14 @@ std::string StockText(const TableDeal& deal) {
 }
 
 // How often a card is in the deck before the stars are added.
-int DeckCount(const std::string& text, bool alternate) {
+int DeckCount(const std::string& text, const DeckModel& deck) {
     if (text == "13b") {
-        return WildCardsInDeck;
+        return deck.wildCards;
     }
     if (text == "14b") {
-        return 1;
+        return deck.topCards;
     }
-    if (text.ends_with("r")) {
-        return alternate ? 0 : CopiesPerColour;
-    }
-    return alternate ? 2 * CopiesPerColour : CopiesPerColour;
+    return text.ends_with("r") ? deck.redPerValue : deck.blackPerValue;
 }
 
 TEST(DealRandom, IsSplitMix64) {
@@ -77,7 +74,7 @@ TEST(DealCards, EveryLayoutGetsAFullDeckWithStarsUnderOtherCards) {
         for (std::uint64_t seed : {1u, 2u, 99u}) {
             const TableDeal deal = DealCards(seed, layout);
             ASSERT_EQ(deal.cards.size(), LayoutPlaces(layout).size());
-            EXPECT_EQ(deal.stock.size(), static_cast<size_t>(LayoutStockSize(layout)));
+            EXPECT_EQ(deal.stock.size(), static_cast<size_t>(TableDealRules(layout).stockSize));
 
             std::vector<Card> placed;
             std::map<std::string, int> counts;
@@ -97,9 +94,9 @@ TEST(DealCards, EveryLayoutGetsAFullDeckWithStarsUnderOtherCards) {
                 EXPECT_NE(card.value, StarCard) << "a star never reaches the waste";
                 ++counts[Text(card)];
             }
-            EXPECT_EQ(stars, StarsInLayout);
+            EXPECT_EQ(stars, TableDealRules(layout).deck.starsInLayout);
             for (const auto& [text, count] : counts) {
-                EXPECT_LE(count, DeckCount(text, alternate)) << text;
+                EXPECT_LE(count, DeckCount(text, TableDealRules(layout).deck)) << text;
             }
 
             CardsData state;
