@@ -145,7 +145,7 @@ void ExactSolver::OrderActions(const KnownPosition& position, const CoverLinks& 
 
 std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alpha) {
     if (game->IsCleared(position)) {
-        bestFinal = std::max(bestFinal, game->FinalScore(position));
+        NoteEnd(position);
         return EndValue(position);
     }
     CoverLinks links;
@@ -154,7 +154,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
     int count = 0;
     OrderActions(position, links, actions, count);
     if (count == 0) {
-        bestFinal = std::max(bestFinal, game->FinalScore(position));
+        NoteEnd(position);
         return 0;
     }
     std::int32_t bound = Bound(position, (count == 1 && actions[0] == KnownGame::DealAction));
@@ -181,7 +181,9 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
     for (int i = 0; i < count && !cut; ++i) {
         const KnownPosition next = game->After(position, links, actions[i]);
         const std::int32_t step = goal == Goal::Score ? next.score - position.score : 0;
+        path.push_back(actions[i]);
         const std::int32_t value = step + Search(next, std::max(alpha, best) - step);
+        path.pop_back();
         if (value > best) {
             best = value;
             bestAction = actions[i];
@@ -196,9 +198,18 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
     return best;
 }
 
+void ExactSolver::NoteEnd(const KnownPosition& position) {
+    const std::int32_t score = game->FinalScore(position);
+    if (score > bestFinal) {
+        bestFinal = score;
+        bestEnded = path;
+    }
+}
+
 std::int32_t ExactSolver::RunSearch(const KnownPosition& from, Goal searchGoal,
                                     std::int32_t alpha) {
     goal = searchGoal;
+    path.clear();
     return Search(from, alpha);
 }
 
@@ -246,7 +257,8 @@ ExactResult ExactSolver::Solve(const KnownGame& solved, std::int64_t nodeBudget,
     Clear();
     const KnownPosition& start = solved.Start();
     KnownPosition plainEnd;
-    std::vector<int> plainLine = PlainLine(start, plainEnd);
+    bestEnded = PlainLine(start, plainEnd);
+    bestFinal = solved.FinalScore(plainEnd);
 
     clearable = true;
     const bool clearFound = RunSearch(start, Goal::Clear, 0) > 0;
@@ -264,8 +276,8 @@ ExactResult ExactSolver::Solve(const KnownGame& solved, std::int64_t nodeBudget,
     result.clearable = clearFound || solved.IsCleared(plainEnd);
     result.nodes = nodes;
     if (cut) {
-        result.bestScore = solved.FinalScore(plainEnd);
-        result.line = std::move(plainLine);
+        result.bestScore = bestFinal;
+        result.line = bestEnded;
     } else {
         result.bestScore = std::max(start.score + future, GameScoring::MinimumScore);
         result.line = BestLine(start);

@@ -18,7 +18,7 @@ struct ExactResult {
     bool complete = true;
     std::int64_t nodes = 0;
     // Actions of KnownGame (nodes, SpendStarAction, DealAction) reaching bestScore. Where a
-    // search was cut, the best score is that of a plain line of play, a lower bound.
+    // search was cut, the best score is that of the best line it ended, a lower bound.
     std::vector<int> line;
 };
 
@@ -85,6 +85,8 @@ class ExactSolver {
     Entry* Find(const KnownPosition& position, std::uint64_t hash);
     void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
                int action);
+    // A line ends here: keeps it when it scores more than every line before.
+    void NoteEnd(const KnownPosition& position);
     std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
     std::vector<int> BestLine(const KnownPosition& from);
     // A quick line of play: the first action of the search's order, each time.
@@ -100,7 +102,11 @@ class ExactSolver {
     bool clearable = true;
     bool pruning = true;
     bool cut = false;
-    std::int32_t bestFinal = 0;  // the best final score of a line the search ended
+    // The best final score of a line the searches ended, and that line; `path` is the line
+    // to the position being searched.
+    std::int32_t bestFinal = 0;
+    std::vector<int> bestEnded;
+    std::vector<int> path;
     std::int64_t budget = 0;
     std::int64_t nodes = 0;
     std::stop_token stop;
