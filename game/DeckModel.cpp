@@ -39,6 +39,8 @@ DeckModel AlternateDeck() {
     DeckModel deck;
     deck.redPerValue = 0;
     deck.blackPerValue = 4;
+    deck.wildCards = 3;
+    deck.starsInLayout = 3;
     return deck;
 }
 

@@ -42,23 +42,20 @@ std::vector<std::size_t> CoveredPlaces(const std::vector<LayoutPlace>& places, b
 }  // namespace
 
 DealRules TableDealRules(TableLayout layout) {
-    DealRules rules;
+    // The stock is cut so that each standard layout is cleared by perfect play in most deals
+    // and by the assistant in about one deal of three; the pyramid, whose cards free each
+    // other slowly, gets more deals.
     switch (layout) {
         case TableLayout::Columns:
-            rules.deck = StandardDeck();
-            rules.stockSize = 16;
-            break;
+            return {StandardDeck(), 16};
         case TableLayout::Pyramid:
+            return {StandardDeck(), 24};
         case TableLayout::Mixed:
-            rules.deck = StandardDeck();
-            rules.stockSize = 20;
-            break;
+            return {StandardDeck(), 16};
         case TableLayout::Alternate:
-            rules.deck = AlternateDeck();
-            rules.stockSize = 16;
-            break;
+            return {AlternateDeck(), 16};
     }
-    return rules;
+    return {StandardDeck(), 16};
 }
 
 TableDeal DealCards(std::uint64_t seed, TableLayout layout) {

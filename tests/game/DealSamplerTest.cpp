@@ -26,9 +26,10 @@ FaceCount CountFaces(const std::vector<Card>& cards) {
 }
 
 TEST(DealSampler, DealsOnlyWhatTheDeckHoldsBesidesTheCardsShown) {
-    // Two 5s of each colour shown (one as the waste): no sample may deal another red 5 or
-    // more than the deck's black ones. One star collected beyond the two the pile starts
-    // with leaves two of the deck's three to hide under the four face-down cards.
+    // A deck with two 5s of each colour and three stars. Both red 5s shown (one as the
+    // waste): no sample may deal another red 5 or more than the deck's black ones. One star
+    // collected beyond the two the pile starts with leaves two of the deck's three to hide
+    // under the four face-down cards.
     const auto position = MakePosition({{0, 113, "5r"},
                                         {0, 170, "5b"},
                                         {0, 227, "W"},
@@ -37,7 +38,10 @@ TEST(DealSampler, DealsOnlyWhatTheDeckHoldsBesidesTheCardsShown) {
                                         {2, 227, "D"},
                                         {4, 170, "D"}},
                                        "5r", 3);
-    const DeckModel deck;
+    DeckModel deck;
+    deck.redPerValue = 2;
+    deck.blackPerValue = 2;
+    deck.starsInLayout = 3;
     const DealSampler sampler(*position, deck, 2, 12);
     ASSERT_EQ(sampler.StockCount(), 12);
     const FaceCount inDeck = CountFaces(deck.Cards());

@@ -63,8 +63,8 @@ TEST(DealCards, SeedOneDealsTheSameCardsEverywhere) {
     for (size_t i = 0; i < 6; ++i) {
         layout += Text(deal.cards[i].face) + (deal.cards[i].faceDown ? "? " : " ");
     }
-    EXPECT_EQ(layout, "3r? 10b? 2r? 9b? 7b? 3b? ");
-    EXPECT_EQ(StockText(deal).substr(0, 14), "9r 13b 7b 13b ");
+    EXPECT_EQ(layout, "12b? 1r? 11r? 11b? 9b? 7b? ");
+    EXPECT_EQ(StockText(deal).substr(0, 14), "1b 4b 13b 13b ");
 }
 
 TEST(DealCards, EveryLayoutGetsAFullDeckWithStarsUnderOtherCards) {
