@@ -31,7 +31,7 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
     strong.deck = situation.alternateLayout ? AlternateDeck() : StandardDeck();
     const HintChoice choice =
         hintEngine == HintEngine::Strong
-            ? ChooseStrongHint(tracker.Live(), situation, probe, strong, CurrentStopToken())
+            ? ChooseStrongHint(tracker.Live(), situation, strong, CurrentStopToken())
             : ChooseHint(tracker.Live(), situation, probe, CurrentStopToken());
     hintMoves = choice.moves;
     for (const Move& move : choice.moves) {

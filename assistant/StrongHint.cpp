@@ -71,8 +71,7 @@ std::optional<HintEngine> HintEngineFromName(std::string_view name) {
 }
 
 HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
-                            ProbeState& probe, const StrongHintSettings& settings,
-                            std::stop_token stop) {
+                            const StrongHintSettings& settings, std::stop_token stop) {
     HintChoice choice;
     const bool stockShown = position.stock.value == FaceDown;
     std::int32_t stockCount = settings.stockLeft;
@@ -112,10 +111,13 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
     }
 
     std::vector<std::int64_t> totals(actions.size(), 0);
-    std::int32_t solved = 0;
     if (actions.size() > 1) {
         thread_local ExactSolver solver(TableBits);
-        for (std::int32_t s = 0; s < settings.samples && !stop.stop_requested(); ++s) {
+        const std::int64_t firstNode = solver.Nodes();
+        std::int32_t solved = 0;
+        for (std::int32_t s = 0; s < settings.samples && !stop.stop_requested() &&
+                                 solver.Nodes() - firstNode < settings.nodesPerHint;
+             ++s) {
             const SampledDeal deal = sampler.Sample(random);
             KnownGame game;
             game.Load(position, deal.faces, deal.stock, 0, settings.run);
@@ -125,9 +127,6 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
                 bool complete = false;
                 scores[a] =
                     solver.ScoreAfter(game, actions[a], settings.nodesPerSearch, complete, stop);
-                if (!complete && !stop.stop_requested()) {
-                    return ChooseHint(position, situation, probe, stop);
-                }
             }
             if (stop.stop_requested()) {
                 break;  // a sample cut short would bias the averages

@@ -19,11 +19,15 @@ std::string_view HintEngineName(HintEngine engine);
 std::optional<HintEngine> HintEngineFromName(std::string_view name);
 
 struct StrongHintSettings {
-    // Deals sampled per hint; each is solved once for every first action.
-    std::int32_t samples = 6;
+    // Deals sampled per hint at most; each is solved once for every first action.
+    std::int32_t samples = 16;
     // Positions the exact search may expand per sample and first action; past it the action
-    // is valued by a plain line of play.
-    std::int64_t nodesPerSearch = 20000;
+    // is valued by the best line the search found.
+    std::int64_t nodesPerSearch = 5000;
+    // No further sample is drawn once the searches of a hint have expanded this many
+    // positions: late in a game, when searches are small, a hint gets every sample, early
+    // on fewer, and a hint never takes much longer than a tenth of a second.
+    std::int64_t nodesPerHint = 200000;
     DeckModel deck;
     std::int32_t startingStars = 2;
     // Cards left in the stock when the player knows it (by counting deals); negative: unknown,
@@ -36,15 +40,12 @@ struct StrongHintSettings {
 inline constexpr std::int32_t DefaultStockGuess = 10;
 
 // The strong strategy: deals the unseen cards (face-down layout cards and the stock) at
-// random in ways the position allows, solves each deal exactly after every first action the
-// position offers (a play, a star, a deal) and chooses the action with the best average
-// final score. The samples follow from the position alone, so the same position gets the
-// same hint. Where a search runs out of its budget (early in a game, when much is unseen)
-// the sampled values mean little: the specified strategy (ChooseHint with `probe`) chooses
-// instead. A stop ends it with no hint. In the alternate layout, where the hint never
-// deals, a deal chosen gives an empty hint.
+// random in ways the position allows, solves each deal after every first action the position
+// offers (a play, a star, a deal) and chooses the action with the best average final score.
+// The samples follow from the position alone, so the same position gets the same hint. A
+// stop ends it with no hint. In the alternate layout, where the hint never deals, a deal
+// chosen gives an empty hint.
 HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
-                            ProbeState& probe, const StrongHintSettings& settings = {},
-                            std::stop_token stop = {});
+                            const StrongHintSettings& settings = {}, std::stop_token stop = {});
 
 }  // namespace tarnwick

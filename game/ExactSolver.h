@@ -48,6 +48,8 @@ class ExactSolver {
     // runs out (complete false), the best score of the lines the search ended.
     std::int32_t ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
                             bool& complete, std::stop_token stop = {});
+    // Positions expanded: by the last Solve, or by every ScoreAfter since.
+    std::int64_t Nodes() const { return nodes; }
     // Forgets every position: call before solving another game.
     void Clear();
     // Test aid: searching without the table and without the cut must give the same answers.

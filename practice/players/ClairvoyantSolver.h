@@ -12,7 +12,7 @@ namespace tarnwick {
 
 struct SolverResult {
     // The best final score found, reached by `line`. With `complete` it is the best score any
-    // player can reach on the game; otherwise that of a plain line of play.
+    // player can reach on the game; otherwise that of the best line the search found.
     std::int32_t bestScore = 0;
     bool clearable = false;  // a line that clears the layout exists (found, when incomplete)
     bool complete = true;    // neither search was cut by the node budget

@@ -10,10 +10,8 @@ GameAction StrongPlayer::NextAction(const PracticeGame& game) {
     known.startingStars = PracticeGame::StartingStars;
     known.stockLeft = game.StockLeft();
     known.run = game.Run();
-    // A fresh probe each time, as the specified player's.
-    ProbeState probe;
     const HintChoice choice = ChooseStrongHint(
-        game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, probe, known);
+        game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, known);
     return ActionOfHint(choice.moves, game);
 }
 

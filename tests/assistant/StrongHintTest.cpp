@@ -38,10 +38,8 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
             StrongHintSettings settings;
             settings.samples = 3;
             settings.nodesPerSearch = 400;
-            ProbeState probe;
-            const HintChoice first = ChooseStrongHint(game->Cards(), situation, probe, settings);
-            ProbeState again;
-            const HintChoice second = ChooseStrongHint(game->Cards(), situation, again, settings);
+            const HintChoice first = ChooseStrongHint(game->Cards(), situation, settings);
+            const HintChoice second = ChooseStrongHint(game->Cards(), situation, settings);
             ASSERT_EQ(first.moves.size(), second.moves.size());
             for (std::size_t i = 0; i < first.moves.size(); ++i) {
                 EXPECT_TRUE(IsOffered(game->Cards(), first.moves[i]));
@@ -60,10 +58,9 @@ TEST(StrongHint, TakesTheLineThatClearsWhereTheNearestPlayDoesNot) {
     const auto position =
         MakePosition({{0, 113, "4b"}, {2, 113, "5b"}, {0, 170, "6b"}, {2, 170, "7b"}}, "5b");
     position->stock.value = NoCard;
-    ProbeState probe;
     StrongHintSettings settings;
     settings.stockLeft = 0;
-    const HintChoice choice = ChooseStrongHint(*position, {}, probe, settings);
+    const HintChoice choice = ChooseStrongHint(*position, {}, settings);
     ASSERT_EQ(choice.moves.size(), 1u);
     EXPECT_EQ(choice.moves[0].clickX, 113 + 23);
     EXPECT_EQ(choice.moves[0].clickY, RowY(0) + 21);
@@ -73,8 +70,7 @@ TEST(StrongHint, AStopBeforeTheFirstSampleGivesNoHint) {
     const auto position = MakePosition({{0, 113, "4b"}, {0, 170, "6b"}, {2, 170, "D"}}, "5b");
     std::stop_source stop;
     stop.request_stop();
-    ProbeState probe;
-    const HintChoice choice = ChooseStrongHint(*position, {}, probe, {}, stop.get_token());
+    const HintChoice choice = ChooseStrongHint(*position, {}, {}, stop.get_token());
     EXPECT_TRUE(choice.moves.empty());
 }
 

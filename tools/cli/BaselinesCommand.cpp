@@ -21,8 +21,9 @@ const char* const Usage =
     "                              [--strategy specified|strong] [--json]\n"
     "\n"
     "Plays the same seeded deals of the practice table's engine, without pixels, with:\n"
-    "  clairvoyant bound            an exact whole-game search that sees the face-down cards\n"
-    "                               and the stock: no player can score more on the deal\n"
+    "  clairvoyant solver           an exact whole-game search that sees the face-down cards\n"
+    "                               and the stock: where it completes, no player can score\n"
+    "                               more on the deal\n"
     "  Tarnwick (model, no pixels)  the assistant's specified choice of play (no probing)\n"
     "  Tarnwick strong (no pixels)  the assistant's strong strategy: sampled deals of the\n"
     "                               unseen cards, each solved exactly\n"
@@ -35,8 +36,9 @@ const char* const Usage =
     "  --seed S         the first deal's seed (default 1)\n"
     "  --layout NAME    columns, pyramid, mixed or alternate (default: all four)\n"
     "  --node-budget B  positions each of the solver's two searches may expand per deal\n"
-    "                   (default 1000000); where it runs out, the bound is the score of a\n"
-    "                   plain line of play and the count of deals not solved says how often\n"
+    "                   (default 1000000); where it runs out, its figure is the score of\n"
+    "                   the best line it found and the count of deals not solved says how\n"
+    "                   often\n"
     "  --strategy NAME  only this one of the assistant's strategies: specified (model)\n"
     "                   or strong (default: both)\n"
     "  --json           print one JSON object; the times are kept apart in 'msPerGame'\n"
@@ -99,8 +101,8 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
     if (figures.size() > 1) {
         PrintRows("all", Total(figures));
     }
-    std::cout << "\nWhere the solver's budget ran out, its bound is the score of a plain line of\n"
-                 "play, and its wins are the clears it found.\n";
+    std::cout << "\nWhere the solver's budget ran out, its score is that of the best line it found,\n"
+                 "and its wins are the clears it found.\n";
 }
 
 void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
