@@ -103,7 +103,9 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
         !position.starPile.locked) {
         actions.push_back(KnownGame::SpendStarAction);
     }
-    if (shownGame.CanDeal(shownGame.Start())) {
+    // In the alternate layout the stock deals by itself once no play is left, never at a
+    // player's choice.
+    if (shownGame.CanDeal(shownGame.Start()) && !situation.alternateLayout) {
         actions.push_back(KnownGame::DealAction);
     }
     if (actions.empty()) {
@@ -143,9 +145,6 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
     // Ties go to the earlier action: plays before the star, the star before a deal.
     const std::size_t best =
         static_cast<std::size_t>(std::max_element(totals.begin(), totals.end()) - totals.begin());
-    if (actions[best] == KnownGame::DealAction && situation.alternateLayout) {
-        return choice;
-    }
     choice.moves.push_back(MoveOf(position, actions[best]));
     return choice;
 }

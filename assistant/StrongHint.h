@@ -43,8 +43,8 @@ inline constexpr std::int32_t DefaultStockGuess = 10;
 // random in ways the position allows, solves each deal after every first action the position
 // offers (a play, a star, a deal) and chooses the action with the best average final score.
 // The samples follow from the position alone, so the same position gets the same hint. A
-// stop ends it with no hint. In the alternate layout, where the hint never deals, a deal
-// chosen gives an empty hint.
+// stop ends it with no hint. In the alternate layout, where the stock deals by itself once
+// no play is left, a deal is never chosen.
 HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
                             const StrongHintSettings& settings = {}, std::stop_token stop = {});
 

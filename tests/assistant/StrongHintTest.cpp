@@ -45,6 +45,12 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
                 EXPECT_TRUE(IsOffered(game->Cards(), first.moves[i]));
                 EXPECT_TRUE(first.moves[i].SameClickPoint(second.moves[i]));
             }
+            std::vector<Move> plays;
+            if (game->IsAlternate() && ListPlayableMoves(game->Cards(), plays) > 0) {
+                // The alternate table deals only by itself, once nothing can be played: a
+                // hint that waits for a deal there would wait for ever.
+                EXPECT_FALSE(first.moves.empty());
+            }
             hints += first.moves.empty() ? 0 : 1;
             ASSERT_TRUE(ApplyAction(*game, greedy.NextAction(*game)));
         }
