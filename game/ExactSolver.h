@@ -28,11 +28,13 @@ struct ExactResult {
 //     run), holding an exact value or an upper bound and the best action;
 //   - actions tried in an order that tends to find good lines first (plays that continue
 //     the run before spending a star, dealing last);
-//   - an upper bound on the points still reachable (runs as long as the odd and even cards
-//     and the wild cards left allow, every star collected, the layout cleared with as few
-//     deals as that needs) that cuts every position unable to beat the best line known.
+//   - an upper bound on the points still reachable (the current run as long as the cards it
+//     can still reach allow, later runs as long as the values, parities and wild cards left
+//     allow, every star collected, the layout cleared with as few deals as that needs) that
+//     cuts every position unable to beat the best line known.
 // Two searches share the table's memory: first whether the layout can be cleared at all,
-// then the best score, whose bound leaves out the clearing bonus when no clear exists.
+// then the best score, whose bound leaves out the clearing bonus when no clear exists. The
+// best score is searched from above: first for lines close to the bound, then lower.
 class ExactSolver {
   public:
     static constexpr std::int64_t DefaultNodeBudget = 1'000'000;
@@ -79,7 +81,7 @@ class ExactSolver {
 
     std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
     // The most points still reachable; `mustDeal`: the only action is a deal.
-    std::int32_t Bound(const KnownPosition& position, bool mustDeal) const;
+    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal) const;
     std::int32_t EndValue(const KnownPosition& position) const;
     std::uint64_t Hash(const KnownPosition& position) const;
     Entry* Find(const KnownPosition& position, std::uint64_t hash);
@@ -88,7 +90,11 @@ class ExactSolver {
     // A line ends here: keeps it when it scores more than every line before.
     void NoteEnd(const KnownPosition& position);
     std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
-    std::vector<int> BestLine(const KnownPosition& from);
+    // The best score's points still to come from `from`, from searches for lines close to
+    // the bound; `floor`: a score no higher needs no exact value.
+    std::int32_t ScoreFromAbove(const KnownPosition& from, std::int32_t floor);
+    // The line reaching `future` points from `from`, after the search that found them.
+    std::vector<int> BestLine(const KnownPosition& from, std::int32_t future);
     // A quick line of play: the first action of the search's order, each time.
     std::vector<int> PlainLine(const KnownPosition& from, KnownPosition& end) const;
     void OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
