@@ -41,15 +41,36 @@ std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
 }
 
 ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64_t hash) {
-    Entry& entry = table[hash & mask];
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
-    return entry.Holds(position, goal, generation, keyRun) ? &entry : nullptr;
+    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    for (int i = 0; i < BucketSize; ++i) {
+        if (bucket[i].Holds(position, goal, generation, keyRun)) {
+            return &bucket[i];
+        }
+    }
+    return nullptr;
 }
 
 void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value, bool exact,
-                        int action) {
-    Entry& entry = table[hash & mask];
-    entry = {p.present,
+                        int action, std::int64_t work) {
+    // The entry of the same position, else an empty or outdated one, else the one whose
+    // search cost least: the costly answers are the ones worth keeping.
+    const std::uint8_t keyRun = goal == Goal::Score ? p.run : 0;
+    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    Entry* slot = &bucket[0];
+    for (int i = 0; i < BucketSize; ++i) {
+        Entry& entry = bucket[i];
+        if (entry.Holds(p, goal, generation, keyRun)) {
+            slot = &entry;
+            break;
+        }
+        const bool stale = entry.generation != generation;
+        const bool slotStale = slot->generation != generation;
+        if ((stale && !slotStale) || (stale == slotStale && entry.work < slot->work)) {
+            slot = &entry;
+        }
+    }
+    *slot = {p.present,
              p.locked,
              p.hidden,
              value,
@@ -57,11 +78,12 @@ void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t
              p.wasteRed,
              p.stockDealt,
              p.stars,
-             goal == Goal::Score ? p.run : std::uint8_t{0},
+             keyRun,
              goal,
              generation,
              exact,
-             static_cast<std::uint8_t>(action)};
+             static_cast<std::uint8_t>(action),
+             static_cast<std::uint8_t>(std::bit_width(static_cast<std::uint64_t>(work)))};
 }
 
 std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
@@ -163,18 +185,19 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         NoteEnd(position);
         return 0;
     }
-    std::int32_t bound =
-        Bound(position, links, (count == 1 && actions[0] == KnownGame::DealAction));
-    if (pruning && bound <= alpha) {
-        return bound;
-    }
     const std::uint64_t hash = Hash(position);
+    std::int32_t bound = std::numeric_limits<std::int32_t>::max();
     if (pruning) {
         if (const Entry* known = Find(position, hash)) {
             if (known->exact || known->value <= alpha) {
                 return known->value;
             }
-            bound = std::min(bound, known->value);
+            bound = known->value;
+        }
+        bound = std::min(bound,
+                         Bound(position, links, count == 1 && actions[0] == KnownGame::DealAction));
+        if (bound <= alpha) {
+            return bound;
         }
     }
     if (nodes >= budget || stop.stop_requested()) {
@@ -182,6 +205,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         return 0;
     }
     ++nodes;
+    const std::int64_t nodesBefore = nodes;
 
     std::int32_t best = -1;
     int bestAction = actions[0];
@@ -200,7 +224,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         }
     }
     if (!cut && pruning) {
-        Store(position, hash, best, best > alpha, bestAction);
+        Store(position, hash, best, best > alpha, bestAction, nodes - nodesBefore + 1);
     }
     return best;
 }

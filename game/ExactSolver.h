@@ -39,7 +39,7 @@ class ExactSolver {
   public:
     static constexpr std::int64_t DefaultNodeBudget = 1'000'000;
 
-    // `tableBits`: the table holds 2^tableBits entries of 40 bytes.
+    // `tableBits`: the table holds 2^tableBits entries of 40 bytes, in buckets of BucketSize.
     explicit ExactSolver(int tableBits = 20);
 
     // Solves from the game's start. A stop request ends the search early (incomplete).
@@ -56,6 +56,7 @@ class ExactSolver {
     void SetPruning(bool enabled) { pruning = enabled; }
 
   private:
+    static constexpr int BucketSize = 4;
     enum class Goal : std::uint8_t { Clear, Score };
     struct Entry {
         NodeMask present = 0;
@@ -71,6 +72,7 @@ class ExactSolver {
         std::uint8_t generation = 0;  // 0: empty
         bool exact = false;
         std::uint8_t action = 0;
+        std::uint8_t work = 0;  // bits of the count of positions its search expanded
 
         bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen, std::uint8_t keyRun) const {
             return generation == gen && goal == g && present == p.present && locked == p.locked &&
@@ -86,7 +88,7 @@ class ExactSolver {
     std::uint64_t Hash(const KnownPosition& position) const;
     Entry* Find(const KnownPosition& position, std::uint64_t hash);
     void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
-               int action);
+               int action, std::int64_t work);
     // A line ends here: keeps it when it scores more than every line before.
     void NoteEnd(const KnownPosition& position);
     std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
