@@ -33,9 +33,7 @@ std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
     const std::uint64_t small =
         static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.wasteValue)) |
         std::uint64_t{p.wasteRed} << 8 | std::uint64_t{p.stockDealt} << 16 |
-        std::uint64_t{p.stars} << 24 |
-        std::uint64_t{goal == Goal::Score ? p.run : std::uint8_t{0}} << 32 |
-        std::uint64_t{goal == Goal::Score} << 40;
+        std::uint64_t{p.stars} << 24 | std::uint64_t{goal == Goal::Score} << 32;
     return Mix(p.present) ^ Mix(p.hidden + 0x9E3779B97F4A7C15ULL) ^
            Mix(p.locked + 0x3C6EF372FE94F82AULL) ^ Mix(small + 0xDAA66D2C7DDF743FULL);
 }
@@ -44,11 +42,31 @@ ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
     Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
     for (int i = 0; i < BucketSize; ++i) {
-        if (bucket[i].Holds(position, goal, generation, keyRun)) {
+        if (bucket[i].Holds(position, goal, generation) && bucket[i].run == keyRun) {
             return &bucket[i];
         }
     }
     return nullptr;
+}
+
+ExactSolver::Known ExactSolver::Probe(const KnownPosition& position, std::uint64_t hash) {
+    // Every play of the current run scores more the longer the run already is, and nothing
+    // else depends on the run: what bounds the position for a run bounds it for every shorter
+    // one.
+    const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
+    const Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    Known known;
+    for (int i = 0; i < BucketSize; ++i) {
+        const Entry& entry = bucket[i];
+        if (!entry.Holds(position, goal, generation) || entry.run < keyRun) {
+            continue;
+        }
+        if (entry.run == keyRun && entry.exact) {
+            return {true, entry.value};
+        }
+        known.value = std::min(known.value, entry.value);
+    }
+    return known;
 }
 
 void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value, bool exact,
@@ -60,7 +78,7 @@ void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t
     Entry* slot = &bucket[0];
     for (int i = 0; i < BucketSize; ++i) {
         Entry& entry = bucket[i];
-        if (entry.Holds(p, goal, generation, keyRun)) {
+        if (entry.Holds(p, goal, generation) && entry.run == keyRun) {
             slot = &entry;
             break;
         }
@@ -188,12 +206,11 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
     const std::uint64_t hash = Hash(position);
     std::int32_t bound = std::numeric_limits<std::int32_t>::max();
     if (pruning) {
-        if (const Entry* known = Find(position, hash)) {
-            if (known->exact || known->value <= alpha) {
-                return known->value;
-            }
-            bound = known->value;
+        const Known known = Probe(position, hash);
+        if (known.exact || known.value <= alpha) {
+            return known.value;
         }
+        bound = known.value;
         bound = std::min(bound,
                          Bound(position, links, count == 1 && actions[0] == KnownGame::DealAction));
         if (bound <= alpha) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stop_token>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct ExactResult {
 
 // An exact game-tree search over KnownGame: depth first over every action, with
 //   - a transposition table keyed by a hash of the whole position (the cards present, turned
-//     up and greyed, the waste card, the stock dealt, the stars and, where points count, the
-//     run), holding an exact value or an upper bound and the best action;
+//     up and greyed, the waste card, the stock dealt and the stars) but the run, holding for
+//     a run an exact value or an upper bound and the best action; a bound for a run bounds
+//     every shorter run of the same position too;
 //   - actions tried in an order that tends to find good lines first (plays that continue
 //     the run before spending a star, dealing last);
 //   - an upper bound on the points still reachable (the current run as long as the cards it
@@ -74,11 +76,17 @@ class ExactSolver {
         std::uint8_t action = 0;
         std::uint8_t work = 0;  // bits of the count of positions its search expanded
 
-        bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen, std::uint8_t keyRun) const {
+        // The same position but perhaps for another run.
+        bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen) const {
             return generation == gen && goal == g && present == p.present && locked == p.locked &&
                    hidden == p.hidden && wasteValue == p.wasteValue && wasteRed == p.wasteRed &&
-                   stockDealt == p.stockDealt && stars == p.stars && run == keyRun;
+                   stockDealt == p.stockDealt && stars == p.stars;
         }
+    };
+    // What the table knows of a position: its exact value or an upper bound.
+    struct Known {
+        bool exact = false;
+        std::int32_t value = std::numeric_limits<std::int32_t>::max();
     };
 
     std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
@@ -86,7 +94,9 @@ class ExactSolver {
     std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal) const;
     std::int32_t EndValue(const KnownPosition& position) const;
     std::uint64_t Hash(const KnownPosition& position) const;
+    // The entry of the position with its run.
     Entry* Find(const KnownPosition& position, std::uint64_t hash);
+    Known Probe(const KnownPosition& position, std::uint64_t hash);
     void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
                int action, std::int64_t work);
     // A line ends here: keeps it when it scores more than every line before.
