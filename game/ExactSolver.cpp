@@ -194,6 +194,14 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         NoteEnd(position);
         return EndValue(position);
     }
+    // The table's bucket is fetched from memory while the links and actions are worked out.
+    const std::uint64_t hash = Hash(position);
+    const char* bucket =
+        reinterpret_cast<const char*>(&table[hash & mask & ~std::uint64_t{BucketSize - 1}]);
+    for (std::size_t offset = 0; offset < BucketSize * sizeof(Entry); offset += 64) {
+        __builtin_prefetch(bucket + offset);
+    }
+    __builtin_prefetch(bucket + BucketSize * sizeof(Entry) - 1);
     CoverLinks links;
     game->Link(position, links);
     int actions[MaxCompactNodes + 2];
@@ -203,7 +211,6 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         NoteEnd(position);
         return 0;
     }
-    const std::uint64_t hash = Hash(position);
     std::int32_t bound = std::numeric_limits<std::int32_t>::max();
     if (pruning) {
         const Known known = Probe(position, hash);
