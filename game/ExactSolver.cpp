@@ -52,13 +52,20 @@ ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64
 ExactSolver::Known ExactSolver::Probe(const KnownPosition& position, std::uint64_t hash) {
     // Every play of the current run scores more the longer the run already is, and nothing
     // else depends on the run: what bounds the position for a run bounds it for every shorter
-    // one.
+    // one, and for a longer one with the extra points of every play the run can still make.
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
     const Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
     Known known;
     for (int i = 0; i < BucketSize; ++i) {
         const Entry& entry = bucket[i];
-        if (!entry.Holds(position, goal, generation) || entry.run < keyRun) {
+        if (!entry.Holds(position, goal, generation)) {
+            continue;
+        }
+        if (entry.run < keyRun) {
+            if (entry.run >= known.shorterRun) {
+                known.shorterRun = entry.run;
+                known.shorterValue = entry.value;
+            }
             continue;
         }
         if (entry.run == keyRun && entry.exact) {
@@ -115,7 +122,7 @@ std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
 }
 
 std::int32_t ExactSolver::Bound(const KnownPosition& position, const CoverLinks& links,
-                                bool mustDeal) const {
+                                bool mustDeal, std::int32_t& currentPlays) const {
     using namespace RunLimits;
     // Only a deal ends a run, and the points of a run grow with the square of its length:
     // caps on the length of the current run and of every later one (RunLimits) cap the
@@ -144,6 +151,7 @@ std::int32_t ExactSolver::Bound(const KnownPosition& position, const CoverLinks&
     } else {
         currentMost = std::min(currentMost, CurrentRunCap(*game, position, links, present));
     }
+    currentPlays = mustDeal ? 0 : currentMost;
     // The current run may stop short of its cap to leave more cards to longer runs later.
     std::int32_t points = 0;
     for (std::int32_t current = 0; current <= currentMost; ++current) {
@@ -217,9 +225,14 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         if (known.exact || known.value <= alpha) {
             return known.value;
         }
-        bound = known.value;
-        bound = std::min(bound,
-                         Bound(position, links, count == 1 && actions[0] == KnownGame::DealAction));
+        std::int32_t currentPlays = 0;
+        bound = std::min(known.value,
+                         Bound(position, links, count == 1 && actions[0] == KnownGame::DealAction,
+                               currentPlays));
+        if (known.shorterRun >= 0) {
+            bound = std::min(bound,
+                             known.shorterValue + (position.run - known.shorterRun) * currentPlays);
+        }
         if (bound <= alpha) {
             return bound;
         }
@@ -276,7 +289,8 @@ std::int32_t ExactSolver::ScoreFromAbove(const KnownPosition& from, std::int32_t
     goal = Goal::Score;
     CoverLinks links;
     game->Link(from, links);
-    std::int32_t upper = Bound(from, links, false);
+    std::int32_t currentPlays = 0;
+    std::int32_t upper = Bound(from, links, false, currentPlays);
     for (std::int32_t step = 1;; step *= 2) {
         const std::int32_t alpha = std::max(floor, upper - step);
         const std::int32_t value = RunSearch(from, Goal::Score, alpha);

@@ -87,11 +87,16 @@ class ExactSolver {
     struct Known {
         bool exact = false;
         std::int32_t value = std::numeric_limits<std::int32_t>::max();
+        // The bound for the longest shorter run held, if any (shorterRun -1: none).
+        std::int32_t shorterRun = -1;
+        std::int32_t shorterValue = 0;
     };
 
     std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
-    // The most points still reachable; `mustDeal`: the only action is a deal.
-    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal) const;
+    // The most points still reachable; `mustDeal`: the only action is a deal. `currentPlays`
+    // is set to the most plays the current run can still make.
+    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal,
+                       std::int32_t& currentPlays) const;
     std::int32_t EndValue(const KnownPosition& position) const;
     std::uint64_t Hash(const KnownPosition& position) const;
     // The entry of the position with its run.
