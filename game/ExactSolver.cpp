@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "game/GameScoring.h"
+#include "game/RunLimits.h"
 
 namespace tarnwick {
 
@@ -31,23 +33,69 @@ std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
     const std::uint64_t small =
         static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.wasteValue)) |
         std::uint64_t{p.wasteRed} << 8 | std::uint64_t{p.stockDealt} << 16 |
-        std::uint64_t{p.stars} << 24 |
-        std::uint64_t{goal == Goal::Score ? p.run : std::uint8_t{0}} << 32 |
-        std::uint64_t{goal == Goal::Score} << 40;
+        std::uint64_t{p.stars} << 24 | std::uint64_t{goal == Goal::Score} << 32;
     return Mix(p.present) ^ Mix(p.hidden + 0x9E3779B97F4A7C15ULL) ^
            Mix(p.locked + 0x3C6EF372FE94F82AULL) ^ Mix(small + 0xDAA66D2C7DDF743FULL);
 }
 
 ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64_t hash) {
-    Entry& entry = table[hash & mask];
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
-    return entry.Holds(position, goal, generation, keyRun) ? &entry : nullptr;
+    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    for (int i = 0; i < BucketSize; ++i) {
+        if (bucket[i].Holds(position, goal, generation) && bucket[i].run == keyRun) {
+            return &bucket[i];
+        }
+    }
+    return nullptr;
+}
+
+ExactSolver::Known ExactSolver::Probe(const KnownPosition& position, std::uint64_t hash) {
+    // Every play of the current run scores more the longer the run already is, and nothing
+    // else depends on the run: what bounds the position for a run bounds it for every shorter
+    // one, and for a longer one with the extra points of every play the run can still make.
+    const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
+    const Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    Known known;
+    for (int i = 0; i < BucketSize; ++i) {
+        const Entry& entry = bucket[i];
+        if (!entry.Holds(position, goal, generation)) {
+            continue;
+        }
+        if (entry.run < keyRun) {
+            if (entry.run >= known.shorterRun) {
+                known.shorterRun = entry.run;
+                known.shorterValue = entry.value;
+            }
+            continue;
+        }
+        if (entry.run == keyRun && entry.exact) {
+            return {true, entry.value};
+        }
+        known.value = std::min(known.value, entry.value);
+    }
+    return known;
 }
 
 void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value, bool exact,
-                        int action) {
-    Entry& entry = table[hash & mask];
-    entry = {p.present,
+                        int action, std::int64_t work) {
+    // The entry of the same position, else an empty or outdated one, else the one whose
+    // search cost least: the costly answers are the ones worth keeping.
+    const std::uint8_t keyRun = goal == Goal::Score ? p.run : 0;
+    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    Entry* slot = &bucket[0];
+    for (int i = 0; i < BucketSize; ++i) {
+        Entry& entry = bucket[i];
+        if (entry.Holds(p, goal, generation) && entry.run == keyRun) {
+            slot = &entry;
+            break;
+        }
+        const bool stale = entry.generation != generation;
+        const bool slotStale = slot->generation != generation;
+        if ((stale && !slotStale) || (stale == slotStale && entry.work < slot->work)) {
+            slot = &entry;
+        }
+    }
+    *slot = {p.present,
              p.locked,
              p.hidden,
              value,
@@ -55,11 +103,12 @@ void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t
              p.wasteRed,
              p.stockDealt,
              p.stars,
-             goal == Goal::Score ? p.run : std::uint8_t{0},
+             keyRun,
              goal,
              generation,
              exact,
-             static_cast<std::uint8_t>(action)};
+             static_cast<std::uint8_t>(action),
+             static_cast<std::uint8_t>(std::bit_width(static_cast<std::uint64_t>(work)))};
 }
 
 std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
@@ -72,12 +121,12 @@ std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
     return GameScoring::ClearBonus + GameScoring::StockCardBonus * game->StockLeft(position);
 }
 
-std::int32_t ExactSolver::Bound(const KnownPosition& position, bool mustDeal) const {
-    // Only a deal ends a run. Within a run a rank play changes the value by one, so between
-    // two wild cards the run's values alternate between odd and even: a run holds at most
-    // one card more of one parity than of the other for every wild card it uses, plus one.
-    // That caps every run, and so the points of the runs the stock still allows and whether
-    // the layout can be cleared at all.
+std::int32_t ExactSolver::Bound(const KnownPosition& position, const CoverLinks& links,
+                                bool mustDeal, std::int32_t& currentPlays) const {
+    using namespace RunLimits;
+    // Only a deal ends a run, and the points of a run grow with the square of its length:
+    // caps on the length of the current run and of every later one (RunLimits) cap the
+    // points of the runs the stock still allows, and whether the layout can be cleared.
     // Cards that can never be played score nothing and forbid a clear.
     const NodeMask dead = game->DeadCards(position);
     const NodeMask present = position.present & ~dead;
@@ -85,34 +134,39 @@ std::int32_t ExactSolver::Bound(const KnownPosition& position, bool mustDeal) co
     const std::int32_t even = std::popcount(present & game->EvenMask());
     const std::int32_t wilds = std::popcount(present & game->WildMask());
     const std::int32_t stars = std::popcount(present & game->StarMask());
-    const std::int32_t fewer = std::min(odd, even);
-    const std::int32_t more = std::max(odd, even);
     // A red play greys the whole layout. Only a wild card played, a star spent or a wild
     // card dealt lets another red card follow, so the red cards beyond those chances (and
     // the one play open now) never leave.
     const std::int32_t unlocks = 1 + wilds + game->WildsInStock(position) + position.stars + stars;
     const std::int32_t stuckReds = std::max(0, std::popcount(present & game->RedMask()) - unlocks);
     const std::int32_t cards = odd + even + wilds - stuckReds;
-    const std::int32_t longestRun = wilds + fewer + std::min(more, fewer + wilds + 1);
+    const std::int32_t longestRun =
+        std::min(ParityCap(odd, even, wilds), LaterRunCap(*game, present));
     std::int32_t run = position.run;
     std::int32_t deals = game->StockLeft(position);
+    std::int32_t currentMost = std::min(cards, longestRun);
     if (mustDeal) {
         run = 0;
         deals -= 1;
+    } else {
+        currentMost = std::min(currentMost, CurrentRunCap(*game, position, links, present));
     }
-    std::int32_t first = std::min(cards, longestRun);
-    std::int32_t points = first * run + first * (first + 1) / 2;
-    std::int32_t rest = cards - first;
+    currentPlays = mustDeal ? 0 : currentMost;
+    // The current run may stop short of its cap to leave more cards to longer runs later.
+    std::int32_t points = 0;
+    for (std::int32_t current = 0; current <= currentMost; ++current) {
+        points = std::max(points, current * run + Triangle(current) +
+                                      LaterRunPoints(cards - current, deals, longestRun));
+    }
+    // A clear needs a run for every longestRun cards the current run leaves, and one more
+    // run for each card of the commoner parity beyond what the wild cards pair up.
+    const std::int32_t rest = cards - currentMost;
     std::int32_t dealsNeeded = 0;
-    while (rest > 0 && dealsNeeded < deals) {
-        const std::int32_t length = std::min(rest, longestRun);
-        points += length * (length + 1) / 2;
-        rest -= length;
-        ++dealsNeeded;
+    if (rest > 0) {
+        dealsNeeded = longestRun > 0 ? (rest + longestRun - 1) / longestRun : deals + 1;
     }
-    dealsNeeded = std::max(dealsNeeded, more - fewer - wilds - 1);
-    const bool canClear =
-        clearable && dead == 0 && stuckReds == 0 && rest == 0 && dealsNeeded <= deals;
+    dealsNeeded = std::max(dealsNeeded, std::abs(odd - even) - wilds - 1);
+    const bool canClear = clearable && dead == 0 && stuckReds == 0 && dealsNeeded <= deals;
     if (goal == Goal::Clear) {
         return canClear ? 1 : 0;
     }
@@ -148,6 +202,14 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         NoteEnd(position);
         return EndValue(position);
     }
+    // The table's bucket is fetched from memory while the links and actions are worked out.
+    const std::uint64_t hash = Hash(position);
+    const char* bucket =
+        reinterpret_cast<const char*>(&table[hash & mask & ~std::uint64_t{BucketSize - 1}]);
+    for (std::size_t offset = 0; offset < BucketSize * sizeof(Entry); offset += 64) {
+        __builtin_prefetch(bucket + offset);
+    }
+    __builtin_prefetch(bucket + BucketSize * sizeof(Entry) - 1);
     CoverLinks links;
     game->Link(position, links);
     int actions[MaxCompactNodes + 2];
@@ -157,17 +219,22 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         NoteEnd(position);
         return 0;
     }
-    std::int32_t bound = Bound(position, (count == 1 && actions[0] == KnownGame::DealAction));
-    if (pruning && bound <= alpha) {
-        return bound;
-    }
-    const std::uint64_t hash = Hash(position);
+    std::int32_t bound = std::numeric_limits<std::int32_t>::max();
     if (pruning) {
-        if (const Entry* known = Find(position, hash)) {
-            if (known->exact || known->value <= alpha) {
-                return known->value;
-            }
-            bound = std::min(bound, known->value);
+        const Known known = Probe(position, hash);
+        if (known.exact || known.value <= alpha) {
+            return known.value;
+        }
+        std::int32_t currentPlays = 0;
+        bound = std::min(known.value,
+                         Bound(position, links, count == 1 && actions[0] == KnownGame::DealAction,
+                               currentPlays));
+        if (known.shorterRun >= 0) {
+            bound = std::min(bound,
+                             known.shorterValue + (position.run - known.shorterRun) * currentPlays);
+        }
+        if (bound <= alpha) {
+            return bound;
         }
     }
     if (nodes >= budget || stop.stop_requested()) {
@@ -175,6 +242,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         return 0;
     }
     ++nodes;
+    const std::int64_t nodesBefore = nodes;
 
     std::int32_t best = -1;
     int bestAction = actions[0];
@@ -193,7 +261,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         }
     }
     if (!cut && pruning) {
-        Store(position, hash, best, best > alpha, bestAction);
+        Store(position, hash, best, best > alpha, bestAction, nodes - nodesBefore + 1);
     }
     return best;
 }
@@ -213,18 +281,48 @@ std::int32_t ExactSolver::RunSearch(const KnownPosition& from, Goal searchGoal,
     return Search(from, alpha);
 }
 
-std::vector<int> ExactSolver::BestLine(const KnownPosition& from) {
+std::int32_t ExactSolver::ScoreFromAbove(const KnownPosition& from, std::int32_t floor) {
+    // The best lines mostly score close to the bound, so searches that ask only for lines
+    // close to it cut nearly everything. Each search that finds none proves a lower bound
+    // (and leaves upper bounds in the table for the next); the steps double down to `floor`.
+    // The first search that finds a line returns the exact best score.
+    goal = Goal::Score;
+    CoverLinks links;
+    game->Link(from, links);
+    std::int32_t currentPlays = 0;
+    std::int32_t upper = Bound(from, links, false, currentPlays);
+    for (std::int32_t step = 1;; step *= 2) {
+        const std::int32_t alpha = std::max(floor, upper - step);
+        const std::int32_t value = RunSearch(from, Goal::Score, alpha);
+        if (cut || value > alpha || alpha == floor) {
+            return value;
+        }
+        upper = value;
+    }
+}
+
+std::vector<int> ExactSolver::BestLine(const KnownPosition& from, std::int32_t future) {
+    // The table holds the best action of every position on the best line unless another
+    // position took its entry since; then a search just below the value known finds it again
+    // at once.
     std::vector<int> line;
     KnownPosition position = from;
     CoverLinks links;
-    while (!game->IsCleared(position)) {
+    budget = std::numeric_limits<std::int64_t>::max();
+    while (future > 0 && !game->IsCleared(position)) {
         const Entry* known = Find(position, Hash(position));
-        if (known == nullptr || known->value <= 0) {
-            break;
+        if (known == nullptr || !known->exact) {
+            Search(position, future - 1);
+            known = Find(position, Hash(position));
+            if (known == nullptr) {
+                break;  // stopped
+            }
         }
         game->Link(position, links);
         line.push_back(known->action);
-        position = game->After(position, links, known->action);
+        const KnownPosition next = game->After(position, links, known->action);
+        future -= next.score - position.score;
+        position = next;
     }
     return line;
 }
@@ -269,19 +367,19 @@ ExactResult ExactSolver::Solve(const KnownGame& solved, std::int64_t nodeBudget,
     budget = nodes + nodeBudget;
     // Only lines better than the plain one need exact values.
     const std::int32_t plainFuture = solved.FinalScore(plainEnd) - start.score;
-    const std::int32_t future = RunSearch(start, Goal::Score, plainFuture - 1);
+    const std::int32_t future = ScoreFromAbove(start, plainFuture - 1);
 
     ExactResult result;
     result.complete = clearComplete && !cut;
     result.clearable = clearFound || solved.IsCleared(plainEnd);
-    result.nodes = nodes;
     if (cut) {
         result.bestScore = bestFinal;
         result.line = bestEnded;
     } else {
         result.bestScore = std::max(start.score + future, GameScoring::MinimumScore);
-        result.line = BestLine(start);
+        result.line = BestLine(start, future);
     }
+    result.nodes = nodes;
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stop_token>
 #include <vector>
 
@@ -24,20 +25,23 @@ struct ExactResult {
 
 // An exact game-tree search over KnownGame: depth first over every action, with
 //   - a transposition table keyed by a hash of the whole position (the cards present, turned
-//     up and greyed, the waste card, the stock dealt, the stars and, where points count, the
-//     run), holding an exact value or an upper bound and the best action;
+//     up and greyed, the waste card, the stock dealt and the stars) but the run, holding for
+//     a run an exact value or an upper bound and the best action; a bound for a run bounds
+//     every shorter run of the same position too;
 //   - actions tried in an order that tends to find good lines first (plays that continue
 //     the run before spending a star, dealing last);
-//   - an upper bound on the points still reachable (runs as long as the odd and even cards
-//     and the wild cards left allow, every star collected, the layout cleared with as few
-//     deals as that needs) that cuts every position unable to beat the best line known.
+//   - an upper bound on the points still reachable (the current run as long as the cards it
+//     can still reach allow, later runs as long as the values, parities and wild cards left
+//     allow, every star collected, the layout cleared with as few deals as that needs) that
+//     cuts every position unable to beat the best line known.
 // Two searches share the table's memory: first whether the layout can be cleared at all,
-// then the best score, whose bound leaves out the clearing bonus when no clear exists.
+// then the best score, whose bound leaves out the clearing bonus when no clear exists. The
+// best score is searched from above: first for lines close to the bound, then lower.
 class ExactSolver {
   public:
     static constexpr std::int64_t DefaultNodeBudget = 1'000'000;
 
-    // `tableBits`: the table holds 2^tableBits entries of 40 bytes.
+    // `tableBits`: the table holds 2^tableBits entries of 40 bytes, in buckets of BucketSize.
     explicit ExactSolver(int tableBits = 20);
 
     // Solves from the game's start. A stop request ends the search early (incomplete).
@@ -56,6 +60,7 @@ class ExactSolver {
     void SetPruning(bool enabled) { pruning = enabled; }
 
   private:
+    static constexpr int BucketSize = 4;
     enum class Goal : std::uint8_t { Clear, Score };
     struct Entry {
         NodeMask present = 0;
@@ -71,26 +76,44 @@ class ExactSolver {
         std::uint8_t generation = 0;  // 0: empty
         bool exact = false;
         std::uint8_t action = 0;
+        std::uint8_t work = 0;  // bits of the count of positions its search expanded
 
-        bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen, std::uint8_t keyRun) const {
+        // The same position but perhaps for another run.
+        bool Holds(const KnownPosition& p, Goal g, std::uint8_t gen) const {
             return generation == gen && goal == g && present == p.present && locked == p.locked &&
                    hidden == p.hidden && wasteValue == p.wasteValue && wasteRed == p.wasteRed &&
-                   stockDealt == p.stockDealt && stars == p.stars && run == keyRun;
+                   stockDealt == p.stockDealt && stars == p.stars;
         }
+    };
+    // What the table knows of a position: its exact value or an upper bound.
+    struct Known {
+        bool exact = false;
+        std::int32_t value = std::numeric_limits<std::int32_t>::max();
+        // The bound for the longest shorter run held, if any (shorterRun -1: none).
+        std::int32_t shorterRun = -1;
+        std::int32_t shorterValue = 0;
     };
 
     std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
-    // The most points still reachable; `mustDeal`: the only action is a deal.
-    std::int32_t Bound(const KnownPosition& position, bool mustDeal) const;
+    // The most points still reachable; `mustDeal`: the only action is a deal. `currentPlays`
+    // is set to the most plays the current run can still make.
+    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal,
+                       std::int32_t& currentPlays) const;
     std::int32_t EndValue(const KnownPosition& position) const;
     std::uint64_t Hash(const KnownPosition& position) const;
+    // The entry of the position with its run.
     Entry* Find(const KnownPosition& position, std::uint64_t hash);
+    Known Probe(const KnownPosition& position, std::uint64_t hash);
     void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
-               int action);
+               int action, std::int64_t work);
     // A line ends here: keeps it when it scores more than every line before.
     void NoteEnd(const KnownPosition& position);
     std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
-    std::vector<int> BestLine(const KnownPosition& from);
+    // The best score's points still to come from `from`, from searches for lines close to
+    // the bound; `floor`: a score no higher needs no exact value.
+    std::int32_t ScoreFromAbove(const KnownPosition& from, std::int32_t floor);
+    // The line reaching `future` points from `from`, after the search that found them.
+    std::vector<int> BestLine(const KnownPosition& from, std::int32_t future);
     // A quick line of play: the first action of the search's order, each time.
     std::vector<int> PlainLine(const KnownPosition& from, KnownPosition& end) const;
     void OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,

@@ -45,6 +45,8 @@ class KnownGame {
     const CompactLayout& Layout() const { return layout; }
     const Card& FaceOf(int node) const { return faces[node]; }
     NodeMask StarMask() const { return starMask; }
+    // Cards of one value code.
+    NodeMask ValueMask(int value) const { return valueMasks[value]; }
     NodeMask WildMask() const { return wildMask; }
     // Cards played by rank, by the parity of their value.
     NodeMask OddMask() const { return oddMask; }
