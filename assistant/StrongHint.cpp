@@ -91,6 +91,7 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
         if (!shownGame.Load(position, deal.faces, deal.stock, 0, settings.run)) {
             return choice;
         }
+        shownGame.SetDealsByItself(situation.alternateLayout);
     }
     CoverLinks links;
     shownGame.Link(shownGame.Start(), links);
@@ -103,9 +104,7 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
         !position.starPile.locked) {
         actions.push_back(KnownGame::SpendStarAction);
     }
-    // In the alternate layout the stock deals by itself once no play is left, never at a
-    // player's choice.
-    if (shownGame.CanDeal(shownGame.Start()) && !situation.alternateLayout) {
+    if (shownGame.CanDeal(shownGame.Start(), !actions.empty())) {
         actions.push_back(KnownGame::DealAction);
     }
     if (actions.empty()) {
@@ -123,6 +122,7 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
             const SampledDeal deal = sampler.Sample(random);
             KnownGame game;
             game.Load(position, deal.faces, deal.stock, 0, settings.run);
+            game.SetDealsByItself(situation.alternateLayout);
             solver.Clear();
             std::vector<std::int32_t> scores(actions.size(), 0);
             for (std::size_t a = 0; a < actions.size(); ++a) {

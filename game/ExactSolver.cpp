@@ -192,7 +192,7 @@ void ExactSolver::OrderActions(const KnownPosition& position, const CoverLinks& 
     if (game->CanSpendStar(position)) {
         actions[count++] = KnownGame::SpendStarAction;
     }
-    if (game->CanDeal(position)) {
+    if (game->CanDeal(position, count > 0)) {
         actions[count++] = KnownGame::DealAction;
     }
 }

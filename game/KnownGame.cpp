@@ -102,7 +102,7 @@ bool KnownGame::CanSpendStar(const KnownPosition& position) const {
 }
 
 bool KnownGame::IsStuck(const KnownPosition& position, const CoverLinks& links) const {
-    return Playable(position, links) == 0 && !CanDeal(position) && !CanSpendStar(position);
+    return Playable(position, links) == 0 && !CanDeal(position, false) && !CanSpendStar(position);
 }
 
 std::int32_t KnownGame::FinalScore(const KnownPosition& position) const {

@@ -69,7 +69,12 @@ class KnownGame {
     }
     NodeMask Playable(const KnownPosition& position, const CoverLinks& links) const;
     bool CanSpendStar(const KnownPosition& position) const;
-    bool CanDeal(const KnownPosition& position) const { return StockLeft(position) > 0; }
+    // `otherActionOpen`: a play or a star is open too. Where the stock deals by itself (the
+    // alternate layout's table), it deals only once nothing else can be done.
+    bool CanDeal(const KnownPosition& position, bool otherActionOpen) const {
+        return StockLeft(position) > 0 && !(dealsByItself && otherActionOpen);
+    }
+    void SetDealsByItself(bool byItself) { dealsByItself = byItself; }
     bool IsCleared(const KnownPosition& position) const { return position.present == 0; }
     bool IsStuck(const KnownPosition& position, const CoverLinks& links) const;
     // The score the game ends with when it ends here.
@@ -96,6 +101,7 @@ class KnownGame {
     NodeMask oddMask = 0;
     NodeMask evenMask = 0;
     NodeMask redMask = 0;
+    bool dealsByItself = false;
     static constexpr int ValueCodes = 16;  // FaceDown to TopCard
     std::array<NodeMask, ValueCodes> valueMasks{};
     // For each count of cards dealt: one bit per value code among the cards still in the stock.

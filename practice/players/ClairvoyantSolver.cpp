@@ -9,7 +9,11 @@ bool LoadKnownGame(const PracticeGame& game, KnownGame& known) {
             faces.push_back(game.TrueFace(*node));
         }
     }
-    return known.Load(game.Cards(), faces, game.StockCards(), game.Score(), game.Run());
+    if (!known.Load(game.Cards(), faces, game.StockCards(), game.Score(), game.Run())) {
+        return false;
+    }
+    known.SetDealsByItself(game.IsAlternate());
+    return true;
 }
 
 SolverResult ClairvoyantSolver::Solve(const PracticeGame& game) {

@@ -14,7 +14,8 @@ std::vector<GameAction> LegalActions(const PracticeGame& game) {
     if (game.StarPileActive()) {
         actions.push_back({ActionKind::SpendStar});
     }
-    if (game.StockLeft() > 0) {
+    // The alternate table deals by itself, only once nothing else can be done.
+    if (game.StockLeft() > 0 && (!game.IsAlternate() || actions.empty())) {
         actions.push_back({ActionKind::DealFromStock});
     }
     return actions;

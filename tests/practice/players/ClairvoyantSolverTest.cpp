@@ -192,6 +192,26 @@ TEST(ClairvoyantSolver, ClearsWhereGreedyTakesTheRevealingPlay) {
     EXPECT_TRUE(PlayOut(*modelGame, model).cleared);
 }
 
+TEST(ClairvoyantSolver, PlaysOnlyWhatTheTableOffersAndNeverDealsWhereTheStockDealsByItself) {
+    // The alternate table deals only once nothing else can be done; a line that deals
+    // earlier would be one no player there can follow.
+    for (TableLayout layout : {TableLayout::Alternate, TableLayout::Mixed}) {
+        for (std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(std::string(TableLayoutName(layout)) + " deal " + std::to_string(seed));
+            const auto game = OpenGame(DealCards(seed, layout));
+            const SolverResult result = ClairvoyantSolver().Solve(*game);
+            ASSERT_TRUE(result.complete);
+            const auto replay = game->Clone();
+            for (const GameAction& action : result.line) {
+                const std::vector<GameAction> offered = LegalActions(*replay);
+                EXPECT_NE(std::find(offered.begin(), offered.end(), action), offered.end());
+                ASSERT_TRUE(ApplyAction(*replay, action));
+            }
+            EXPECT_EQ(replay->FinalScore(), result.bestScore);
+        }
+    }
+}
+
 TEST(ClairvoyantSolver, ReportsACutSearchWithTheBestLineFoundSoFar) {
     const auto game = OpenGame(DealCards(1, TableLayout::Columns));
     constexpr std::int64_t Budget = 40;

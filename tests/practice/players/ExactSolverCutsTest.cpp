@@ -122,7 +122,7 @@ class Exhaustive {
         if (game.CanSpendStar(p)) {
             actions.push_back(KnownGame::SpendStarAction);
         }
-        if (game.CanDeal(p)) {
+        if (game.CanDeal(p, !actions.empty())) {
             actions.push_back(KnownGame::DealAction);
         }
         Truth best;
@@ -153,7 +153,7 @@ std::int32_t Replay(const KnownGame& game, const std::vector<int>& line) {
         if (action == KnownGame::SpendStarAction) {
             EXPECT_TRUE(game.CanSpendStar(p));
         } else if (action == KnownGame::DealAction) {
-            EXPECT_TRUE(game.CanDeal(p));
+            EXPECT_TRUE(game.CanDeal(p, game.Playable(p, links) != 0 || game.CanSpendStar(p)));
         } else {
             EXPECT_NE(game.Playable(p, links) & Bit(action), 0u) << "card " << action;
         }
@@ -177,6 +177,7 @@ TEST(ExactSolverCuts, KeepTheBestScoreAndClearOnVariedDeals) {
         const auto game = OpenGame(VariedDeal(seed));
         KnownGame known;
         ASSERT_TRUE(LoadKnownGame(*game, known));
+        known.SetDealsByItself(seed % 5 == 0);  // as on the alternate table
         const Truth truth = Exhaustive(known).Explore(known.Start());
         const ExactResult result = solver.Solve(known);
         ASSERT_TRUE(result.complete);

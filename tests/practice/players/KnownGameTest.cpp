@@ -58,7 +58,7 @@ std::vector<GameAction> KnownActions(const KnownGame& known, const KnownPosition
         raw.push_back(KnownGame::SpendStarAction);
         actions.push_back({ActionKind::SpendStar});
     }
-    if (known.CanDeal(p)) {
+    if (known.CanDeal(p, !actions.empty())) {
         raw.push_back(KnownGame::DealAction);
         actions.push_back({ActionKind::DealFromStock});
     }
