@@ -43,8 +43,10 @@ TableDeal VariedDeal(std::uint64_t seed) {
         } else if (value == gap) {
             value = std::max(low, gap - 1);
         }
-        const std::int32_t suit = random.Below(redOneIn) == 0 ? RedSuit : BlackSuit;
-        return std::pair{value, suit};
+        Card face;
+        face.value = value;
+        face.suit = random.Below(redOneIn) == 0 ? RedSuit : BlackSuit;
+        return face;
     };
     struct Place {
         int row;
@@ -73,21 +75,18 @@ TableDeal VariedDeal(std::uint64_t seed) {
     TableDeal deal;
     const std::uint32_t stars = random.Below(3);
     for (const Place& place : places) {
-        auto [value, suit] = randomFace();
+        Card face = randomFace();
         const bool covered = place.row > 0;
         if (covered && random.Below(static_cast<std::uint32_t>(places.size())) < stars) {
-            value = StarCard;
+            face.value = StarCard;
         }
         deal.cards.push_back(
-            {CardOnTable(value, suit, place.x, RowY(place.row), false, false), place.faceDown});
+            {CardOnTable(face.value, face.suit, place.x, RowY(place.row), false, false),
+             place.faceDown});
     }
     const std::uint32_t stock = 3 + random.Below(5);
     for (std::uint32_t i = 0; i < stock; ++i) {
-        const auto [value, suit] = randomFace();
-        Card card;
-        card.value = value;
-        card.suit = suit;
-        deal.stock.push_back(card);
+        deal.stock.push_back(randomFace());
     }
     return deal;
 }
