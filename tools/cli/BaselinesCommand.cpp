@@ -101,8 +101,9 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
     if (figures.size() > 1) {
         PrintRows("all", Total(figures));
     }
-    std::cout << "\nWhere the solver's budget ran out, its score is that of the best line it found,\n"
-                 "and its wins are the clears it found.\n";
+    std::cout
+        << "\nWhere the solver's budget ran out, its score is that of the best line it found,\n"
+           "and its wins are the clears it found.\n";
 }
 
 void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
