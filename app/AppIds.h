@@ -24,6 +24,9 @@ inline constexpr std::chrono::milliseconds HintTimeoutBase{2000};
 // Enables the buttons once a game window is known and keeps the hint current.
 inline constexpr int Buttons = 4002;
 inline constexpr std::chrono::milliseconds ButtonsPeriod{900};
+// Takes the answers of the hint commands, which run off the window's thread.
+inline constexpr int HintAnswers = 4100;
+inline constexpr std::chrono::milliseconds HintAnswersPeriod{20};
 // Keeps the game window in front during a run.
 inline constexpr int KeepInFront = 5023;
 inline constexpr std::chrono::milliseconds KeepInFrontPeriod{5000};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "app/AppIds.h"
 
@@ -43,6 +44,7 @@ AutoPlayController::AutoPlayController(CReruZidavodovBoard& board, ProgramOption
 void AutoPlayController::StartWindowTimers() {
     view.SetTimer(AppTimers::Buttons, AppTimers::ButtonsPeriod);
     view.SetTimer(AppTimers::KeepInFront, AppTimers::KeepInFrontPeriod);
+    Post(FindGame, [this] { return board.EnsureGameWindow(); });
 }
 
 void AutoPlayController::StartStop() {
@@ -102,10 +104,7 @@ void AutoPlayController::Stop(RunEnd why) {
     summary.end = why;
     summary.elapsedMs = desktop.TickCount() - runStart;
     summary.cycles = watch ? watch->cycles : 0;
-    {
-        std::lock_guard lock(board.stateLock);
-        summary.counters = board.Tracker().Counters();
-    }
+    summary.counters = board.State()->tracker.Counters();
     watch.reset();
     if (onRunEnded) {
         onRunEnded(summary);
@@ -141,18 +140,25 @@ void AutoPlayController::ShowHint() {
     hintRetries = 0;
     board.showMarkers = true;
     board.playMoves = false;
-    board.ComputeHint(true);
+    Post(ShowHintCommand, [this] { return board.ComputeHintWithClicks(true, false); });
+}
+
+void AutoPlayController::ShowHintDone() {
     RefreshDisplay();
     ArmHintTimeout();
 }
 
 void AutoPlayController::PlayHint() {
-    if (!board.Tracker().BoardVisible()) {
+    if (!board.State()->tracker.BoardVisible()) {
         board.gameWindow = kNoWindow;  // search for the game window again
     }
     hintRetries = 0;
     board.playMoves = true;
-    if (!board.ComputeHint(true)) {
+    Post(PlayHintCommand, [this] { return board.ComputeHintWithClicks(true, true); });
+}
+
+void AutoPlayController::PlayHintDone(bool computed) {
+    if (!computed) {
         view.ShowStatus(0, board.StatusText());
         return;
     }
@@ -161,6 +167,58 @@ void AutoPlayController::PlayHint() {
     }
     RefreshDisplay();
     view.SetTimer(AppTimers::ReRead, milliseconds(board.hintDelay.load()) + AppTimers::ReReadBase);
+}
+
+bool AutoPlayController::HintCommandsDone() const {
+    return !answersPending;
+}
+
+void AutoPlayController::Post(Command command, std::function<bool()> job) {
+    hintThread.Post(command, std::move(job));
+    if (!answersPending) {
+        answersPending = true;
+        view.SetTimer(AppTimers::HintAnswers, AppTimers::HintAnswersPeriod);
+    }
+}
+
+void AutoPlayController::OnHintAnswers() {
+    // Idle first: an answer that arrives between the two looks is taken on the next tick.
+    const bool idle = hintThread.Idle();
+    for (const HintThread::Finished& answer : hintThread.TakeFinished()) {
+        OnAnswer(answer);
+    }
+    if (idle && hintThread.Idle()) {
+        answersPending = false;
+        view.KillTimer(AppTimers::HintAnswers);
+    }
+}
+
+void AutoPlayController::OnAnswer(const HintThread::Finished& answer) {
+    if (!answer.fault.empty()) {
+        view.ShowStatus(0, "Hint failed: " + answer.fault);
+        return;
+    }
+    switch (answer.kind) {
+        case FindGame:
+            UpdateButtons();
+            view.ShowStatus(0, board.StatusText());
+            break;
+        case LookForHint:
+            UpdateButtons();
+            LookForHintDone(answer.ok);
+            break;
+        case ShowHintCommand:
+            ShowHintDone();
+            break;
+        case PlayHintCommand:
+            PlayHintDone(answer.ok);
+            break;
+        case ReReadCommand:
+            ReReadDone(answer.ok);
+            break;
+        default:
+            break;
+    }
 }
 
 void AutoPlayController::RefreshDisplay() {
@@ -193,24 +251,35 @@ void AutoPlayController::OnTimer(int id) {
         case AppTimers::KeepInFront:
             OnKeepInFront();
             break;
+        case AppTimers::HintAnswers:
+            OnHintAnswers();
+            break;
         default:
             break;
     }
 }
 
 void AutoPlayController::OnReRead() {
-    if (board.RefreshBoard()) {
+    view.KillTimer(AppTimers::ReRead);
+    Post(ReReadCommand, [this] { return board.RefreshBoard(); });
+}
+
+void AutoPlayController::ReReadDone(bool visible) {
+    if (visible) {
         RefreshDisplay();
     }
-    view.KillTimer(AppTimers::ReRead);
     view.ShowStatus(0, board.StatusText());
-    if (!board.Tracker().BoardVisible()) {
+    const auto [boardVisible, gameOverSeen] = [this] {
+        const auto state = board.State();
+        return std::pair{state->tracker.BoardVisible(), state->tracker.GameOverSeen()};
+    }();
+    if (!boardVisible) {
         if (++hintRetries <= AppTimers::MaxReReadRetries) {
             view.SetTimer(AppTimers::ReRead, AppTimers::ReReadRetry);
         }
         return;
     }
-    if (options.AlwaysHint != 0 && (!board.Tracker().GameOverSeen() || !board.autoPlayActive)) {
+    if (options.AlwaysHint != 0 && (!gameOverSeen || !board.autoPlayActive)) {
         ShowHint();
     }
 }
@@ -224,6 +293,30 @@ void AutoPlayController::OnHintTimeout() {
 }
 
 void AutoPlayController::OnButtons() {
+    UpdateButtons();
+    if (board.autoPlayActive) {
+        RefreshDisplay();
+        return;
+    }
+    // A look still on its way is not asked for again.
+    if (hintThread.Busy(FindGame) || hintThread.Busy(LookForHint)) {
+        RefreshDisplay();
+        return;
+    }
+    const std::uint32_t sinceClick = desktop.TickCount() - board.lastClickTick;
+    if (sinceClick > static_cast<std::uint32_t>(std::max(900, board.hintDelay.load()))) {
+        board.SaveShownHint();
+        board.playMoves = false;
+        Post(LookForHint, [this] {
+            return board.EnsureGameWindow() && board.ComputeHintWithClicks(true, false);
+        });
+    } else {
+        Post(FindGame, [this] { return board.EnsureGameWindow(); });
+    }
+    RefreshDisplay();
+}
+
+void AutoPlayController::UpdateButtons() {
     const bool gameKnown = board.gameWindow != kNoWindow;
     view.EnableButton(AppButtons::AutoPlay, gameKnown || running);
     view.EnableButton(AppButtons::ShowHint, gameKnown && !running && !view.Collapsed());
@@ -232,26 +325,13 @@ void AutoPlayController::OnButtons() {
         startPending = false;
         Start();
     }
-    if (board.autoPlayActive) {
-        RefreshDisplay();
-        return;
-    }
-    if (!board.EnsureGameWindow()) {
-        view.ShowStatus(0, board.StatusText());
-        return;
-    }
-    const std::uint32_t sinceClick = desktop.TickCount() - board.lastClickTick;
-    if (sinceClick > static_cast<std::uint32_t>(std::max(900, board.hintDelay.load()))) {
-        board.SaveShownHint();
-        board.playMoves = false;
-        if (board.ComputeHint(true) && options.AlwaysHint != 0) {
-            if (!board.IsHintUnchanged()) {
-                board.showMarkers = true;
-                view.KillTimer(AppTimers::HintTimeout);
-                ArmHintTimeout();
-            }
-            RefreshDisplay();
-        }
+}
+
+void AutoPlayController::LookForHintDone(bool computed) {
+    if (computed && options.AlwaysHint != 0 && !board.IsHintUnchanged()) {
+        board.showMarkers = true;
+        view.KillTimer(AppTimers::HintTimeout);
+        ArmHintTimeout();
     }
     RefreshDisplay();
 }

@@ -7,6 +7,7 @@
 
 #include "app/DialogView.h"
 #include "assistant/CReruZidavodovBoard.h"
+#include "assistant/HintThread.h"
 #include "assistant/RunWatch.h"
 #include "settings/ProgramOptions.h"
 
@@ -23,7 +24,8 @@ struct RunSummary {
 // The main window's rules of play: Start/Stop of an auto-play run, the timers that watch a
 // run and keep the hint current, and the hint commands. It knows the window only through
 // DialogView, so its rules run on a simulated desktop with a virtual clock; times come from
-// the desktop's clock.
+// the desktop's clock. Every command that reads the game or searches runs on the hint
+// thread; its answer is taken on the window's thread by a short timer.
 class AutoPlayController {
   public:
     // The play-time limit of the `PlayTime` setting; 0 for none.
@@ -47,11 +49,23 @@ class AutoPlayController {
     void OnTimer(int id);
     // Starts the timers that run for the life of the window.
     void StartWindowTimers();
+    // No hint command waits or runs, and every answer was taken.
+    bool HintCommandsDone() const;
 
     // Called when a run ends, however it ended.
     std::function<void(const RunSummary&)> onRunEnded;
 
   private:
+    // The commands that run on the hint thread.
+    enum Command { FindGame = 1, LookForHint, ShowHintCommand, PlayHintCommand, ReReadCommand };
+
+    void Post(Command command, std::function<bool()> job);
+    void OnHintAnswers();
+    void OnAnswer(const HintThread::Finished& answer);
+    void ShowHintDone();
+    void PlayHintDone(bool computed);
+    void ReReadDone(bool visible);
+    void LookForHintDone(bool computed);
     void Start();
     void Stop(RunEnd why);
     void OnRunWatch();
@@ -59,6 +73,8 @@ class AutoPlayController {
     void OnReRead();
     void OnHintTimeout();
     void OnButtons();
+    // Enables the buttons by what is known of the game, and starts a run that waits for it.
+    void UpdateButtons();
     void OnKeepInFront();
     void ArmHintTimeout();
 
@@ -71,6 +87,9 @@ class AutoPlayController {
     int hintRetries = 0;
     std::uint32_t runStart = 0;
     std::optional<RunWatch> watch;
+    bool answersPending = false;
+    // Last: it ends, finishing its running command, before the rest goes.
+    HintThread hintThread;
 };
 
 }  // namespace tarnwick

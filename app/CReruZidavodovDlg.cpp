@@ -83,7 +83,6 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     tray.Create();
     tray.HideIcon();
     ApplySettings(true);
-    board.EnsureGameWindow();
     SetStatusText(0, board.StatusText());
     SetStatusText(1, AutoPlayController::FormatElapsed(0));
     controller.StartWindowTimers();

@@ -137,11 +137,11 @@ std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,
         complete &= image.SaveFile(folder / "game-area.bmp", CxImage::kFormatBmp);
     }
     {
-        std::lock_guard lock(board.stateLock);
-        complete &= WriteText(folder / "reading.json", ReadingToJson(board.Tracker()).dump(2));
+        const auto state = board.State();
+        complete &= WriteText(folder / "reading.json", ReadingToJson(state->tracker).dump(2));
         complete &=
-            WriteText(folder / "position.json", PositionToJson(board.Tracker().LastGood()).dump(2));
-        complete &= WriteText(folder / "hint.json", MovesToJson(board.hintMoves).dump(2));
+            WriteText(folder / "position.json", PositionToJson(state->tracker.LastGood()).dump(2));
+        complete &= WriteText(folder / "hint.json", MovesToJson(state->hintMoves).dump(2));
     }
     std::ifstream settings(iniPath, std::ios::binary);
     if (settings) {

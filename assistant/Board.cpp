@@ -13,10 +13,37 @@ constexpr ClickTiming kOkClick = {.settleMs = 4, .releaseMs = 4};
 constexpr ClickTiming kPlayAgainClick = {.holdMs = 8, .holdSpreadMs = 8};
 }  // namespace
 
-Board::Board(Desktop& desktop) : desktop(desktop), gameScreen(desktop), input(desktop) {}
+Board::Board(Desktop& desktop) : desktop(desktop), gameScreen(desktop), input(desktop) {
+    // The locator's zoom reset goes through the one input path, and not from a stopped run.
+    gameScreen.SetKeyPath([this](const std::vector<KeyInput>& keys) {
+        if (CurrentStopToken().stop_requested()) {
+            return false;
+        }
+        input.PressKeys(keys);
+        return true;
+    });
+}
+
+std::string Board::StatusText() const {
+    const auto locked = State();
+    if (!locked->workerFault.empty()) {
+        return locked->workerFault;
+    }
+    return std::string(tarnwick::StatusText(locked->tracker.Status()));
+}
+
+bool Board::ComputeHintWithClicks(bool refresh, bool clicks) {
+    std::lock_guard pass(passLock);
+    passClicks = clicks;
+    struct Restore {
+        std::optional<bool>& mode;
+        ~Restore() { mode.reset(); }
+    } restore{passClicks};
+    return ComputeHint(refresh);
+}
 
 bool Board::EnsureGameWindow() {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     if (gameWindow != kNoWindow && desktop.IsWindow(gameWindow)) {
         return true;
     }
@@ -27,19 +54,20 @@ bool Board::EnsureGameWindow() {
     }
     if (gameWindow == kNoWindow) {
         const bool lastStillThere = lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow);
-        tracker.SetStatus(lastStillThere ? BoardStatus::Waiting : BoardStatus::GameNotFound);
+        State()->tracker.SetStatus(lastStillThere ? BoardStatus::Waiting
+                                                  : BoardStatus::GameNotFound);
         return false;
     }
     if (!gameScreen.IsLocated()) {
-        tracker.SetStatus(WaitingStatus());
+        State()->tracker.SetStatus(WaitingStatus());
     }
     return true;
 }
 
 bool Board::RefreshBoard() {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     if (!gameScreen.LocateGameArea()) {
-        tracker.SetStatus(WaitingStatus());
+        State()->tracker.SetStatus(WaitingStatus());
         return false;
     }
     // The window where the game was found is the one read and clicked from now on.
@@ -51,11 +79,11 @@ bool Board::RefreshBoard() {
     }
     Rect rect;
     GetCaptureRect(rect);
-    return ReadBoard(rect, nullptr) && tracker.BoardVisible();
+    return ReadBoard(rect, nullptr) && State()->tracker.BoardVisible();
 }
 
 void Board::AssumeGameArea(WindowId window, Point anchor) {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     gameScreen.AssumeLocated(window, anchor);
     gameWindow = window;
     lastGameWindow = window;
@@ -64,20 +92,21 @@ void Board::AssumeGameArea(WindowId window, Point anchor) {
 }
 
 void Board::SetOwnWindow(WindowId window) {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     gameScreen.SetOwnWindow(window);
 }
 
 bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
     // Nothing is captured while the user holds the button: the picture may be mid-drag.
     if (IsPrimaryButtonHeld()) {
-        tracker.NoPicture(BoardStatus::Waiting);
+        State()->tracker.NoPicture(BoardStatus::Waiting);
         return false;
     }
     const bool captured = image.CaptureScreenRect(desktop, rect, captureDepth, markerCover);
     if (!captured || captureDepth == kPaletteDepth) {
         const BoardStatus why = captured ? BoardStatus::PaletteDisplay : BoardStatus::Waiting;
-        tracker.NoPicture(WindowStillThere() ? why : BoardStatus::GameNotFound);
+        const BoardStatus status = WindowStillThere() ? why : BoardStatus::GameNotFound;
+        State()->tracker.NoPicture(status);
         gameWindow = kNoWindow;
         return false;
     }
@@ -95,8 +124,8 @@ bool Board::ClickGame(Point click, const ClickTiming& timing) {
 }
 
 void Board::ClickOk(Point click) {
-    if (playMoves && ClickGame(click, kOkClick)) {
-        tracker.OkPressed();
+    if (PassPlaysMoves() && ClickGame(click, kOkClick)) {
+        State()->tracker.OkPressed();
     }
 }
 
@@ -120,7 +149,7 @@ bool Board::IsPrimaryButtonHeld() const {
 }
 
 Point Board::ToScreenPoint(Point click) const {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     return WindowPointToScreen(desktop, readWindow,
                                {click.x + readAnchor.x + GameArea::ClickOffset.x,
                                 click.y + readAnchor.y + GameArea::ClickOffset.y});

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "assistant/BoardState.h"
 #include "assistant/GameInput.h"
-#include "assistant/GameTracker.h"
+#include "assistant/Guarded.h"
 #include "assistant/StopEvent.h"
 #include "capture/CExtBitmap.h"
 #include "capture/GameScreen.h"
@@ -24,9 +26,11 @@ namespace tarnwick {
 // auto-play worker and clicks on the game. The concrete board supplies reading, hint
 // selection and the hint itself by overriding the virtual operations below.
 //
-// Two threads use a board: the user-interface thread and the worker. `stateLock` guards
-// the locator, the positions, the hint and the probe; finding, locating, capturing and
-// reading run under it, so either thread may compute a hint while the other plays.
+// Passes (find, locate, read, choose, click) run one at a time under `passLock`, on the
+// auto-play worker or on a thread the window posts its hint commands to; the locator, the
+// reader and the clicks belong to the pass that runs. What other threads read, the panel's
+// position and hint, the counters and the status, is the BoardState behind State(), held
+// only for a few statements at a time: the window never waits for a search or a click.
 class Board {
   public:
     // Three times the worker's cycle period when the board is built.
@@ -54,6 +58,9 @@ class Board {
     // Reads the game when `refresh` is set, then chooses the next move and, while moves are
     // played, clicks it. False only when the game could not be found or read.
     virtual bool ComputeHint(bool refresh) = 0;
+    // ComputeHint with clicks on or off for this pass alone, whatever `playMoves` becomes
+    // meanwhile: Show Hint only shows, Play Hint plays.
+    bool ComputeHintWithClicks(bool refresh, bool clicks);
     virtual void ClearHint() = 0;
     virtual void ResetCounters() = 0;
     virtual void SaveShownHint() = 0;
@@ -79,15 +86,20 @@ class Board {
 
     // Whether the user holds the primary mouse button (the right one when swapped).
     bool IsPrimaryButtonHeld() const;
+    // How often the assistant has moved the pointer (GameInput::PointerMoves).
+    std::uint32_t PointerMovesByAssistant() const { return input.PointerMoves(); }
     // The screen point of a click point of the game area last read.
     Point ToScreenPoint(Point click) const;
 
-    BoardStatus Status() const { return tracker.Status(); }
-    std::string StatusText() const { return std::string(tarnwick::StatusText(tracker.Status())); }
-    // What the board made of its readings. Positions and counters under `stateLock`.
-    const GameTracker& Tracker() const { return tracker; }
+    BoardStatus Status() const { return State()->tracker.Status(); }
+    // The status line's text; after a worker's fault, what went wrong.
+    std::string StatusText() const;
+    // What the board made of its readings, the hint and the counters, under the state lock.
+    Guarded<BoardState>::Handle<BoardState> State() { return state.Lock(); }
+    Guarded<BoardState>::Handle<const BoardState> State() const { return state.Lock(); }
     // A run that ended by itself forgets the game over that may have ended it.
-    void ForgetGameOver() { tracker.ForgetGameOver(); }
+    void ForgetGameOver() { State()->tracker.ForgetGameOver(); }
+    // The locator; only within a pass (under passLock).
     const GameScreen& Screen() const { return gameScreen; }
     Desktop& GetDesktop() const { return desktop; }
 
@@ -104,13 +116,15 @@ class Board {
     std::atomic<bool> playAgain = false;
     std::atomic<WindowId> gameWindow = kNoWindow;
     std::atomic<WindowId> lastGameWindow = kNoWindow;
-    // Recursive: a reading that runs under the lock clears the hint, which takes it again.
-    mutable std::recursive_mutex stateLock;
+    // One pass at a time. Recursive: a pass that computes a hint reads the board first.
+    mutable std::recursive_mutex passLock;
 
   protected:
     // Clicks a point of the game area last read (click coordinates), unless the worker
     // asking for it has been stopped. False when nothing was clicked.
     bool ClickGame(Point click, const ClickTiming& timing);
+    // Whether the pass that runs clicks: its own choice, else `playMoves`. Under passLock.
+    bool PassPlaysMoves() const { return passClicks.value_or(playMoves); }
     // Clicks the game's OK dialog while moves are played.
     void ClickOk(Point click);
     // Presses the play-again button's face (window coordinates of the game window).
@@ -127,13 +141,14 @@ class Board {
     void EndWorker();
 
     Desktop& desktop;
+    // Guarded by passLock.
     GameScreen gameScreen;
-    GameTracker tracker;
     // The window and anchor of the last reading: every click goes there.
     WindowId readWindow = kNoWindow;
     Point readAnchor;
     int captureDepth = 0;
     MarkerCover markerCover = MarkerCover::None;
+    std::optional<bool> passClicks;
 
   private:
     struct WorkerRun {
@@ -149,6 +164,10 @@ class Board {
     // Joins the stopped runs that have ended since.
     void JoinFinishedRuns();
 
+    // Ends a worker's run after a fault, keeping why for the status line and the log.
+    void RecordWorkerFault(const std::string& what);
+
+    Guarded<BoardState> state;
     GameInput input;
     std::unique_ptr<WorkerRun> worker;
     std::vector<std::unique_ptr<WorkerRun>> finishing;  // stopped, still ending

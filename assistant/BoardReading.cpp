@@ -8,7 +8,7 @@ constexpr Point kOkButtonClick = {322, 318};
 }  // namespace
 
 bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     CExtBitmap captured;
     if (source == nullptr) {
         if (!CaptureGameArea(rect, captured)) {
@@ -21,31 +21,34 @@ bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) 
 }
 
 void CReruZidavodovBoard::TakeReading(const Reading& reading) {
-    std::lock_guard lock(stateLock);
-    Act(tracker.Apply(
-        reading,
-        {.playMoves = playMoves, .autoPlayActive = autoPlayActive, .playAgain = playAgain}));
-}
-
-void CReruZidavodovBoard::Act(const ReadingActions& actions) {
+    std::lock_guard pass(passLock);
+    const ReadingContext context{
+        .playMoves = PassPlaysMoves(), .autoPlayActive = autoPlayActive, .playAgain = playAgain};
+    ReadingActions actions;
+    {
+        const auto locked = State();
+        actions = locked->tracker.Apply(reading, context);
+        if (actions.forgetProbe) {
+            locked->probe = {};
+        }
+        if (actions.gameCounted) {
+            const GameCounters& counters = locked->tracker.Counters();
+            locked->countedGames.Push(
+                {counters.lastScore, desktop.TickCount(), locked->hintMicros.Total(), counters});
+        }
+        if (actions.clearHint) {
+            locked->hintMoves.clear();
+        }
+    }
     if (actions.hintDelay) {
         hintDelay = *actions.hintDelay;
     }
-    if (actions.forgetProbe) {
-        ForgetProbe();
-    }
-    if (actions.gameCounted) {
-        const GameCounters& counters = tracker.Counters();
-        countedGames.Push({counters.lastScore, desktop.TickCount(), hintMicros.Total(), counters});
-    }
+    // The clicks come after the state is left: the panel does not wait for them.
     if (actions.clickOk) {
         ClickOk(kOkButtonClick);
     }
     if (actions.pressPlayAgain) {
         PressPlayAgain(*actions.pressPlayAgain);
-    }
-    if (actions.clearHint) {
-        ClearHint();
     }
     if (actions.dropGameWindow) {
         gameWindow = kNoWindow;

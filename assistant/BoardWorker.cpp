@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <exception>
 
 #include "assistant/Board.h"
 
@@ -30,7 +32,11 @@ void Board::StartWorker() {
     if (worker) {
         finishing.push_back(std::move(worker));
     }
-    tracker.ForgetGameOver();
+    {
+        const auto locked = State();
+        locked->tracker.ForgetGameOver();
+        locked->workerFault.clear();
+    }
     worker = std::make_unique<WorkerRun>();
     WorkerRun& run = *worker;
     run.thread = std::thread([this, &run] { WorkerThreadProc(run); });
@@ -92,6 +98,12 @@ void Board::EndWorker() {
     }
 }
 
+void Board::RecordWorkerFault(const std::string& what) {
+    std::string text = "Auto-play stopped: " + what;
+    std::fprintf(stderr, "tarnwick: %s\n", text.c_str());
+    State()->workerFault = std::move(text);
+}
+
 std::stop_token Board::CurrentStopToken() const {
     return workerBoard == this ? workerStop : std::stop_token();
 }
@@ -100,7 +112,8 @@ void Board::WorkerThreadProc(WorkerRun& run) {
     workerBoard = this;
     workerStop = run.stop.Token();
     const std::stop_token stop = workerStop;
-    // Any fault in a cycle ends the worker quietly; the dialog then sees no more progress.
+    // A fault in a cycle ends the worker; the dialog sees no more progress and the status
+    // line says what went wrong.
     try {
         ResetBoard();
         std::uint32_t wait = 0;
@@ -129,7 +142,10 @@ void Board::WorkerThreadProc(WorkerRun& run) {
                 std::int64_t{period} - std::int64_t{desktop.TickCount() - started};
             wait = left > 0 ? static_cast<std::uint32_t>(left) : OverrunWaitMs;
         }
+    } catch (const std::exception& fault) {
+        RecordWorkerFault(fault.what());
     } catch (...) {
+        RecordWorkerFault("unknown fault");
     }
     workerBoard = nullptr;
     workerStop = {};

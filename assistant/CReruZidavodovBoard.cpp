@@ -15,19 +15,13 @@ std::string CReruZidavodovBoard::GetGameName() const {
 }
 
 void CReruZidavodovBoard::ResetBoard() {
-    std::lock_guard lock(stateLock);
-    tracker.ClearPositions();
-    ForgetProbe();
-}
-
-void CReruZidavodovBoard::ForgetProbe() {
-    probe.triedMoves.clear();
-    probe.Reset();
+    const auto locked = State();
+    locked->tracker.ClearPositions();
+    locked->probe = {};
 }
 
 void CReruZidavodovBoard::ClearHint() {
-    std::lock_guard lock(stateLock);
-    hintMoves.clear();
+    State()->hintMoves.clear();
 }
 
 void CReruZidavodovBoard::ResetCounters() {
@@ -36,21 +30,22 @@ void CReruZidavodovBoard::ResetCounters() {
 }
 
 void CReruZidavodovBoard::SaveShownHint() {
-    std::lock_guard lock(stateLock);
-    shownHint = hintMoves;
+    const auto locked = State();
+    locked->shownHint = locked->hintMoves;
 }
 
 bool CReruZidavodovBoard::IsHintUnchanged() {
-    std::lock_guard lock(stateLock);
-    return std::equal(hintMoves.begin(), hintMoves.end(), shownHint.begin(), shownHint.end(),
-                      [](const Move& a, const Move& b) {
-                          return a.panelX == b.panelX && a.panelY == b.panelY &&
-                                 a.SameClickPoint(b);
-                      });
+    const auto locked = State();
+    const std::vector<Move>& hint = locked->hintMoves;
+    const std::vector<Move>& shown = locked->shownHint;
+    return std::equal(
+        hint.begin(), hint.end(), shown.begin(), shown.end(), [](const Move& a, const Move& b) {
+            return a.panelX == b.panelX && a.panelY == b.panelY && a.SameClickPoint(b);
+        });
 }
 
 void CReruZidavodovBoard::GetCaptureRect(Rect& rect) const {
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     if (!gameScreen.IsLocated()) {
         const auto window = desktop.QueryWindow(gameWindow);
         rect = window ? window->rect : Rect{};

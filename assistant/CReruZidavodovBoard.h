@@ -6,7 +6,6 @@
 
 #include "assistant/Board.h"
 #include "assistant/HintChoice.h"
-#include "assistant/RecentLog.h"
 #include "assistant/StrongHint.h"
 #include "capture/CExtBitmap.h"
 #include "game/Move.h"
@@ -22,10 +21,6 @@ class CReruZidavodovBoard : public Board {
     static constexpr std::int32_t RedPlayDelayMs = 450;
     static constexpr std::int32_t PlayDelayMs = 350;
     static constexpr std::int32_t AlternatePlayDelayMs = 300;
-    // How many hint timings and counted games a long run keeps.
-    static constexpr std::size_t KeptHintTimings = 1 << 16;
-    static constexpr std::size_t KeptCountedGames = 1 << 12;
-
     explicit CReruZidavodovBoard(Desktop& desktop);
     ~CReruZidavodovBoard() override;
 
@@ -53,29 +48,8 @@ class CReruZidavodovBoard : public Board {
     // The strategy of hint selection; set from any thread, read at each computation.
     std::atomic<HintEngine> hintEngine = HintEngine::Specified;
 
-    // Guarded by the state lock: the hint the panel shows, the copy taken when it was shown,
-    // and the probe of hint selection.
-    std::vector<Move> hintMoves;
-    std::vector<Move> shownHint;
-    ProbeState probe;
-
-    // For reports of a run: the games the board counted, with the clock, the number of hint
-    // computations made before and the counters just after, and the wall time of each
-    // computation after its reading. Guarded by the state lock; only the most recent are kept.
-    struct CountedGame {
-        std::int32_t score = 0;
-        std::uint32_t tick = 0;
-        std::uint64_t hints = 0;
-        GameCounters counters;
-    };
-    RecentLog<CountedGame> countedGames{KeptCountedGames};
-    RecentLog<double> hintMicros{KeptHintTimings};
-
   private:
-    void Act(const ReadingActions& actions);
-    // Ends the probe and forgets the tried plays; the state lock is held.
-    void ForgetProbe();
-
+    // Guarded by passLock.
     BoardReader reader;
 };
 

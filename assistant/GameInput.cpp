@@ -39,12 +39,19 @@ void GameInput::Click(Point screen, const ClickTiming& timing) {
     MoveTo(saved);
 }
 
+void GameInput::PressKeys(const std::vector<KeyInput>& keys) {
+    for (const KeyInput& key : keys) {
+        desktop.SendKey(key);
+    }
+}
+
 Point GameInput::RandomPointIn(const Rect& area) {
     const std::int32_t x = area.left + RandomOffset(area.left, area.right);
     return {x, area.top + RandomOffset(area.top, area.bottom)};
 }
 
 void GameInput::MoveTo(Point screen) {
+    ++pointerMoves;
     desktop.SendMouse({MouseAction::Move, MouseButton::Left, screen});
 }
 

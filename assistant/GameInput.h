@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
@@ -18,23 +20,30 @@ struct ClickTiming {
     bool repeatPosition = false;
 };
 
-// The one path by which the assistant clicks: a primary-button click at a screen point
-// (the right button when the user swapped them), after which the cursor goes back to where
-// the user left it.
+// The one path by which the assistant clicks and types: a primary-button click at a screen
+// point (the right button when the user swapped them), after which the cursor goes back to
+// where the user left it, or a sequence of keys.
 class GameInput {
   public:
     explicit GameInput(Desktop& desktop) : desktop(desktop) {}
 
     void Click(Point screen, const ClickTiming& timing);
+    // Sends key presses and releases in order (a shortcut such as Ctrl+0).
+    void PressKeys(const std::vector<KeyInput>& keys);
 
     // A random point of `area` (right and bottom excluded; an empty area gives its corner).
     // Each thread draws its own sequence, the same in every run.
     static Point RandomPointIn(const Rect& area);
 
+    // How often the assistant has moved the pointer: a watcher that sees the count change
+    // knows a move it saw was not the user's.
+    std::uint32_t PointerMoves() const { return pointerMoves; }
+
   private:
     void MoveTo(Point screen);
 
     Desktop& desktop;
+    std::atomic<std::uint32_t> pointerMoves = 0;
 };
 
 }  // namespace tarnwick

@@ -19,52 +19,68 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
     if (CurrentStopToken().stop_requested()) {
         return false;  // a stopped worker that is still ending acts on nothing
     }
-    std::lock_guard lock(stateLock);
+    std::lock_guard pass(passLock);
     if (refresh && (!EnsureGameWindow() || !RefreshBoard())) {
         return false;
     }
+    // The search works on copies, so that the panel and the counters stay readable while it
+    // runs; only this pass changes the probe meanwhile.
+    CardsData position;
+    HintSituation situation;
+    ProbeState probe;
+    {
+        const auto locked = State();
+        position.CopyFrom(locked->tracker.Live());
+        position.stockButtonVisible = locked->tracker.Live().stockButtonVisible;
+        situation = {.alternateLayout = locked->tracker.AlternateLayout(),
+                     .undoVisible = locked->tracker.UndoVisible(),
+                     .playMoves = PassPlaysMoves()};
+        probe = locked->probe;
+    }
     const auto started = std::chrono::steady_clock::now();
-    const HintSituation situation{.alternateLayout = tracker.AlternateLayout(),
-                                  .undoVisible = tracker.UndoVisible(),
-                                  .playMoves = playMoves};
     StrongHintSettings strong;
     strong.deck = situation.alternateLayout ? AlternateDeck() : StandardDeck();
     const HintChoice choice =
         hintEngine == HintEngine::Strong
-            ? ChooseStrongHint(tracker.Live(), situation, strong, CurrentStopToken())
-            : ChooseHint(tracker.Live(), situation, probe, CurrentStopToken());
-    hintMoves = choice.moves;
-    for (const Move& move : choice.moves) {
-        PlayMove(move);
-    }
+            ? ChooseStrongHint(position, situation, strong, CurrentStopToken())
+            : ChooseHint(position, situation, probe, CurrentStopToken());
     // A computation begun afresh counts as one more; the time is shared between them.
     const double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
             .count();
-    for (int computation = 0; computation <= choice.restarts; ++computation) {
-        hintMicros.Push(micros / (choice.restarts + 1));
+    {
+        const auto locked = State();
+        locked->hintMoves = choice.moves;
+        locked->probe = std::move(probe);
+        for (int computation = 0; computation <= choice.restarts; ++computation) {
+            locked->hintMicros.Push(micros / (choice.restarts + 1));
+        }
+    }
+    for (const Move& move : choice.moves) {
+        PlayMove(move);
     }
     return true;
 }
 
 bool CReruZidavodovBoard::PlayMove(const Move& move) {
-    if (!playMoves) {
+    std::lock_guard pass(passLock);
+    if (!PassPlaysMoves()) {
         return true;
     }
     if (IsPrimaryButtonHeld()) {
         return false;
     }
-    std::lock_guard lock(stateLock);
     BringGameToFront();
     if (!ClickGame({move.clickX, move.clickY}, kPlayClick)) {
         return true;
     }
     if (move.clickY < GamePoints::LayoutClickLimitY) {
-        probe.triedMoves.push_back(move);
+        State()->probe.triedMoves.push_back(move);
     }
     lastClickTick = desktop.TickCount();
-    hintDelay = tracker.AlternateLayout() ? AlternatePlayDelayMs
-                                          : (move.playedRed ? RedPlayDelayMs : PlayDelayMs);
+    hintDelay = State()->tracker.AlternateLayout()
+                    ? AlternatePlayDelayMs
+                    : (move.playedRed ? RedPlayDelayMs : PlayDelayMs);
     return true;
 }
 

@@ -24,38 +24,45 @@ RunWatch::RunWatch(CReruZidavodovBoard& board, Desktop& desktop, std::uint32_t p
     : board(board),
       desktop(desktop),
       started(desktop.TickCount()),
-      playTimeLimitMs(playTimeLimitMs) {}
+      playTimeLimitMs(playTimeLimitMs),
+      holdMark(started),
+      holdCursor(desktop.CursorPosition()),
+      holdAssistantMoves(board.PointerMovesByAssistant()) {}
 
 RunEnd RunWatch::Tick() {
     const std::int32_t progress = board.progressCounter.exchange(0);
-    if (progress <= 0) {
-        return RunEnd::None;
+    if (progress > 0) {
+        cycles += progress;
+        if (board.State()->tracker.GameOverSeen() && !board.playAgain) {
+            return RunEnd::GameOver;
+        }
+        const auto window = desktop.QueryWindow(board.lastGameWindow);
+        if (!window || !window->visible || window->minimised) {
+            return RunEnd::WindowGone;
+        }
     }
-    cycles += progress;
-    if (board.Tracker().GameOverSeen() && !board.playAgain) {
-        return RunEnd::GameOver;
-    }
-    const auto window = desktop.QueryWindow(board.lastGameWindow);
-    if (!window || !window->visible || window->minimised) {
-        return RunEnd::WindowGone;
-    }
-    if (!holdMarkSet) {
-        holdMarkSet = true;
-        holdMark = desktop.TickCount();
-    }
-    if (!desktop.IsPrimaryButtonHeld()) {
-        holdMark = desktop.TickCount();
-        return RunEnd::None;
-    }
-    // A button held while the mouse moves is a drag, not a request to stop.
+    // The hold is watched at every tick, progress or not: while the button is down the
+    // worker reads nothing and its cycles may be slow to come.
+    return WatchHold();
+}
+
+RunEnd RunWatch::WatchHold() {
+    const std::uint32_t now = desktop.TickCount();
     const Point cursor = desktop.CursorPosition();
-    const auto distance = static_cast<float>(
-        std::hypot(double(cursor.x - rememberedCursor.x), double(cursor.y - rememberedCursor.y)));
-    if (distance > HoldMoveTolerance) {
-        rememberedCursor = cursor;
-        holdMark = desktop.TickCount();
+    const std::uint32_t assistantMoves = board.PointerMovesByAssistant();
+    if (!desktop.IsPrimaryButtonHeld()) {
+        // The hold, when it comes, counts from here, and from where the user's pointer is.
+        holdMark = now;
+    } else if (assistantMoves == holdAssistantMoves &&
+               std::hypot(double(cursor.x - holdCursor.x), double(cursor.y - holdCursor.y)) >
+                   HoldMoveTolerance) {
+        holdMark = now;  // a button held while the mouse moves is a drag, not a request to stop
     }
-    return desktop.TickCount() - holdMark >= HoldStopMs ? RunEnd::ButtonHeld : RunEnd::None;
+    // A move the assistant made (a click it was making when the button went down) is
+    // neither a drag nor the end of one.
+    holdCursor = cursor;
+    holdAssistantMoves = assistantMoves;
+    return now - holdMark >= HoldStopMs ? RunEnd::ButtonHeld : RunEnd::None;
 }
 
 RunEnd RunWatch::ClockTick() const {

@@ -30,7 +30,8 @@ class RunWatch {
     RunWatch(CReruZidavodovBoard& board, Desktop& desktop, std::uint32_t playTimeLimitMs);
 
     // The run watch's tick: takes the worker's progress and, when there was some, checks
-    // the end rules. Cycles taken so far are added to `cycles`.
+    // the game and its window; the held button is checked at every tick. Cycles taken so
+    // far are added to `cycles`.
     RunEnd Tick();
     // The play-time limit, measured from construction.
     RunEnd ClockTick() const;
@@ -38,13 +39,17 @@ class RunWatch {
     std::int64_t cycles = 0;
 
   private:
+    // The primary button held still for HoldStopMs, counted from the last tick that saw it
+    // up, or from the last drag.
+    RunEnd WatchHold();
+
     CReruZidavodovBoard& board;
     Desktop& desktop;
     std::uint32_t started;
     std::uint32_t playTimeLimitMs;
-    bool holdMarkSet = false;
-    std::uint32_t holdMark = 0;
-    Point rememberedCursor;
+    std::uint32_t holdMark;
+    Point holdCursor;
+    std::uint32_t holdAssistantMoves;
 };
 
 }  // namespace tarnwick

@@ -195,15 +195,19 @@ void GameScreen::ResetZoomIfDue() {
         desktop.TickCount() - windowChangeTick < kZoomResetDelayMs) {
         return;
     }
-    // Tried once per window change: a window that is no browser gets no keys at all.
-    zoomResetPending = false;
+    // Tried once per window change: a window that is no browser gets no keys at all. Keys
+    // the input path refused are tried again on the next pass.
     if (!IsBrowserWindow(desktop, window)) {
+        zoomResetPending = false;
         return;
     }
-    desktop.SendKey({keys::kControl, true});
-    desktop.SendKey({keys::kDigit0, true});
-    desktop.SendKey({keys::kDigit0, false});
-    desktop.SendKey({keys::kControl, false});
+    static const std::vector<KeyInput> ctrlZero = {{keys::kControl, true},
+                                                   {keys::kDigit0, true},
+                                                   {keys::kDigit0, false},
+                                                   {keys::kControl, false}};
+    if (keyPath && keyPath(ctrlZero)) {
+        zoomResetPending = false;
+    }
 }
 
 }  // namespace tarnwick

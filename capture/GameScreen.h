@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
@@ -32,6 +34,10 @@ class GameScreen {
 
     // The program's own window is never taken for the game.
     void SetOwnWindow(WindowId window) { ownWindow = window; }
+    // The path by which the zoom reset's keys go out: the owner's one input path, which
+    // may refuse them (false), as a stopped run does. Without one no key is ever sent.
+    using KeyPath = std::function<bool(const std::vector<KeyInput>&)>;
+    void SetKeyPath(KeyPath path) { keyPath = std::move(path); }
 
     // Chooses the window that shows the game. False when none is fit.
     bool SelectGameWindow();
@@ -71,6 +77,7 @@ class GameScreen {
     void ResetZoomIfDue();
 
     Desktop& desktop;
+    KeyPath keyPath;
     WindowId window = kNoWindow;
     Point anchor;
     WindowId ownWindow = kNoWindow;

@@ -83,14 +83,14 @@ PanelSnapshot TakePanelSnapshot(const CReruZidavodovBoard& board) {
     // state lock in one go; drawing the copy after the lock is left paints the same picture
     // as drawing with the lock held throughout, without keeping the worker waiting.
     PanelSnapshot snapshot;
-    std::lock_guard lock(board.stateLock);
     snapshot.showMarkers = board.showMarkers;
     snapshot.autoPlayActive = board.autoPlayActive;
-    const GameTracker& tracker = board.Tracker();
+    const auto state = board.State();
+    const GameTracker& tracker = state->tracker;
     snapshot.showBoard = tracker.ShowBoard();
     snapshot.showOk = tracker.ShowOk();
     snapshot.counters = tracker.Counters();
-    CopyPosition(tracker.Live(), board.hintMoves, snapshot);
+    CopyPosition(tracker.Live(), state->hintMoves, snapshot);
     return snapshot;
 }
 

@@ -131,20 +131,20 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
             report.interrupted = true;
             break;
         }
-        std::vector<CReruZidavodovBoard::CountedGame> counted;
+        std::vector<BoardState::CountedGame> counted;
         std::vector<double> micros;  // of the hints made during those games
         std::uint64_t firstHint = 0;
         {
-            std::lock_guard lock(board.stateLock);
-            const RecentLog<CReruZidavodovBoard::CountedGame>& games = board.countedGames;
+            const auto state = board.State();
+            const RecentLog<BoardState::CountedGame>& games = state->countedGames;
             for (std::uint64_t g = std::max<std::uint64_t>(reported, games.FirstKept());
                  g < games.Total(); ++g) {
                 counted.push_back(games.At(g));
             }
             if (!counted.empty()) {
-                firstHint = std::max(lastHints, board.hintMicros.FirstKept());
+                firstHint = std::max(lastHints, state->hintMicros.FirstKept());
                 for (std::uint64_t h = firstHint; h < counted.back().hints; ++h) {
-                    micros.push_back(board.hintMicros.At(h));
+                    micros.push_back(state->hintMicros.At(h));
                 }
             }
         }
@@ -153,7 +153,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
             finished = target.FinishedGames();
             report.tableRecorded = finished.has_value();
         }
-        for (const CReruZidavodovBoard::CountedGame& next : counted) {
+        for (const BoardState::CountedGame& next : counted) {
             if ((finished && reported >= finished->size()) ||
                 reported >= static_cast<std::size_t>(options.games)) {
                 break;
@@ -190,15 +190,15 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
 
     std::vector<double> hintMs;
     {
-        std::lock_guard lock(board.stateLock);
+        const auto state = board.State();
         const std::uint64_t hints =
-            report.games.empty() || report.stuck ? board.hintMicros.Total() : lastHints;
-        for (std::uint64_t h = board.hintMicros.FirstKept(); h < hints; ++h) {
-            hintMs.push_back(board.hintMicros.At(h) / 1000.0);
+            report.games.empty() || report.stuck ? state->hintMicros.Total() : lastHints;
+        for (std::uint64_t h = state->hintMicros.FirstKept(); h < hints; ++h) {
+            hintMs.push_back(state->hintMicros.At(h) / 1000.0);
         }
         // The worker may count a game past the last one reported before it stops.
         const GameCounters& counters =
-            report.games.empty() ? board.Tracker().Counters() : lastCounters;
+            report.games.empty() ? state->tracker.Counters() : lastCounters;
         report.cycles = static_cast<std::int64_t>(hints);
         report.assistantGames = counters.gamesPlayed;
         report.assistantTokens = counters.tokens + counters.lastScore;

@@ -10,6 +10,7 @@
 #include "app/AppIds.h"
 #include "app/AutoPlayController.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/app/HintCommandsSupport.h"
 
 namespace tarnwick {
 namespace {
@@ -51,11 +52,17 @@ class ControllerRig {
 
     SimDesktop& Sim() { return static_cast<SimDesktop&>(*app.desktop); }
 
+    // Fires timer `id` and waits for the hint commands it posted, with their answers taken.
+    void Fire(int id) {
+        controller.OnTimer(id);
+        test::FinishHintCommands(controller);
+    }
+
     // Ticks the buttons timer, as the window does every 900 ms, until the game is known.
     void FindGame() {
         for (int tick = 0; tick < 10 && board.gameWindow == kNoWindow; ++tick) {
             Sim().AdvanceTime(900);
-            controller.OnTimer(AppTimers::Buttons);
+            Fire(AppTimers::Buttons);
         }
         ASSERT_NE(board.gameWindow, kNoWindow) << board.StatusText();
     }
@@ -96,7 +103,7 @@ TEST_F(AutoPlayControllerTest, ButtonsWaitForTheGameWindowAndStartNeedsIt) {
     controller.StartStop();
     EXPECT_FALSE(controller.Running());  // no game: ignored, nothing said
     Sim().AdvanceTime(900);
-    controller.OnTimer(AppTimers::Buttons);
+    Fire(AppTimers::Buttons);
     EXPECT_FALSE(view.enabled[AppButtons::AutoPlay]);
     EXPECT_FALSE(view.enabled[AppButtons::ShowHint]);
     EXPECT_FALSE(view.enabled[AppButtons::PlayHint]);
@@ -104,12 +111,12 @@ TEST_F(AutoPlayControllerTest, ButtonsWaitForTheGameWindowAndStartNeedsIt) {
 
     Sim().SetVisible(app.tableWindow, true);
     FindGame();
-    controller.OnTimer(AppTimers::Buttons);
+    Fire(AppTimers::Buttons);
     EXPECT_TRUE(view.enabled[AppButtons::AutoPlay]);
     EXPECT_TRUE(view.enabled[AppButtons::ShowHint]);
     EXPECT_TRUE(view.enabled[AppButtons::PlayHint]);
     view.collapsed = true;  // Show Hint has nothing to show on while collapsed
-    controller.OnTimer(AppTimers::Buttons);
+    Fire(AppTimers::Buttons);
     EXPECT_FALSE(view.enabled[AppButtons::ShowHint]);
     EXPECT_TRUE(view.enabled[AppButtons::PlayHint]);
 
@@ -137,7 +144,7 @@ TEST_F(AutoPlayControllerTest, StartAndStopSwitchButtonsTimersAndWorker) {
         EXPECT_FALSE(view.enabled[AppButtons::ShowHint]);
         EXPECT_FALSE(view.enabled[AppButtons::PlayHint]);
         // The buttons timer keeps them so while the run is on.
-        controller.OnTimer(AppTimers::Buttons);
+        Fire(AppTimers::Buttons);
         EXPECT_TRUE(view.enabled[AppButtons::AutoPlay]);
         EXPECT_FALSE(view.enabled[AppButtons::ShowHint]);
 
@@ -183,7 +190,7 @@ TEST_F(AutoPlayControllerTest, EachEndRuleStopsTheRun) {
         EXPECT_GT(t.ended[0].cycles, 0) << c.name;
         // A run that ended by itself shows the board's own status, not "Monitoring game".
         EXPECT_EQ(t.view.status[0], t.board.StatusText()) << c.name;
-        EXPECT_FALSE(t.board.Tracker().GameOverSeen()) << c.name;
+        EXPECT_FALSE(t.board.State()->tracker.GameOverSeen()) << c.name;
     }
 }
 
@@ -241,22 +248,23 @@ TEST_F(AutoPlayControllerTest, StartWhenGameFoundWaitsForTheGameWindow) {
     Sim().SetVisible(app.tableWindow, false);
     controller.StartWhenGameFound();
     Sim().AdvanceTime(900);
-    controller.OnTimer(AppTimers::Buttons);
+    Fire(AppTimers::Buttons);
     EXPECT_FALSE(controller.Running());
     Sim().SetVisible(app.tableWindow, true);
     for (int tick = 0; tick < 10 && !controller.Running(); ++tick) {
         Sim().AdvanceTime(900);
-        controller.OnTimer(AppTimers::Buttons);
+        Fire(AppTimers::Buttons);
     }
     EXPECT_TRUE(controller.Running());
     controller.StartStop();
-    controller.OnTimer(AppTimers::Buttons);
+    Fire(AppTimers::Buttons);
     EXPECT_FALSE(controller.Running());  // asked once: a stopped run stays stopped
 }
 
 TEST_F(AutoPlayControllerTest, HintTimersFollowShowHintAndPlayHint) {
     FindGame();
     controller.ShowHint();
+    test::FinishHintCommands(controller);
     EXPECT_TRUE(board.showMarkers);
     EXPECT_EQ(view.timers.at(AppTimers::HintTimeout),
               milliseconds(board.hintDelay.load()) + milliseconds(2000));
@@ -265,11 +273,12 @@ TEST_F(AutoPlayControllerTest, HintTimersFollowShowHintAndPlayHint) {
     EXPECT_EQ(view.timers.count(AppTimers::HintTimeout), 0u);
 
     controller.PlayHint();
+    test::FinishHintCommands(controller);
     ASSERT_EQ(view.timers.count(AppTimers::ReRead), 1u);
     Sim().AdvanceTime(1000);
-    controller.OnTimer(AppTimers::ReRead);
+    Fire(AppTimers::ReRead);
     // Re-read once the game settled: the timer is done with, or re-armed at 300 ms.
-    if (board.Tracker().BoardVisible()) {
+    if (board.State()->tracker.BoardVisible()) {
         EXPECT_EQ(view.timers.count(AppTimers::ReRead), 0u);
     } else {
         EXPECT_EQ(view.timers.at(AppTimers::ReRead), milliseconds(300));

@@ -11,6 +11,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
+#include "tests/app/HintCommandsSupport.h"
 #include "tests/app/LocalHttpServer.h"
 
 namespace tarnwick {
@@ -35,10 +36,12 @@ class MainWindowTest : public testing::Test {
 
     // Lets the buttons timer tick until the board sees the game, as it does after start-up.
     void SettleOnTheGame() {
-        for (int tick = 0; tick < 10 && !dialog->Board().Tracker().BoardVisible(); ++tick) {
+        for (int tick = 0; tick < 10 && !dialog->Board().State()->tracker.BoardVisible(); ++tick) {
             dialog->OnButtonsTimer();
+            test::FinishHintCommands(dialog->Controller());
         }
-        ASSERT_TRUE(dialog->Board().Tracker().BoardVisible()) << dialog->Board().StatusText();
+        ASSERT_TRUE(dialog->Board().State()->tracker.BoardVisible())
+            << dialog->Board().StatusText();
     }
 
     SimDesktop& Sim() { return static_cast<SimDesktop&>(*dialog->Desktop().desktop); }
@@ -64,6 +67,7 @@ TEST_F(MainWindowTest, LaysTheWindowOutOnTheSkin) {
     EXPECT_FALSE(dialog->PlayHintButton().isEnabled());
     EXPECT_EQ(dialog->ShowHintButton().ShownPicture(), ButtonPicture::Disabled);
     dialog->OnButtonsTimer();
+    test::FinishHintCommands(dialog->Controller());
     EXPECT_TRUE(dialog->ShowHintButton().isEnabled());
     EXPECT_TRUE(dialog->PlayHintButton().isEnabled());
     EXPECT_EQ(dialog->StatusText(0), dialog->Board().StatusText());
@@ -76,6 +80,7 @@ TEST_F(MainWindowTest, ShowHintMarksTheHintedPlayOnThePanel) {
     dialog->Panel().Render();
     const PixelBuffer before = dialog->Panel().Picture();
     dialog->ShowHint();
+    test::FinishHintCommands(dialog->Controller());
     EXPECT_TRUE(dialog->Board().showMarkers);
     EXPECT_FALSE(dialog->Board().playMoves);
     const PanelSnapshot snapshot = TakePanelSnapshot(dialog->Board());
@@ -114,6 +119,7 @@ TEST_F(MainWindowTest, PlayHintClicksThePlayOnTheGame) {
     SettleOnTheGame();
     Sim().ClearInputLog();
     dialog->PlayHint();
+    test::FinishHintCommands(dialog->Controller());
     EXPECT_TRUE(dialog->Board().playMoves);
     const auto log = Sim().InputLog();
     int clicks = 0;
@@ -152,6 +158,7 @@ TEST_F(MainWindowTest, CollapseAndExpandMoveTheButtonsAndWriteTheSetting) {
 
 TEST_F(MainWindowTest, AutoPlayButtonStartsAndStopsARunWithItsTimers) {
     dialog->OnButtonsTimer();
+    test::FinishHintCommands(dialog->Controller());
     ASSERT_TRUE(dialog->AutoPlayButton().isEnabled());
     dialog->AutoPlayButton().click();
     EXPECT_TRUE(dialog->Controller().Running());

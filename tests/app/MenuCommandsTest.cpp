@@ -119,11 +119,11 @@ TEST_F(MenuCommandsTest, BugReportWritesAFolderAndSendsNothing) {
     AppDesktop app = MakePracticeDesktop(2);
     CReruZidavodovBoard board(*app.desktop);
     board.SetOwnWindow(app.ownWindow);
-    for (int look = 0; look < 10 && !board.Tracker().BoardVisible(); ++look) {
+    for (int look = 0; look < 10 && !board.State()->tracker.BoardVisible(); ++look) {
         board.ComputeHint(true);
         app.advanceClock(900);
     }
-    ASSERT_TRUE(board.Tracker().BoardVisible()) << board.StatusText();
+    ASSERT_TRUE(board.State()->tracker.BoardVisible()) << board.StatusText();
     MenuCommands commands(opener, iniPath, folder);
     std::filesystem::path report;
     const std::string status = commands.WriteBugReport(board, report);

@@ -78,8 +78,7 @@ TEST(BoardThreads, HintsComputedByHandWhileTheWorkerPlaysAreSafe) {
     int byHand = 0;
     for (; byHand < 40 && board.WorkerRunning(); ++byHand) {
         board.ComputeHint(true);
-        std::lock_guard lock(board.stateLock);  // as the panel paints
-        EXPECT_LE(board.hintMoves.size(), 2u);
+        EXPECT_LE(board.State()->hintMoves.size(), 2u);  // as the panel paints
     }
     EXPECT_TRUE(WaitFor([&] { return board.progressCounter >= 10; }));
     EXPECT_TRUE(board.WorkerRunning());
@@ -96,8 +95,8 @@ TEST(BoardThreads, StartingAndStoppingWhileThePanelPaintsIsSafe) {
     std::atomic<bool> painting = true;
     std::thread painter([&] {
         while (painting) {
-            std::lock_guard lock(board.stateLock);
-            const CardsData& live = board.Tracker().Live();
+            const auto state = board.State();
+            const CardsData& live = state->tracker.Live();
             std::int32_t cards = live.waste.value == NoCard ? 0 : 1;
             for (const auto& row : live.rows) {
                 cards += static_cast<std::int32_t>(row.size());
@@ -202,8 +201,7 @@ TEST(BoardThreads, AWorkerThatOutlivesTheStopWaitActsOnNothing) {
     EXPECT_TRUE(screen.MouseLog().empty());
     EXPECT_FALSE(board.playMoves);
     EXPECT_EQ(board.progressCounter, progressOfSecondRun);
-    std::lock_guard lock(board.stateLock);
-    EXPECT_TRUE(board.hintMoves.empty());
+    EXPECT_TRUE(board.State()->hintMoves.empty());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class ScriptedBoard : public CReruZidavodovBoard {
         return computations;
     }
     // Shows a status of the test's own, to see whether a reading replaced it.
-    void MarkStatus() { tracker.SetStatus(BoardStatus::MonitoringOther); }
+    void MarkStatus() { State()->tracker.SetStatus(BoardStatus::MonitoringOther); }
 
     std::atomic<int> resets = 0;
 
@@ -120,10 +120,10 @@ class Latch {
 };
 
 bool LockIsFree(Board& board) {
-    if (!board.stateLock.try_lock()) {
+    if (!board.passLock.try_lock()) {
         return false;
     }
-    board.stateLock.unlock();
+    board.passLock.unlock();
     return true;
 }
 
@@ -190,14 +190,14 @@ TEST_F(BoardWorker, AComputationOfAStoppedWorkerChoosesAndClicksNothing) {
     StopAndCheck();
     EXPECT_EQ(board.Computations(), 1);
     EXPECT_EQ(ButtonPresses(), 0);
-    EXPECT_TRUE(board.hintMoves.empty());
+    EXPECT_TRUE(board.State()->hintMoves.empty());
 
     // The stop belongs to the worker: a hint computed by hand afterwards is not cut short.
     auto simple = MakePosition({{0, 100, "5b"}}, "6b");
     test::SetLive(board, *simple);
     board.playMoves = false;
     EXPECT_TRUE(board.ComputeHint(false));
-    EXPECT_EQ(test::ClickPoints(board.hintMoves), (std::vector<Point>{{123, 248}}));
+    EXPECT_EQ(test::ClickPoints(board.State()->hintMoves), (std::vector<Point>{{123, 248}}));
 }
 
 TEST_F(BoardWorker, StopDuringTheHintDelayEndsTheWorker) {
@@ -274,9 +274,9 @@ TEST_F(BoardWorker, SecondStartOnlyBringsTheGameToTheFront) {
     EXPECT_EQ(ticks[stopped + 2] - ticks[stopped + 1], 166u);
 }
 
-TEST_F(BoardWorker, WorkerEndsQuietlyWhenACycleThrows) {
+TEST_F(BoardWorker, WorkerEndsAndSaysWhyWhenACycleThrows) {
     board.cycle = [](ScriptedBoard& b) {
-        std::lock_guard lock(b.stateLock);
+        std::lock_guard lock(b.passLock);
         throw std::out_of_range("index fault");
     };
     board.StartWorker();
@@ -286,6 +286,7 @@ TEST_F(BoardWorker, WorkerEndsQuietlyWhenACycleThrows) {
     EXPECT_FALSE(board.WorkerRunning());
     EXPECT_TRUE(LockIsFree(board));
     EXPECT_EQ(board.progressCounter, 0);
+    EXPECT_EQ(board.StatusText(), "Auto-play stopped: index fault");
     StopAndCheck();
     EXPECT_EQ(board.Computations(), 0);  // the throwing cycle never finished
 }

@@ -68,7 +68,7 @@ class HintSelection : public ::testing::Test {
     std::vector<Move> Hint(const CardsData& position) {
         SetLive(board, position, alternate, undoShown);
         EXPECT_TRUE(board.ComputeHint(false));
-        return board.hintMoves;
+        return board.State()->hintMoves;
     }
 
     GameDesktop screen;
@@ -85,7 +85,7 @@ TEST_F(HintSelection, NinePlayLineGivesItsFirstPlay) {
     EXPECT_EQ(ClickOf(hint[0]), A);
     EXPECT_EQ(hint[0].panelX, 30);
     EXPECT_EQ(hint[0].panelY, 179);
-    EXPECT_FALSE(board.probe.probing);
+    EXPECT_FALSE(board.State()->probe.probing);
 }
 
 TEST_F(HintSelection, StarSpentForNothingFallsBackToStockAndButton) {
@@ -127,7 +127,7 @@ TEST_F(HintSelection, StockAndButtonAreBothClickedInAutoPlay) {
     board.playMoves = true;
     EXPECT_EQ(ClickPoints(Hint(*position)), (std::vector<Point>{StockClick, StockButtonClick}));
     EXPECT_EQ(screen.ClickedGamePoints(), (std::vector<Point>{StockClick, StockButtonClick}));
-    EXPECT_TRUE(board.probe.triedMoves.empty());  // neither click is a play on the layout
+    EXPECT_TRUE(board.State()->probe.triedMoves.empty());  // neither click is a play on the layout
 }
 
 TEST_F(HintSelection, StarIsHintedWhenPlaysFollowIt) {
@@ -160,19 +160,19 @@ TEST_F(HintSelection, ProbeStartsOnlyWhenSeveralSinglePlaysUncoverCards) {
         SCOPED_TRACE(c.name);
         board.ResetBoard();
         alternate = c.alternate;
-        board.probe.triedMoves = {CardClick({600, 248})};  // left from an earlier probe
+        board.State()->probe.triedMoves = {CardClick({600, 248})};  // left from an earlier probe
         const std::vector<Move> hint = Hint(*c.position);
         EXPECT_EQ(ClickPoints(hint), std::vector<Point>{A});
-        EXPECT_EQ(board.probe.probing, c.probe);
-        EXPECT_FALSE(board.probe.probeCommitted);
+        EXPECT_EQ(board.State()->probe.probing, c.probe);
+        EXPECT_FALSE(board.State()->probe.probeCommitted);
         if (c.probe) {
-            EXPECT_EQ(ClickPoints(board.probe.probeMoves),
+            EXPECT_EQ(ClickPoints(board.State()->probe.probeMoves),
                       (std::vector<Point>{A, B, C, UndoClick}));
-            EXPECT_EQ(board.probe.probeMoves.back().panelX, 0);
-            EXPECT_EQ(board.probe.probeMoves.back().panelY, 0);
-            EXPECT_TRUE(board.probe.triedMoves.empty());
+            EXPECT_EQ(board.State()->probe.probeMoves.back().panelX, 0);
+            EXPECT_EQ(board.State()->probe.probeMoves.back().panelY, 0);
+            EXPECT_TRUE(board.State()->probe.triedMoves.empty());
         } else {
-            EXPECT_TRUE(board.probe.probeMoves.empty());
+            EXPECT_TRUE(board.State()->probe.probeMoves.empty());
         }
     }
 }
@@ -195,8 +195,8 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
         PlayByHand(*afterB, B);
 
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-        ASSERT_TRUE(board.probe.probing);
-        EXPECT_EQ(ClickPoints(board.probe.triedMoves),
+        ASSERT_TRUE(board.State()->probe.probing);
+        EXPECT_EQ(ClickPoints(board.State()->probe.triedMoves),
                   play ? std::vector<Point>{A} : std::vector<Point>{});
 
         // No play after A: Undo, with the plays made so far counted as tried.
@@ -207,19 +207,19 @@ TEST_F(HintSelection, ProbeRunUndoesDeadEndsAndNeverRepeatsAPlay) {
         EXPECT_EQ(undoHint[0].panelY, undo.panelY);
         EXPECT_EQ(undo.panelX, 200);
         EXPECT_EQ(undo.panelY, 150);
-        EXPECT_TRUE(board.probe.probing);
-        EXPECT_EQ(ClickPoints(board.probe.triedMoves), std::vector<Point>{A});
+        EXPECT_TRUE(board.State()->probe.probing);
+        EXPECT_EQ(ClickPoints(board.State()->probe.triedMoves), std::vector<Point>{A});
 
         // Back at the start A is excluded: B is next, then undone as well.
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{B});
         EXPECT_EQ(ClickPoints(Hint(*afterB)), std::vector<Point>{UndoClick});
-        EXPECT_EQ(ClickPoints(board.probe.triedMoves), (std::vector<Point>{A, B}));
+        EXPECT_EQ(ClickPoints(board.State()->probe.triedMoves), (std::vector<Point>{A, B}));
 
         // Only C is untried and it uncovers nothing: the best play of all is taken and the
         // probe ends (playing) or is held until a probe play is made (showing).
         EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-        EXPECT_EQ(board.probe.probing, !play);
-        EXPECT_EQ(board.probe.probeCommitted, !play);
+        EXPECT_EQ(board.State()->probe.probing, !play);
+        EXPECT_EQ(board.State()->probe.probeCommitted, !play);
 
         EXPECT_EQ(
             screen.ClickedGamePoints(),
@@ -241,11 +241,11 @@ TEST_F(HintSelection, CommittedProbeHoldsUntilAProbePlayIsMade) {
         Hint(*position);
     }
     EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-    ASSERT_TRUE(board.probe.probeCommitted);
+    ASSERT_TRUE(board.State()->probe.probeCommitted);
 
     // The same position again: the same single play, the probe still held.
     EXPECT_EQ(ClickPoints(Hint(*start)), std::vector<Point>{A});
-    EXPECT_TRUE(board.probe.probeCommitted);
+    EXPECT_TRUE(board.State()->probe.probeCommitted);
 
     // The stock was dealt and nothing plays on the new waste, but every probe card is still
     // there: the stock alone, neither the button nor Undo.
@@ -253,16 +253,16 @@ TEST_F(HintSelection, CommittedProbeHoldsUntilAProbePlayIsMade) {
     dealt->waste = ParseCard("10b", 300, 320);
     dealt->stockButtonVisible = true;
     EXPECT_EQ(ClickPoints(Hint(*dealt)), std::vector<Point>{StockClick});
-    EXPECT_TRUE(board.probe.probeCommitted);
+    EXPECT_TRUE(board.State()->probe.probeCommitted);
 
     // The player made probe play C: the probe ends, so no Undo is offered.
     auto afterC = ProbePosition();
     PlayByHand(*afterC, C);
     afterC->stockButtonVisible = true;
     EXPECT_EQ(ClickPoints(Hint(*afterC)), (std::vector<Point>{StockClick, StockButtonClick}));
-    EXPECT_FALSE(board.probe.probing);
-    EXPECT_FALSE(board.probe.probeCommitted);
-    EXPECT_TRUE(board.probe.probeMoves.empty());
+    EXPECT_FALSE(board.State()->probe.probing);
+    EXPECT_FALSE(board.State()->probe.probeCommitted);
+    EXPECT_TRUE(board.State()->probe.probeMoves.empty());
 }
 
 TEST_F(HintSelection, ShownHintIsComparedByClickAndPanelPoint) {
@@ -296,8 +296,8 @@ TEST_F(HintSelection, ShownHintIsComparedByClickAndPanelPoint) {
         {"hint cleared", {}, {CardClick(A)}, false},
     };
     for (const Case& c : cases) {
-        board.hintMoves = c.hint;
-        board.shownHint = c.shown;
+        board.State()->hintMoves = c.hint;
+        board.State()->shownHint = c.shown;
         EXPECT_EQ(board.IsHintUnchanged(), c.unchanged) << c.name;
     }
 }
@@ -315,12 +315,12 @@ TEST_F(HintSelection, RefreshWithTheGameWindowGoneKeepsTheHint) {
     screen.desktop.RemoveWindow(screen.game);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        board.hintMoves = {CardClick(A), StockButtonMove()};
+        board.State()->hintMoves = {CardClick(A), StockButtonMove()};
         board.lastGameWindow = c.lastWindowAlive ? screen.other : screen.game;
         board.hintDelay = 350;
         board.playMoves = true;
         EXPECT_FALSE(board.ComputeHint(true));
-        EXPECT_EQ(ClickPoints(board.hintMoves), (std::vector<Point>{A, StockButtonClick}));
+        EXPECT_EQ(ClickPoints(board.State()->hintMoves), (std::vector<Point>{A, StockButtonClick}));
         EXPECT_EQ(board.hintDelay, 0);
         EXPECT_EQ(board.Status(), c.status);
         EXPECT_TRUE(screen.MouseLog().empty());
@@ -381,7 +381,7 @@ TEST_F(HintSelection, PlayMoveClicksTheGameAndRecordsLayoutPlays) {
         EXPECT_EQ(game.desktop.ForegroundWindow(), game.game);
         EXPECT_EQ(clicker.lastClickTick, game.desktop.TickCount());
         EXPECT_EQ(clicker.hintDelay, c.delay);
-        EXPECT_EQ(ClickPoints(clicker.probe.triedMoves),
+        EXPECT_EQ(ClickPoints(clicker.State()->probe.triedMoves),
                   c.tried ? std::vector<Point>{ClickOf(c.move)} : std::vector<Point>{});
     }
 }
@@ -417,7 +417,7 @@ TEST_F(HintSelection, PlayMoveSendsNothingWhileNotPlayingOrWhileTheUserHoldsTheB
         EXPECT_EQ(clicker.PlayMove(CardClick(A, true)), c.result);
         EXPECT_EQ(!game.MouseLog().empty(), c.clicked);
         EXPECT_EQ(clicker.hintDelay, c.clicked ? 450 : 0);
-        EXPECT_EQ(clicker.probe.triedMoves.size(), c.clicked ? 1u : 0u);
+        EXPECT_EQ(clicker.State()->probe.triedMoves.size(), c.clicked ? 1u : 0u);
     }
 }
 

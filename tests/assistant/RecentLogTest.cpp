@@ -26,16 +26,17 @@ TEST(RecentLog, KeepsTheNewestEntriesWithTheIndicesTheyWereGiven) {
 TEST(RecentLog, TheBoardsRunRecordsAreBounded) {
     SimDesktop desktop;
     CReruZidavodovBoard board(desktop);
-    for (std::size_t hint = 0; hint < CReruZidavodovBoard::KeptHintTimings + 5; ++hint) {
-        board.hintMicros.Push(1.0);
+    const auto state = board.State();
+    for (std::size_t hint = 0; hint < BoardState::KeptHintTimings + 5; ++hint) {
+        state->hintMicros.Push(1.0);
     }
-    EXPECT_EQ(board.hintMicros.Total() - board.hintMicros.FirstKept(),
-              CReruZidavodovBoard::KeptHintTimings);
-    for (std::size_t game = 0; game < CReruZidavodovBoard::KeptCountedGames + 5; ++game) {
-        board.countedGames.Push({});
+    EXPECT_EQ(state->hintMicros.Total() - state->hintMicros.FirstKept(),
+              BoardState::KeptHintTimings);
+    for (std::size_t game = 0; game < BoardState::KeptCountedGames + 5; ++game) {
+        state->countedGames.Push({});
     }
-    EXPECT_EQ(board.countedGames.Total() - board.countedGames.FirstKept(),
-              CReruZidavodovBoard::KeptCountedGames);
+    EXPECT_EQ(state->countedGames.Total() - state->countedGames.FirstKept(),
+              BoardState::KeptCountedGames);
 }
 
 }  // namespace

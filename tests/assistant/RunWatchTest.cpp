@@ -81,18 +81,31 @@ TEST_F(RunWatchTest, GameWindowAndGameOverRules) {
 TEST_F(RunWatchTest, HoldingTheButtonStillForThreeSecondsEndsTheRun) {
     RunWatch watch(*board, desktop, 0);
     desktop.SetCursorPosition({400, 300});
-    EXPECT_EQ(TickAfterProgress(watch), RunEnd::None);  // button up: the hold mark is now
+    EXPECT_EQ(TickAfterProgress(watch), RunEnd::None);  // button up: the hold counts from here
     desktop.HoldButton(MouseButton::Left, true);
-    EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::None);  // moved from (0, 0): a drag
+    EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::None);
     EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::None);
     desktop.SetCursorPosition({410, 310});  // within 15 pixels: still a hold
-    EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::None);
     EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::ButtonHeld);
 
     desktop.SetCursorPosition({500, 300});  // dragged away: the three seconds start again
     EXPECT_EQ(TickAfterProgress(watch, 1000), RunEnd::None);
     desktop.HoldButton(MouseButton::Left, false);
     EXPECT_EQ(TickAfterProgress(watch, 5000), RunEnd::None);
+}
+
+// While the button is down the worker reads nothing and may make no progress for a while;
+// that does not delay the end: three seconds from the last tick that saw the button up.
+TEST_F(RunWatchTest, HoldCountsFromThePressEvenWithoutProgress) {
+    RunWatch watch(*board, desktop, 0);
+    desktop.SetCursorPosition({400, 300});
+    EXPECT_EQ(TickAfterProgress(watch), RunEnd::None);
+    desktop.HoldButton(MouseButton::Left, true);
+    for (int tick = 0; tick < 15; ++tick) {  // 0 to 2.8 s of ticks without progress
+        EXPECT_EQ(watch.Tick(), RunEnd::None) << tick;
+        desktop.AdvanceTime(200);
+    }
+    EXPECT_EQ(watch.Tick(), RunEnd::ButtonHeld);  // 3.0 s after the press was seen
 }
 
 TEST_F(RunWatchTest, SwappedButtonsWatchTheRightButton) {

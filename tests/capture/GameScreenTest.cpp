@@ -25,6 +25,15 @@ class GameScreenTest : public ::testing::Test {
     GameScreenTest() {
         test::WriteLocatorTemplates(folder.Path());
         SetBitmapOverrideFolder(folder.Path());
+        screen.SetKeyPath([this](const std::vector<KeyInput>& keys) {
+            if (!inputOpen) {
+                return false;
+            }
+            for (const KeyInput& key : keys) {
+                desktop.SendKey(key);
+            }
+            return true;
+        });
     }
     ~GameScreenTest() override { SetBitmapOverrideFolder({}); }
 
@@ -63,6 +72,8 @@ class GameScreenTest : public ::testing::Test {
     SimDesktop desktop{{1280, 1024}};
     test::TempFolder folder;
     GameScreen screen{desktop};
+    // Whether the input path takes the locator's keys, as a run that was not stopped does.
+    bool inputOpen = true;
 };
 
 TEST_F(GameScreenTest, OwnWindowIsNeverChosenEvenOnTop) {
@@ -304,6 +315,22 @@ TEST_F(GameScreenTest, ZoomResetWaitsThreeSecondsAfterTheWindowChanged) {
     screen.LocateGameArea();
     EXPECT_EQ(KeysSent().size(), 8u);
     EXPECT_EQ(desktop.InputLog().back().target, second);
+}
+
+TEST_F(GameScreenTest, ZoomResetRefusedByTheInputPathIsTriedAgain) {
+    const WindowId game = AddBrowser(std::make_shared<SimPictureContent>());
+    desktop.BringToFront(game);
+    screen.LocateGameArea();
+    desktop.AdvanceTime(3000);
+    inputOpen = false;  // the run was stopped: no key may go out
+    screen.LocateGameArea();
+    EXPECT_TRUE(KeysSent().empty());
+    EXPECT_TRUE(screen.ZoomResetPending());
+
+    inputOpen = true;
+    screen.LocateGameArea();
+    EXPECT_EQ(KeysSent().size(), 4u);
+    EXPECT_FALSE(screen.ZoomResetPending());
 }
 
 }  // namespace

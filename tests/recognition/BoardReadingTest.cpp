@@ -56,18 +56,18 @@ class BoardReadingTest : public test::ReaderFixture {
         return area;
     }
 
-    std::string Position() const { return PositionToJson(board->Tracker().Live()).dump(); }
+    std::string Position() const { return PositionToJson(board->State()->tracker.Live()).dump(); }
 };
 
 TEST_F(BoardReadingTest, StandardLayoutReadsRowsPilesAndSignatures) {
     Read(StandardBoard());
-    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
-    EXPECT_TRUE(board->Tracker().BoardVisible());
+    EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::Board);
+    EXPECT_TRUE(board->State()->tracker.BoardVisible());
     EXPECT_EQ(board->StatusText(), kMonitoring);
-    EXPECT_FALSE(board->Tracker().AlternateLayout());
-    EXPECT_TRUE(board->Tracker().UndoVisible());
+    EXPECT_FALSE(board->State()->tracker.AlternateLayout());
+    EXPECT_TRUE(board->State()->tracker.UndoVisible());
 
-    const CardsData& state = board->Tracker().Live();
+    const CardsData& state = board->State()->tracker.Live();
     ASSERT_EQ(state.rows[0].size(), 2u);
     EXPECT_EQ(static_cast<const Card&>(*state.rows[0][0]),
               (Card{5, BlackSuit, 120, 227, 36, 179, false}));
@@ -87,7 +87,7 @@ TEST_F(BoardReadingTest, StandardLayoutReadsRowsPilesAndSignatures) {
     EXPECT_EQ(state.starCount, 2);
     EXPECT_TRUE(state.stockButtonVisible);
     // The last good state keeps everything but the stock button, which is read apart.
-    Json good = PositionToJson(board->Tracker().LastGood());
+    Json good = PositionToJson(board->State()->tracker.LastGood());
     good["stockButtonVisible"] = true;
     EXPECT_EQ(good, PositionToJson(state));
 }
@@ -101,8 +101,8 @@ TEST_F(BoardReadingTest, StarCountIsThePlaceOfTheTopStar) {
                       RedGlyphId(StarCard), test::kGreyedFace);
         }
         Read(area);
-        EXPECT_EQ(board->Tracker().Live().starCount, stars);
-        EXPECT_EQ(board->Tracker().Live().starPile.value, stars > 0 ? StarCard : NoCard);
+        EXPECT_EQ(board->State()->tracker.Live().starCount, stars);
+        EXPECT_EQ(board->State()->tracker.Live().starPile.value, stars > 0 ? StarCard : NoCard);
     }
 }
 
@@ -140,15 +140,15 @@ TEST_F(BoardReadingTest, MovingBoardsAreDiscardedForTheLastGoodState) {
             PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::kWhite);
         }
         Read(area);
-        EXPECT_EQ(board->Tracker().LastScreen(),
+        EXPECT_EQ(board->State()->tracker.LastScreen(),
                   motion.moving ? ScreenKind::Moving : ScreenKind::Board);
-        EXPECT_EQ(board->Tracker().BoardVisible(), !motion.moving);
+        EXPECT_EQ(board->State()->tracker.BoardVisible(), !motion.moving);
         EXPECT_EQ(board->StatusText(), kMonitoring);
         if (motion.moving) {
             EXPECT_EQ(Position(), goodPosition);
         } else {
-            EXPECT_EQ(board->Tracker().Live().rows[1].size(), 1u);
-            EXPECT_EQ(PositionToJson(board->Tracker().LastGood()).dump(), Position());
+            EXPECT_EQ(board->State()->tracker.Live().rows[1].size(), 1u);
+            EXPECT_EQ(PositionToJson(board->State()->tracker.LastGood()).dump(), Position());
         }
     }
 }
@@ -166,9 +166,9 @@ TEST_F(BoardReadingTest, AlternateLayoutGivesRowsOnlyToLinesWithCardsAndReadsBla
     test::PaintSignature(area, BitmapIds::StockButtonSign);
     Read(area);
 
-    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
-    EXPECT_TRUE(board->Tracker().AlternateLayout());
-    const CardsData& state = board->Tracker().Live();
+    EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::Board);
+    EXPECT_TRUE(board->State()->tracker.AlternateLayout());
+    const CardsData& state = board->State()->tracker.Live();
     ASSERT_EQ(state.rows[0].size(), 2u);
     EXPECT_EQ(static_cast<const Card&>(*state.rows[0][1]),
               (Card{WildCard, BlackSuit, 233, 270, 69, 152, false}));
@@ -182,11 +182,11 @@ TEST_F(BoardReadingTest, AlternateLayoutGivesRowsOnlyToLinesWithCardsAndReadsBla
     EXPECT_EQ(state.stock.value, NoCard);
     EXPECT_EQ(state.starCount, 0);
     EXPECT_FALSE(state.stockButtonVisible);
-    EXPECT_EQ(board->Tracker().LastGood().NodeCount(), 0);
+    EXPECT_EQ(board->State()->tracker.LastGood().NodeCount(), 0);
 
     PaintCard(area, 313, 298, BlackGlyphId(2));
     Read(area);
-    EXPECT_EQ(board->Tracker().Live().waste, (Card{2, BlackSuit, 313, 298, 93, 180, false}));
+    EXPECT_EQ(board->State()->tracker.Live().waste, (Card{2, BlackSuit, 313, 298, 93, 180, false}));
 }
 
 TEST_F(BoardReadingTest, EachOtherScreenIsRecognisedAndHidesTheBoard) {
@@ -208,25 +208,26 @@ TEST_F(BoardReadingTest, EachOtherScreenIsRecognisedAndHidesTheBoard) {
         SCOPED_TRACE(std::string(ScreenKindName(screen.kind)));
         RebuildBoard();
         Read(StandardBoard());
-        board->hintMoves.push_back(Move{});
+        board->State()->hintMoves.push_back(Move{});
         const CExtBitmap image = test::ToImage(Screen(screen.signature));
         EXPECT_EQ(board->Reader().Read(image).screen, screen.kind);
         board->ReadBoard({}, &image);
-        EXPECT_EQ(board->Tracker().LastScreen(), screen.kind);
-        EXPECT_FALSE(board->Tracker().BoardVisible());
-        EXPECT_FALSE(board->Tracker().ShowBoard());
-        EXPECT_TRUE(board->hintMoves.empty());
+        EXPECT_EQ(board->State()->tracker.LastScreen(), screen.kind);
+        EXPECT_FALSE(board->State()->tracker.BoardVisible());
+        EXPECT_FALSE(board->State()->tracker.ShowBoard());
+        EXPECT_TRUE(board->State()->hintMoves.empty());
         EXPECT_EQ(board->StatusText(), kMonitoring);
         EXPECT_EQ(board->hintDelay, screen.hintDelay);
         // Only the splash screen resets the model.
-        EXPECT_EQ(board->Tracker().Live().NodeCount(), screen.kind == ScreenKind::Splash ? 0 : 3);
+        EXPECT_EQ(board->State()->tracker.Live().NodeCount(),
+                  screen.kind == ScreenKind::Splash ? 0 : 3);
     }
 }
 
 TEST_F(BoardReadingTest, OkDialogIsAnsweredOnlyWhilePlaying) {
     const PixelBuffer dialog = Screen(BitmapIds::OkDialogSign);
     Read(dialog);
-    EXPECT_TRUE(board->Tracker().ShowOk());
+    EXPECT_TRUE(board->State()->tracker.ShowOk());
     EXPECT_TRUE(desktop.InputLog().empty());
 
     const WindowId game = desktop.AddWindow({"Pogo", "Chrome_WidgetWin_1", {100, 50, 1100, 850}});
@@ -234,7 +235,7 @@ TEST_F(BoardReadingTest, OkDialogIsAnsweredOnlyWhilePlaying) {
     board->playMoves = true;
     desktop.SetCursorPosition({5, 6});
     Read(dialog);
-    EXPECT_FALSE(board->Tracker().ShowOk());
+    EXPECT_FALSE(board->State()->tracker.ShowOk());
     const Point click = {100 + 700 + 322 - 593, 50 + 200 + 318 - 48};
     const std::vector<SimInputRecord> log = desktop.InputLog();
     ASSERT_EQ(log.size(), 4u);
@@ -250,21 +251,21 @@ TEST_F(BoardReadingTest, ScoreScreenCountsOnceAndBanksTheScoreWithTheNextBoard) 
     for (int reading = 0; reading < 3; ++reading) {
         Read(score);
     }
-    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::ScoreScreen);
-    EXPECT_EQ(board->Tracker().Counters().gamesPlayed, 1);
-    EXPECT_EQ(board->Tracker().Counters().lastScore, 37);
-    EXPECT_EQ(board->Tracker().Counters().bestTokens, 37);
-    EXPECT_EQ(board->Tracker().Counters().tokens, 0);
+    EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::ScoreScreen);
+    EXPECT_EQ(board->State()->tracker.Counters().gamesPlayed, 1);
+    EXPECT_EQ(board->State()->tracker.Counters().lastScore, 37);
+    EXPECT_EQ(board->State()->tracker.Counters().bestTokens, 37);
+    EXPECT_EQ(board->State()->tracker.Counters().tokens, 0);
 
     Read(StandardBoard());
-    EXPECT_EQ(board->Tracker().Counters().tokens, 37);
-    EXPECT_EQ(board->Tracker().Counters().lastScore, 0);
-    EXPECT_FALSE(board->Tracker().Counters().scoreCounted);
+    EXPECT_EQ(board->State()->tracker.Counters().tokens, 37);
+    EXPECT_EQ(board->State()->tracker.Counters().lastScore, 0);
+    EXPECT_FALSE(board->State()->tracker.Counters().scoreCounted);
 
     // The next game's score screen counts again; the best is tokens plus the new score.
     Read(ScoreScreen(5));
-    EXPECT_EQ(board->Tracker().Counters().gamesPlayed, 2);
-    EXPECT_EQ(board->Tracker().Counters().bestTokens, 42);
+    EXPECT_EQ(board->State()->tracker.Counters().gamesPlayed, 2);
+    EXPECT_EQ(board->State()->tracker.Counters().bestTokens, 42);
 }
 
 TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
@@ -276,10 +277,10 @@ TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
         board->playMoves = true;
         Read(ScoreScreen(9));
         EXPECT_EQ(board->StatusText(), kMonitoring);
-        EXPECT_EQ(board->Tracker().GameOverSeen(), !playAgain);
+        EXPECT_EQ(board->State()->tracker.GameOverSeen(), !playAgain);
         EXPECT_EQ(board->hintDelay, playAgain ? 1500 : 1000);
-        EXPECT_EQ(board->Tracker().LastGood().NodeCount(), playAgain ? 0 : 3);
-        EXPECT_EQ(board->Tracker().Live().NodeCount(), playAgain ? 0 : 3);
+        EXPECT_EQ(board->State()->tracker.LastGood().NodeCount(), playAgain ? 0 : 3);
+        EXPECT_EQ(board->State()->tracker.Live().NodeCount(), playAgain ? 0 : 3);
     }
 }
 
@@ -290,7 +291,7 @@ TEST_F(BoardReadingTest, FromTheEleventhUnrecognisedReadingTheGameWindowIsDroppe
         board->gameWindow = 42;
         Read(nothing);
         EXPECT_EQ(board->StatusText(), kWaiting);
-        EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::None);
+        EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
         EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : kNoWindow);
         if (reading == 5) {
             Read(StandardBoard());  // recognised readings do not reset the count
@@ -306,8 +307,8 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
     const Rect area = {230, 140, 800, 520};
 
     board->ReadBoard(area, nullptr);
-    EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::Board);
-    EXPECT_EQ(board->Tracker().Live().NodeCount(), 3);
+    EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::Board);
+    EXPECT_EQ(board->State()->tracker.Live().NodeCount(), 3);
 
     struct Case {
         const char* name;
@@ -333,13 +334,13 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         desktop.SetButtonsSwapped(failure.swapped);
         desktop.HoldButton(failure.swapped ? MouseButton::Right : MouseButton::Left, failure.held);
         Read(StandardBoard());
-        ASSERT_TRUE(board->Tracker().BoardVisible());
+        ASSERT_TRUE(board->State()->tracker.BoardVisible());
         board->gameWindow = window;
         board->lastGameWindow = failure.lastWindow;
         board->ReadBoard(failure.rect, nullptr);
         EXPECT_EQ(board->StatusText(), failure.status);
-        EXPECT_FALSE(board->Tracker().BoardVisible());
-        EXPECT_EQ(board->Tracker().LastScreen(), ScreenKind::None);
+        EXPECT_FALSE(board->State()->tracker.BoardVisible());
+        EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
         EXPECT_EQ(board->gameWindow, failure.windowDropped ? kNoWindow : window);
     }
 }

@@ -39,7 +39,7 @@ void PaintTemplate(PixelBuffer& area, std::uint16_t id, std::int32_t x, std::int
 }
 
 void ExpectNoCard(const CReruZidavodovBoard& board) {
-    const CardsData& state = board.Tracker().Live();
+    const CardsData& state = board.State()->tracker.Live();
     EXPECT_EQ(state.NodeCount(), 0);
     EXPECT_EQ(state.waste.value, NoCard);
     EXPECT_EQ(state.stock.value, NoCard);
@@ -89,7 +89,7 @@ TEST_P(NoiseReadingTest, PicturesOfAnySizeAreReadSafely) {
     }
     RebuildBoard();
     board->ReadBoard({}, nullptr);  // no picture at all: the capture of an empty rectangle
-    EXPECT_FALSE(board->Tracker().BoardVisible());
+    EXPECT_FALSE(board->State()->tracker.BoardVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, NoiseReadingTest, ::testing::Values(false, true),

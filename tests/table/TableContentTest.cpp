@@ -62,19 +62,19 @@ TEST_F(TableContentTest, TheAssistantReadsTheBoardAndItsClicksLandOnTheTable) {
                         PracticeTable::FlightMs);
     Read();
     EXPECT_EQ(board.Screen().Anchor(), content->AnchorInWindow());
-    EXPECT_EQ(ReadingToJson(board.Tracker()), TableTruth(content->Table().View(), true));
+    EXPECT_EQ(ReadingToJson(board.State()->tracker), TableTruth(content->Table().View(), true));
 
     const std::int32_t stock = content->Table().View().stockLeft;
     ClickAt({StockX + GamePoints::CardClickOffsetX, StockY + GamePoints::CardClickOffsetY});
     EXPECT_EQ(content->Table().View().stockLeft, stock - 1);
     EXPECT_TRUE(content->Table().IsFlying());
     Read();
-    EXPECT_EQ(ReadingToJson(board.Tracker())["screen"], "moving");
+    EXPECT_EQ(ReadingToJson(board.State()->tracker)["screen"], "moving");
 
     desktop.AdvanceTime(PracticeTable::FlightMs);
     ClickAt({GamePoints::UndoClickX, GamePoints::UndoClickY});
     Read();
-    EXPECT_EQ(board.Tracker().Live().stock.value, FaceDown);
+    EXPECT_EQ(board.State()->tracker.Live().stock.value, FaceDown);
     EXPECT_EQ(content->Table().View().stockLeft, stock);
 }
 
@@ -84,7 +84,7 @@ TEST_F(TableContentTest, PlayAgainIsFoundBesideTheGameAreaAndPressed) {
     ASSERT_TRUE(driver.DriveTo(ScreenKind::PlayAgain, 0, error)) << error;
     desktop.SetTickCount(driver.Now());
     Read();
-    EXPECT_EQ(ReadingToJson(board.Tracker()), TableTruth(content->Table().View(), true));
+    EXPECT_EQ(ReadingToJson(board.State()->tracker), TableTruth(content->Table().View(), true));
 
     // With play-again on, a running auto-play presses the button in the same reading.
     board.playAgain = true;
@@ -93,7 +93,7 @@ TEST_F(TableContentTest, PlayAgainIsFoundBesideTheGameAreaAndPressed) {
     EXPECT_EQ(content->Table().Phase(), TablePhase::Interlude);
     desktop.AdvanceTime(PracticeTable::InterludeMs + PracticeTable::FlightMs);
     Read();
-    EXPECT_TRUE(board.Tracker().BoardVisible());
+    EXPECT_TRUE(board.State()->tracker.BoardVisible());
     EXPECT_EQ(content->Table().GameSeed(), 22u) << "the next deal";
 }
 
