@@ -65,10 +65,11 @@ std::vector<RoomItem> MenuCommands::LoadRooms() {
     CConfig(iniPath).GetSection(SettingsKeys::RoomsSection, captions, urls);
     roomUrls.clear();
     std::vector<RoomItem> items;
+    constexpr std::size_t roomIds = MenuIds::LastRoom - MenuIds::FirstRoom + 1;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const int id = MenuIds::FirstRoom + static_cast<int>(i);
+        const int id = i < roomIds ? MenuIds::FirstRoom + static_cast<int>(i) : MenuIds::NoCommand;
         items.push_back({id, captions[i]});
-        if (id <= MenuIds::LastRoom) {
+        if (id != MenuIds::NoCommand) {
             roomUrls[id] = urls[i];
         }
     }

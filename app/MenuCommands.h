@@ -19,8 +19,11 @@ inline constexpr int About = 57664;
 inline constexpr int Website = 32839;
 inline constexpr int Instructions = 32840;
 inline constexpr int BugReport = 32842;
+// The Rooms take the ids from FirstRoom to LastRoom. Rooms past them still get items, but
+// with NoCommand: numbered on, they would run into the window's own commands (About, Exit).
 inline constexpr int FirstRoom = 50000;
-inline constexpr int LastRoom = 52000;  // rooms past it get items that do nothing
+inline constexpr int LastRoom = 52000;
+inline constexpr int NoCommand = 0;
 inline constexpr int Restore = 61728;
 inline constexpr int Exit = 57665;
 }  // namespace MenuIds
@@ -34,7 +37,7 @@ inline constexpr std::string_view FeatureRequests = "FeatureRequests";
 
 // One item of the Rooms menu.
 struct RoomItem {
-    int id = 0;
+    int id = MenuIds::NoCommand;
     std::string caption;
 };
 

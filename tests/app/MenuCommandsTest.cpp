@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 
@@ -39,6 +41,17 @@ class MenuCommandsTest : public testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     void WriteIni(const std::string& text) { std::ofstream(iniPath, std::ios::binary) << text; }
+    // `count` rooms: those at `named` places are R<i> opening https://r.example/<i>, the
+    // others bare captions, short enough for that many to fit into a section.
+    void WriteRooms(int count, std::initializer_list<int> named) {
+        std::string text = "[OPTIONS]\nAlwaysHint=0\n[PogoRooms]\n";
+        for (int i = 0; i < count; ++i) {
+            const bool isNamed = std::find(named.begin(), named.end(), i) != named.end();
+            const std::string index = std::to_string(i);
+            text += isNamed ? "R" + index + "=https://r.example/" + index + "\n" : "r\n";
+        }
+        WriteIni(text);
+    }
     std::string ReadIni() const {
         std::ifstream in(iniPath, std::ios::binary);
         std::ostringstream text;
@@ -97,6 +110,46 @@ TEST_F(MenuCommandsTest, RoomsComeFromTheSettingsInFileOrder) {
     WriteIni("");
     EXPECT_TRUE(commands.LoadRooms().empty());
     EXPECT_EQ(commands.OpenRoom(50000), "");
+}
+
+TEST_F(MenuCommandsTest, RoomsPastTheirRangeGetItemsThatDoNothing) {
+    WriteRooms(11729, {0, 2000, 2001, 7664, 7665, 11728});
+    MenuCommands commands(opener, iniPath, folder);
+    const std::vector<RoomItem> rooms = commands.LoadRooms();
+    ASSERT_EQ(rooms.size(), 11729u);
+    // Numbered on, the later rooms would take the ids of the window's own commands.
+    const std::pair<std::size_t, int> cases[] = {
+        {0, 50000},
+        {2000, 52000},
+        {2001, MenuIds::NoCommand},
+        {7664, MenuIds::NoCommand},   // About
+        {7665, MenuIds::NoCommand},   // the tray's Exit
+        {11728, MenuIds::NoCommand},  // Restore
+    };
+    for (const auto& [index, id] : cases) {
+        EXPECT_EQ(rooms[index].id, id) << index;
+        EXPECT_EQ(rooms[index].caption, "R" + std::to_string(index)) << index;
+    }
+    for (const int id : {MenuIds::NoCommand, 52001, MenuIds::About, MenuIds::Exit}) {
+        EXPECT_EQ(commands.OpenRoom(id), "") << id;
+    }
+    EXPECT_TRUE(opener.urls.empty());
+    EXPECT_EQ(commands.OpenRoom(52000), "");
+    EXPECT_EQ(opener.urls, std::vector<std::string>{"https://r.example/2000"});
+}
+
+TEST_F(MenuCommandsTest, ChoosingARoomPastTheRangeLeavesTheWindowOpen) {
+    WriteRooms(7666, {7665});
+    auto recording = std::make_unique<RecordingOpener>();
+    RecordingOpener& seen = *recording;
+    CReruZidavodovDlg window(MakePracticeDesktop(3), iniPath, 96, std::move(recording));
+    window.show();
+    const QList<QAction*> rooms = window.MenuBar().actions()[1]->menu()->actions();
+    ASSERT_EQ(rooms.size(), 7666);
+    rooms[7665]->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(seen.urls.empty());
+    EXPECT_EQ(window.StatusText(0), window.Board().StatusText());
 }
 
 TEST_F(MenuCommandsTest, HelpItemsOpenTheSetPagesAndTheInstructions) {
