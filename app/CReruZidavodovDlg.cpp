@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
@@ -234,6 +235,15 @@ void CReruZidavodovDlg::closeEvent(QCloseEvent* event) {
     // Closing this window ends the program, also while only a dialog opened from the tray
     // is on screen (the program does not end when that one closes).
     QCoreApplication::quit();
+}
+
+void CReruZidavodovDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as the close box and the tray menu's Exit do.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CReruZidavodovDlg::OnTimer(int id) {
