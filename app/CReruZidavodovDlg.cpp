@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
+#include "ProjectVersion.h"
 #include "app/AppIds.h"
 #include "app/COptionsDlg.h"
 #include "app/DialogSizing.h"
@@ -371,11 +372,16 @@ void CReruZidavodovDlg::ShowAbout() {
     QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Tarnwick"),
                       QStringLiteral("Tarnwick 2.2 - Pogo version"), QMessageBox::Ok, this);
     about.setIconPixmap(ResourcePixmap(BitmapIds::AppIcon));
-    about.setInformativeText(QStringLiteral(
-        "A Golf Solitaire assistant: it reads the game from the screen, shows the best play "
-        "and plays it on request.\n\nPogo is a registered trademark of Electronic Arts, Inc. "
-        "Trademarks are used for identification purposes only; Tarnwick is not affiliated "
-        "with their owners."));
+    // The line above keeps the program's long-standing title; this one gives its version.
+    const QString version =
+        QStringLiteral("Version %1.\n\n").arg(FromUtf8(std::string(ProjectVersion)));
+    about.setInformativeText(
+        version +
+        QStringLiteral(
+            "A Golf Solitaire assistant: it reads the game from the screen, shows the best play "
+            "and plays it on request.\n\nPogo is a registered trademark of Electronic Arts, Inc. "
+            "Trademarks are used for identification purposes only; Tarnwick is not affiliated "
+            "with their owners."));
     about.exec();
 }
 

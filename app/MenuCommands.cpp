@@ -7,7 +7,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "app/AppIds.h"
+#include "ProjectVersion.h"
 #include "assistant/ReadingJson.h"
 #include "capture/CxImage.h"
 #include "game/GameJson.h"
@@ -33,6 +33,16 @@ std::string ReportFolderName() {
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", utc);
     }
     return std::string("tarnwick-report-") + stamp;
+}
+
+// The board names its game as a phrase for the status line (" in Golf Solitaire").
+std::string GameName(const Board& board) {
+    constexpr std::string_view phrase = " in ";
+    std::string name = board.GetGameName();
+    if (name.starts_with(phrase)) {
+        name.erase(0, phrase.size());
+    }
+    return name;
 }
 
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -159,8 +169,8 @@ std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,
                    "\t" + window.title + "\n";
     }
     complete &= WriteText(folder / "windows.txt", windows);
-    complete &= WriteText(folder / "version.txt", std::string(AppTexts::Caption) + "\n" +
-                                                      "game: " + board.GetGameName() + "\n");
+    complete &= WriteText(folder / "version.txt", "version: " + std::string(ProjectVersion) +
+                                                      "\ngame: " + GameName(board) + "\n");
     return (complete ? "Bug report written to " : "Bug report written in part to ") +
            folder.string();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "ProjectVersion.h"
 #include "app/AppDesktop.h"
 #include "app/CReruZidavodovDlg.h"
 #include "app/MenuCommands.h"
@@ -190,6 +191,10 @@ TEST_F(MenuCommandsTest, BugReportWritesAFolderAndSendsNothing) {
     std::ostringstream list;
     list << windows.rdbuf();
     EXPECT_NE(list.str().find("Golf Solitaire"), std::string::npos);
+    std::ifstream version(report / "version.txt");
+    std::ostringstream fields;
+    fields << version.rdbuf();
+    EXPECT_EQ(fields.str(), "version: " + std::string(ProjectVersion) + "\ngame: Golf Solitaire\n");
     EXPECT_TRUE(opener.urls.empty());
     // A second report in the same second gets a folder of its own.
     std::filesystem::path second;
