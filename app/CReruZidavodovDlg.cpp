@@ -40,6 +40,10 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
       opener(urlOpener ? std::move(urlOpener) : std::make_unique<QtUrlOpener>()),
       commands(*opener, iniPath, GetExeDirectory()) {
     options.LoadOptions(CConfig(iniPath));
+    commandNote = new QTimer(this);
+    commandNote->setSingleShot(true);
+    commandNote->setInterval(CommandNoteTime);
+    connect(commandNote, &QTimer::timeout, this, &CReruZidavodovDlg::RefreshDisplay);
     setWindowTitle(AppTexts::Caption);
     setWindowIcon(QIcon(ResourcePixmap(BitmapIds::AppIcon)));
     // A fixed-size window: caption, window menu, minimise and close, no maximise.
@@ -62,6 +66,10 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     playHintButton->move(PlayHintPos);
     autoPlayButton->move(AutoPlayPos);
     collapseButton->move(CollapsePos);
+    // A button pressed ends a menu command's note, so that what it does shows at once.
+    for (BitmapButton* button : {showHintButton, playHintButton, autoPlayButton, collapseButton}) {
+        connect(button, &QAbstractButton::clicked, commandNote, &QTimer::stop);
+    }
     connect(showHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::ShowHint);
     connect(playHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::PlayHint);
     connect(autoPlayButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::StartStop);
@@ -208,6 +216,13 @@ void CReruZidavodovDlg::RunCommand(int id) {
 void CReruZidavodovDlg::ShowCommandResult(const std::string& status) {
     if (!status.empty()) {
         SetStatusText(0, status);
+        commandNote->start();
+    }
+}
+
+void CReruZidavodovDlg::ShowStatus(int pane, const std::string& text) {
+    if (pane != 0 || !commandNote->isActive()) {
+        SetStatusText(pane, text);
     }
 }
 

@@ -93,35 +93,31 @@ std::string MenuCommands::OpenRoom(int id) {
 
 std::string MenuCommands::OpenWebAddress(const std::string& url) {
     if (!IsWebAddress(url)) {
-        return "Not opened: only http and https addresses are opened";
+        return MenuNotes::NotWebAddress;
     }
-    return opener.OpenUrl(url) ? std::string() : "The web browser could not be started";
+    return opener.OpenUrl(url) ? std::string() : MenuNotes::NoBrowser;
 }
 
-std::string MenuCommands::OpenSetAddress(std::string_view key, const char* what) {
+std::string MenuCommands::OpenSetAddress(std::string_view key, const char* unset) {
     const std::string url = CConfig(iniPath).GetString(ProjectKeys::Section, key, "");
-    if (url.empty()) {
-        return std::string("No address set for the ") + what + " (" + std::string(key) +
-               "= in section [" + std::string(ProjectKeys::Section) + "])";
-    }
-    return OpenWebAddress(url);
+    return url.empty() ? unset : OpenWebAddress(url);
 }
 
 std::string MenuCommands::OpenWebsite() {
-    return OpenSetAddress(ProjectKeys::Website, "website");
+    return OpenSetAddress(ProjectKeys::Website, MenuNotes::NoWebsite);
 }
 
 std::string MenuCommands::RequestFeature() {
-    return OpenSetAddress(ProjectKeys::FeatureRequests, "feature requests");
+    return OpenSetAddress(ProjectKeys::FeatureRequests, MenuNotes::NoFeatureRequests);
 }
 
 std::string MenuCommands::OpenInstructions() {
     const std::filesystem::path readme = programFolder / "README.md";
     std::error_code error;
     if (!std::filesystem::is_regular_file(readme, error)) {
-        return "No instructions beside the program (" + readme.string() + ")";
+        return MenuNotes::NoInstructions;
     }
-    return opener.OpenFile(readme) ? std::string() : "The instructions could not be opened";
+    return opener.OpenFile(readme) ? std::string() : MenuNotes::InstructionsNotOpened;
 }
 
 std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,

@@ -35,6 +35,17 @@ inline constexpr std::string_view Website = "Website";
 inline constexpr std::string_view FeatureRequests = "FeatureRequests";
 }  // namespace ProjectKeys
 
+// What the status line says when a menu item can do nothing. Short: the status line's first
+// pane shows about 25 characters before the run's clock.
+namespace MenuNotes {
+inline constexpr const char* NoWebsite = "Website address not set";
+inline constexpr const char* NoFeatureRequests = "Request page not set";
+inline constexpr const char* NoInstructions = "Instructions not found";
+inline constexpr const char* InstructionsNotOpened = "No viewer for instructions";
+inline constexpr const char* NotWebAddress = "Not a web address";  // refused, see IsWebAddress
+inline constexpr const char* NoBrowser = "Browser did not start";
+}  // namespace MenuNotes
+
 // One item of the Rooms menu.
 struct RoomItem {
     int id = MenuIds::NoCommand;
@@ -65,7 +76,8 @@ class MenuCommands {
     std::string WriteBugReport(const CReruZidavodovBoard& board, std::filesystem::path& folder);
 
   private:
-    std::string OpenSetAddress(std::string_view key, const char* what);
+    // `unset` is the note for an address the settings file does not set.
+    std::string OpenSetAddress(std::string_view key, const char* unset);
     std::string OpenWebAddress(const std::string& url);
 
     UrlOpener& opener;
