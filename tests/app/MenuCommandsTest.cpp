@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <memory>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ProjectVersion.h"
 #include "app/AppDesktop.h"
