@@ -16,6 +16,8 @@ std::variant<AppCommandLine, std::string> ParseAppCommandLine(
         };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--no-ticker") {
             options.noTicker = true;
         } else if (argument == "--start") {

@@ -1,5 +1,6 @@
 #include "app/BitmapButton.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "app/PixelImage.h"
@@ -40,10 +41,13 @@ void BitmapButton::paintEvent(QPaintEvent*) {
 }
 
 void BitmapButton::enterEvent(QEnterEvent* event) {
-    React(state.OnPointerMove({.primaryDown = false,
-                               .programActive = true,
-                               .buttonHoldsCapture = false,
-                               .pointerOnButton = true}));
+    // A drag that comes in with the primary button held, or a pointer passing over while
+    // another program is active, leaves the button dark.
+    React(state.OnPointerMove(
+        {.primaryDown = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton),
+         .programActive = QApplication::activeWindow() != nullptr,
+         .buttonHoldsCapture = false,
+         .pointerOnButton = true}));
     QAbstractButton::enterEvent(event);
 }
 

@@ -4,10 +4,12 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
 
+#include "ProjectVersion.h"
 #include "app/AppIds.h"
 #include "app/COptionsDlg.h"
 #include "app/DialogSizing.h"
@@ -38,6 +40,10 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
       opener(urlOpener ? std::move(urlOpener) : std::make_unique<QtUrlOpener>()),
       commands(*opener, iniPath, GetExeDirectory()) {
     options.LoadOptions(CConfig(iniPath));
+    commandNote = new QTimer(this);
+    commandNote->setSingleShot(true);
+    commandNote->setInterval(CommandNoteTime);
+    connect(commandNote, &QTimer::timeout, this, &CReruZidavodovDlg::RefreshDisplay);
     setWindowTitle(AppTexts::Caption);
     setWindowIcon(QIcon(ResourcePixmap(BitmapIds::AppIcon)));
     // A fixed-size window: caption, window menu, minimise and close, no maximise.
@@ -60,6 +66,10 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     playHintButton->move(PlayHintPos);
     autoPlayButton->move(AutoPlayPos);
     collapseButton->move(CollapsePos);
+    // A button pressed ends a menu command's note, so that what it does shows at once.
+    for (BitmapButton* button : {showHintButton, playHintButton, autoPlayButton, collapseButton}) {
+        connect(button, &QAbstractButton::clicked, commandNote, &QTimer::stop);
+    }
     connect(showHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::ShowHint);
     connect(playHintButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::PlayHint);
     connect(autoPlayButton, &QAbstractButton::clicked, this, &CReruZidavodovDlg::StartStop);
@@ -205,6 +215,13 @@ void CReruZidavodovDlg::RunCommand(int id) {
 void CReruZidavodovDlg::ShowCommandResult(const std::string& status) {
     if (!status.empty()) {
         SetStatusText(0, status);
+        commandNote->start();
+    }
+}
+
+void CReruZidavodovDlg::ShowStatus(int pane, const std::string& text) {
+    if (pane != 0 || !commandNote->isActive()) {
+        SetStatusText(pane, text);
     }
 }
 
@@ -233,6 +250,15 @@ void CReruZidavodovDlg::closeEvent(QCloseEvent* event) {
     // Closing this window ends the program, also while only a dialog opened from the tray
     // is on screen (the program does not end when that one closes).
     QCoreApplication::quit();
+}
+
+void CReruZidavodovDlg::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as the close box and the tray menu's Exit do.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CReruZidavodovDlg::OnTimer(int id) {
@@ -360,11 +386,16 @@ void CReruZidavodovDlg::ShowAbout() {
     QMessageBox about(QMessageBox::NoIcon, QStringLiteral("About Tarnwick"),
                       QStringLiteral("Tarnwick 2.2 - Pogo version"), QMessageBox::Ok, this);
     about.setIconPixmap(ResourcePixmap(BitmapIds::AppIcon));
-    about.setInformativeText(QStringLiteral(
-        "A Golf Solitaire assistant: it reads the game from the screen, shows the best play "
-        "and plays it on request.\n\nPogo is a registered trademark of Electronic Arts, Inc. "
-        "Trademarks are used for identification purposes only; Tarnwick is not affiliated "
-        "with their owners."));
+    // The line above keeps the program's long-standing title; this one gives its version.
+    const QString version =
+        QStringLiteral("Version %1.\n\n").arg(FromUtf8(std::string(ProjectVersion)));
+    about.setInformativeText(
+        version +
+        QStringLiteral(
+            "A Golf Solitaire assistant: it reads the game from the screen, shows the best play "
+            "and plays it on request.\n\nPogo is a registered trademark of Electronic Arts, Inc. "
+            "Trademarks are used for identification purposes only; Tarnwick is not affiliated "
+            "with their owners."));
     about.exec();
 }
 

@@ -38,6 +38,9 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     static constexpr QPoint AutoPlayPos{120, 236};
     static constexpr QPoint PlayHintPos{16, 270};
     static constexpr QPoint CollapsePos{120, 270};
+    // How long a menu command's note stays in the status line before the board's status,
+    // which the timers refresh every second, comes back.
+    static constexpr std::chrono::milliseconds CommandNoteTime{5000};
 
     // `iniPath` is the settings file; `logicalDpi` the screen's mean logical dpi. `opener`
     // opens web pages and files (the desktop's own service when none is given).
@@ -98,11 +101,13 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
   protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void BuildMenus();
     void ShowAbout();
+    // Shows a menu command's note in pane 0 for CommandNoteTime, over the board's status.
     void ShowCommandResult(const std::string& status);
     BitmapButton* ButtonById(int button) const;
     // The window's size for a client area of `clientSize`, with the menu bar above it.
@@ -111,7 +116,7 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     // DialogView
     void EnableButton(int button, bool enabled) override;
     void ShowRunning(bool running) override;
-    void ShowStatus(int pane, const std::string& text) override { SetStatusText(pane, text); }
+    void ShowStatus(int pane, const std::string& text) override;
     void RepaintPanel() override;
     void SetTimer(int id, std::chrono::milliseconds period) override;
     void KillTimer(int id) override;
@@ -138,6 +143,7 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     BitmapButton* playHintButton;
     BitmapButton* collapseButton;
     TickerStrip* ticker = nullptr;
+    QTimer* commandNote;            // runs while a menu command's note is on show
     std::map<int, QTimer*> timers;  // children of the window, by timer id
 };
 

@@ -39,12 +39,13 @@ void CSystemTray::ApplySettings(bool minimizeToTray, bool windowVisible) {
 }
 
 bool CSystemTray::Minimise(bool minimizeToTray) {
-    // Without a tray the window would be lost once hidden: it minimises instead.
-    if (!minimizeToTray || !enabled) {
+    if (!minimizeToTray) {
         return false;
     }
     ShowIcon();
-    return true;
+    // Hidden, the window comes back only through the icon: with no icon to show (no tray
+    // from the start, or the tray gone since) it minimises instead.
+    return Shown() && backend.TrayPresent();
 }
 
 void CSystemTray::Restored(bool minimizeToTray, bool windowVisible) {

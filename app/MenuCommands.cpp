@@ -7,7 +7,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "app/AppIds.h"
+#include "ProjectVersion.h"
 #include "assistant/ReadingJson.h"
 #include "capture/CxImage.h"
 #include "game/GameJson.h"
@@ -33,6 +33,16 @@ std::string ReportFolderName() {
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", utc);
     }
     return std::string("tarnwick-report-") + stamp;
+}
+
+// The board names its game as a phrase for the status line (" in Golf Solitaire").
+std::string GameName(const Board& board) {
+    constexpr std::string_view phrase = " in ";
+    std::string name = board.GetGameName();
+    if (name.starts_with(phrase)) {
+        name.erase(0, phrase.size());
+    }
+    return name;
 }
 
 bool WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -65,10 +75,11 @@ std::vector<RoomItem> MenuCommands::LoadRooms() {
     CConfig(iniPath).GetSection(SettingsKeys::RoomsSection, captions, urls);
     roomUrls.clear();
     std::vector<RoomItem> items;
+    constexpr std::size_t roomIds = MenuIds::LastRoom - MenuIds::FirstRoom + 1;
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        const int id = MenuIds::FirstRoom + static_cast<int>(i);
+        const int id = i < roomIds ? MenuIds::FirstRoom + static_cast<int>(i) : MenuIds::NoCommand;
         items.push_back({id, captions[i]});
-        if (id <= MenuIds::LastRoom) {
+        if (id != MenuIds::NoCommand) {
             roomUrls[id] = urls[i];
         }
     }
@@ -82,35 +93,31 @@ std::string MenuCommands::OpenRoom(int id) {
 
 std::string MenuCommands::OpenWebAddress(const std::string& url) {
     if (!IsWebAddress(url)) {
-        return "Not opened: only http and https addresses are opened";
+        return MenuNotes::NotWebAddress;
     }
-    return opener.OpenUrl(url) ? std::string() : "The web browser could not be started";
+    return opener.OpenUrl(url) ? std::string() : MenuNotes::NoBrowser;
 }
 
-std::string MenuCommands::OpenSetAddress(std::string_view key, const char* what) {
+std::string MenuCommands::OpenSetAddress(std::string_view key, const char* unset) {
     const std::string url = CConfig(iniPath).GetString(ProjectKeys::Section, key, "");
-    if (url.empty()) {
-        return std::string("No address set for the ") + what + " (" + std::string(key) +
-               "= in section [" + std::string(ProjectKeys::Section) + "])";
-    }
-    return OpenWebAddress(url);
+    return url.empty() ? unset : OpenWebAddress(url);
 }
 
 std::string MenuCommands::OpenWebsite() {
-    return OpenSetAddress(ProjectKeys::Website, "website");
+    return OpenSetAddress(ProjectKeys::Website, MenuNotes::NoWebsite);
 }
 
 std::string MenuCommands::RequestFeature() {
-    return OpenSetAddress(ProjectKeys::FeatureRequests, "feature requests");
+    return OpenSetAddress(ProjectKeys::FeatureRequests, MenuNotes::NoFeatureRequests);
 }
 
 std::string MenuCommands::OpenInstructions() {
     const std::filesystem::path readme = programFolder / "README.md";
     std::error_code error;
     if (!std::filesystem::is_regular_file(readme, error)) {
-        return "No instructions beside the program (" + readme.string() + ")";
+        return MenuNotes::NoInstructions;
     }
-    return opener.OpenFile(readme) ? std::string() : "The instructions could not be opened";
+    return opener.OpenFile(readme) ? std::string() : MenuNotes::InstructionsNotOpened;
 }
 
 std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,
@@ -158,8 +165,8 @@ std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,
                    "\t" + window.title + "\n";
     }
     complete &= WriteText(folder / "windows.txt", windows);
-    complete &= WriteText(folder / "version.txt", std::string(AppTexts::Caption) + "\n" +
-                                                      "game: " + board.GetGameName() + "\n");
+    complete &= WriteText(folder / "version.txt", "version: " + std::string(ProjectVersion) +
+                                                      "\ngame: " + GameName(board) + "\n");
     return (complete ? "Bug report written to " : "Bug report written in part to ") +
            folder.string();
 }

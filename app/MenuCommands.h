@@ -19,8 +19,11 @@ inline constexpr int About = 57664;
 inline constexpr int Website = 32839;
 inline constexpr int Instructions = 32840;
 inline constexpr int BugReport = 32842;
+// The Rooms take the ids from FirstRoom to LastRoom. Rooms past them still get items, but
+// with NoCommand: numbered on, they would run into the window's own commands (About, Exit).
 inline constexpr int FirstRoom = 50000;
-inline constexpr int LastRoom = 52000;  // rooms past it get items that do nothing
+inline constexpr int LastRoom = 52000;
+inline constexpr int NoCommand = 0;
 inline constexpr int Restore = 61728;
 inline constexpr int Exit = 57665;
 }  // namespace MenuIds
@@ -32,9 +35,20 @@ inline constexpr std::string_view Website = "Website";
 inline constexpr std::string_view FeatureRequests = "FeatureRequests";
 }  // namespace ProjectKeys
 
+// What the status line says when a menu item can do nothing. Short: the status line's first
+// pane shows about 25 characters before the run's clock.
+namespace MenuNotes {
+inline constexpr const char* NoWebsite = "Website address not set";
+inline constexpr const char* NoFeatureRequests = "Request page not set";
+inline constexpr const char* NoInstructions = "Instructions not found";
+inline constexpr const char* InstructionsNotOpened = "No viewer for instructions";
+inline constexpr const char* NotWebAddress = "Not a web address";  // refused, see IsWebAddress
+inline constexpr const char* NoBrowser = "Browser did not start";
+}  // namespace MenuNotes
+
 // One item of the Rooms menu.
 struct RoomItem {
-    int id = 0;
+    int id = MenuIds::NoCommand;
     std::string caption;
 };
 
@@ -62,7 +76,8 @@ class MenuCommands {
     std::string WriteBugReport(const CReruZidavodovBoard& board, std::filesystem::path& folder);
 
   private:
-    std::string OpenSetAddress(std::string_view key, const char* what);
+    // `unset` is the note for an address the settings file does not set.
+    std::string OpenSetAddress(std::string_view key, const char* unset);
     std::string OpenWebAddress(const std::string& url);
 
     UrlOpener& opener;

@@ -3,7 +3,7 @@
 namespace tarnwick {
 
 bool QtTrayBackend::AddIcon() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (!TrayPresent()) {
         return false;
     }
     icon.show();
@@ -12,6 +12,10 @@ bool QtTrayBackend::AddIcon() {
 
 void QtTrayBackend::RemoveIcon() {
     icon.hide();
+}
+
+bool QtTrayBackend::TrayPresent() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 }  // namespace tarnwick

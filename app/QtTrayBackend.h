@@ -13,6 +13,7 @@ class QtTrayBackend final : public TrayBackend {
     explicit QtTrayBackend(QSystemTrayIcon& icon) : icon(icon) {}
     bool AddIcon() override;
     void RemoveIcon() override;
+    bool TrayPresent() const override;
 
   private:
     QSystemTrayIcon& icon;

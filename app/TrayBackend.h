@@ -10,6 +10,8 @@ class TrayBackend {
     // Puts the icon into the tray; false when the desktop has no tray or refuses it.
     virtual bool AddIcon() = 0;
     virtual void RemoveIcon() = 0;
+    // The desktop has a tray now; it may come and go while the program runs.
+    virtual bool TrayPresent() const = 0;
 };
 
 }  // namespace tarnwick

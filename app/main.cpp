@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "ProjectVersion.h"
 #include "app/AppCommandLine.h"
 #include "app/AppDesktop.h"
 #include "app/CReruZidavodovDlg.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     const AppCommandLine& options = std::get<AppCommandLine>(parsed);
     if (options.help) {
         std::cout << AppUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << VersionLine("tarnwick") << '\n';
         return 0;
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include "ProjectVersion.h"
 #include "app/AppCommandLine.h"
 #include "app/DialogSizing.h"
 #include "app/RunReport.h"
@@ -44,6 +47,7 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
     const auto help = ParseAppCommandLine({"--help"});
     ASSERT_NE(std::get_if<AppCommandLine>(&help), nullptr);
     EXPECT_TRUE(std::get<AppCommandLine>(help).help);
+    EXPECT_FALSE(std::get<AppCommandLine>(help).version);
 
     for (const auto& bad : std::vector<std::vector<std::string_view>>{{"--config"},
                                                                       {"--config", ""},
@@ -57,6 +61,18 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
         ASSERT_NE(error, nullptr) << bad.front();
         EXPECT_EQ(error->find('\n'), std::string::npos);
     }
+}
+
+// --version answers before any window or display is needed.
+TEST(AppCommandLineTest, VersionNamesTheProgramAndTheProjectVersion) {
+    QProcess program;
+    program.start(QStringLiteral(TARNWICK_APP_PATH), {QStringLiteral("--version")});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(),
+              "tarnwick " + std::string(ProjectVersion) + "\n");
+    EXPECT_TRUE(program.readAllStandardError().isEmpty());
 }
 
 TEST(RunReportTest, CountersAsThePanelShowsThemAndHowTheRunEnded) {

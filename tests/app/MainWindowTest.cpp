@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QApplication>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "app/CReruZidavodovDlg.h"
 #include "display/PanelPainter.h"
@@ -184,6 +187,27 @@ TEST_F(MainWindowTest, ApplySettingsRaisesASlowPlaySpeedInMemoryOnly) {
     EXPECT_EQ(dialog->Options().PlaySpeed, 200);
     EXPECT_EQ(CConfig(iniPath).GetInt("OPTIONS", "PlaySpeed", -1), 150);
     EXPECT_FALSE(dialog->Board().showMarkers);
+}
+
+// Escape ends the program as the close box and the tray menu's Exit do, also with the
+// focus on a control.
+TEST_F(MainWindowTest, EscapeClosesTheWindowLikeTheCloseBoxAndExit) {
+    const std::pair<const char*, std::function<void(CReruZidavodovDlg&)>> ways[] = {
+        {"close box", [](CReruZidavodovDlg& window) { window.close(); }},
+        {"tray Exit", [](CReruZidavodovDlg& window) { window.RunCommand(MenuIds::Exit); }},
+        {"Escape",
+         [](CReruZidavodovDlg&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        dialog = std::make_unique<CReruZidavodovDlg>(MakePracticeDesktop(3), iniPath, 96);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << name;
+        SettleOnTheGame();
+        dialog->ShowHintButton().setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &dialog->ShowHintButton()) << name;
+        closeIt(*dialog);
+        EXPECT_FALSE(dialog->isVisible()) << name;
+    }
 }
 
 // The ticker sits at the status line's right end and reads its file from the site the

@@ -18,6 +18,12 @@ class FakeTray final : public TrayBackend {
         ++removes;
         shown = false;
     }
+    bool TrayPresent() const override { return present; }
+    // The desktop's tray goes away (its panel ends) and the icon with it.
+    void LoseTray() {
+        present = false;
+        shown = false;
+    }
     bool present;
     bool shown = false;
     int adds = 0;
@@ -69,6 +75,19 @@ TEST(SystemTrayTest, WithoutATrayTheWindowNeverHides) {
     tray.Restored(true, true);
     EXPECT_EQ(desktop.adds, 1);
     EXPECT_EQ(desktop.removes, 0);
+}
+
+TEST(SystemTrayTest, TrayGoneAfterStartUpTheWindowMinimisesInstead) {
+    for (const bool iconWasShown : {false, true}) {
+        FakeTray desktop(true);
+        CSystemTray tray(desktop);
+        ASSERT_TRUE(tray.Create());
+        tray.HideIcon();
+        tray.ApplySettings(iconWasShown, true);
+        desktop.LoseTray();
+        EXPECT_FALSE(tray.Minimise(true)) << "icon was shown: " << iconWasShown;
+        EXPECT_FALSE(desktop.shown);
+    }
 }
 
 }  // namespace

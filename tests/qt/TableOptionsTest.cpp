@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "ProjectVersion.h"
 #include "tests/tools/CliTestSupport.h"
 #include "tools/table/TableOptions.h"
 
@@ -33,6 +34,10 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(options.title, "My table");
     EXPECT_EQ(options.resultsFile, "out/games.jsonl");
     EXPECT_TRUE(options.help);
+    EXPECT_FALSE(options.version);
+    const auto version = ParseTableOptions({"--version"});
+    ASSERT_TRUE(std::holds_alternative<TableOptions>(version));
+    EXPECT_TRUE(std::get<TableOptions>(version).version);
 
     const auto served = ParseTableOptions(
         {"--port", "0", "--serve", "--truth", "out/truth.json", "--results", "games.jsonl"});
@@ -81,6 +86,10 @@ TEST_F(TableProgramTest, HelpAndRefusalsAsAUserSeesThem) {
     const test::CliRun help = RunProgram(TARNWICK_TABLE_PATH, "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: tarnwick-table"), std::string::npos);
+
+    const test::CliRun version = RunProgram(TARNWICK_TABLE_PATH, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tarnwick-table " + std::string(ProjectVersion) + "\n");
 
     const test::CliRun bad = RunProgram(TARNWICK_TABLE_PATH, "--layout spiral");
     EXPECT_EQ(bad.status, 2);

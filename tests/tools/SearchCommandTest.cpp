@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
+#include "ProjectVersion.h"
 #include "game/GameJson.h"
 #include "tests/tools/CliTestSupport.h"
 
@@ -90,6 +92,16 @@ TEST_F(SearchCommandTest, BadInputGivesOneLineOnStderrAndStatusTwo) {
         ASSERT_FALSE(run.err.empty()) << args;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << args << ": " << run.err;
     }
+}
+
+TEST_F(SearchCommandTest, VersionNamesTheProgramAndTheProjectVersion) {
+    const test::CliRun run = Run("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tarnwick-cli " + std::string(ProjectVersion) + "\n");
+    EXPECT_TRUE(run.err.empty());
+    // The version is the project's, a number such as 0.2.
+    EXPECT_NE(ProjectVersion.find('.'), std::string_view::npos);
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ProjectVersion.front())));
 }
 
 TEST_F(SearchCommandTest, HelpExplainsEachCommand) {

@@ -3,11 +3,14 @@
 // resources/bitmaps/<id>.bmp (24-bit). Run it from the repository root after
 // changing any art in table/art/, then rebuild so the new bitmaps are embedded:
 //   build/<dir>/tools/artgen/tarnwick-artgen [OUTPUT_FOLDER]   (default resources/bitmaps)
+//   build/<dir>/tools/artgen/tarnwick-artgen --version
 // The test TemplateDriftTest fails until the committed bitmaps match the art again.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "ProjectVersion.h"
 #include "capture/CxImage.h"
 #include "table/TemplateCutter.h"
 #include "table/art/PanelArt.h"
@@ -28,6 +31,10 @@ bool Save(const std::filesystem::path& folder, std::uint16_t id,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string_view(argv[1]) == "--version") {
+        std::printf("%s\n", tarnwick::VersionLine("tarnwick-artgen").c_str());
+        return 0;
+    }
     const std::filesystem::path folder = argc > 1 ? argv[1] : "resources/bitmaps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ProjectVersion.h"
 #include "tools/cli/BaselinesCommand.h"
 #include "tools/cli/CaptureCommand.h"
 #include "tools/cli/GlyphTableCommand.h"
@@ -45,7 +46,8 @@ void PrintHelp() {
     for (const SubCommand& command : SubCommands) {
         std::cout << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
     }
-    std::cout << "\nRun 'tarnwick-cli COMMAND --help' for a command's options.\n";
+    std::cout << "\nRun 'tarnwick-cli COMMAND --help' for a command's options, "
+                 "'tarnwick-cli --version' for the version.\n";
 }
 
 }  // namespace
@@ -62,6 +64,10 @@ int RunCli(const std::vector<std::string>& args) {
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp();
+        return ExitOk;
+    }
+    if (args[0] == "--version") {
+        std::cout << VersionLine("tarnwick-cli") << '\n';
         return ExitOk;
     }
     for (const SubCommand& command : SubCommands) {

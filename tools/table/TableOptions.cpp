@@ -10,6 +10,7 @@ const char* const TableUsage =
     "usage: tarnwick-table [--seed S] [--layout NAME] [--title TEXT] [--results FILE]\n"
     "       tarnwick-table --serve [--port N] [--seed S] [--layout NAME] [--results FILE]\n"
     "                      [--truth FILE]\n"
+    "       tarnwick-table --help | --version\n"
     "\n"
     "The practice table of Golf Solitaire in a window, one screen pixel per page pixel,\n"
     "played with the mouse. Keys: F2 or Ctrl+N deals the next game, F1 shows about the\n"
@@ -28,6 +29,7 @@ const char* const TableUsage =
     "  --truth FILE    (--serve) keep in FILE what a reading of the game area must give\n"
     "                  while the page shows the current frame, with the frame's version\n"
     "  --help          show this text\n"
+    "  --version       show the program's version\n"
     "\n"
     "Exit status 2 for bad options, a results file that cannot be opened or a port that\n"
     "cannot be listened on.\n";
@@ -40,6 +42,10 @@ std::variant<TableOptions, std::string> ParseTableOptions(const std::vector<std:
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
             continue;
         }
         if (arg == "--serve") {

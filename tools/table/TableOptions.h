@@ -23,6 +23,7 @@ struct TableOptions {
     std::uint16_t port = DefaultPagePort;  // 0: any free port
     std::filesystem::path truthFile;       // empty: no truth is written
     bool help = false;
+    bool version = false;
 };
 
 // The text --help prints.

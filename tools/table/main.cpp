@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "ProjectVersion.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/table/ResultsLog.h"
 #include "tools/table/TableOptions.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     const TableOptions& options = std::get<TableOptions>(parsed);
     if (options.help) {
         std::cout << TableUsage;
+        return ExitOk;
+    }
+    if (options.version) {
+        std::cout << VersionLine("tarnwick-table") << '\n';
         return ExitOk;
     }
     ResultsLog results;
