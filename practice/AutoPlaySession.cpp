@@ -40,8 +40,8 @@ PageOptions PageOf(const AutoPlayOptions& options) {
     return page;
 }
 
-// The simulated screen: the table's records are read from its content, and the desktop's
-// input log tells where every press went.
+// The simulated screen: the table's records are read from its content, and the desktop
+// counts where the presses went.
 class SceneTarget final : public AutoPlayTarget {
   public:
     explicit SceneTarget(const AutoPlayOptions& options)
@@ -57,18 +57,10 @@ class SceneTarget final : public AutoPlayTarget {
     void WaitForWindow(std::uint32_t milliseconds) override {
         scene.desktop.AdvanceTime(milliseconds);
     }
-    // The log names the window every press reached; the table's is known from the start.
+    // The desktop knows the window every press reached; the table's is known from the start.
     void WatchGameWindow(std::function<WindowId()>) override {}
     std::int32_t ClicksOutside() const override {
-        std::int32_t outside = 0;
-        for (const SimInputRecord& record : scene.desktop.InputLog()) {
-            const auto* mouse = std::get_if<MouseInput>(&record.input);
-            if (mouse && mouse->action == MouseAction::ButtonDown &&
-                record.target != scene.browser) {
-                ++outside;
-            }
-        }
-        return outside;
+        return static_cast<std::int32_t>(scene.desktop.ButtonPressesOutside(scene.browser));
     }
     bool StopRequested() const override { return false; }
 

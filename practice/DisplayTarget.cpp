@@ -40,6 +40,7 @@ std::vector<FinishedGame> ParseTableResults(const std::vector<std::string>& line
             game.cleared = record.at("won").get<bool>();
             game.cardsCleared = record.at("cardsCleared").get<std::int32_t>();
             game.cardsDealt = record.value("cardsDealt", 0);
+            game.actions = record.value("plays", 0);
             game.score = record.at("score").get<std::int32_t>();
             games.push_back(game);
         } catch (const Json::exception&) {

@@ -12,7 +12,8 @@ namespace tarnwick {
 
 // The practice table in a window of its own on a real display. The table's records, when
 // given, are the file it appends one JSON line to per finished game (seed, layout, won,
-// cardsCleared, cardsDealt, score, tokens, best); only the lines added after the run starts count.
+// cardsCleared, cardsDealt, plays, score, tokens, best); only the lines added after the run
+// starts count. The plays are the table's own count, as on the simulated desktop.
 class DisplayTarget final : public AutoPlayTarget {
   public:
     DisplayTarget(Desktop& display, std::optional<std::filesystem::path> tableResults,

@@ -173,12 +173,22 @@ void SimDesktop::AdvanceTime(std::uint32_t milliseconds) {
 
 std::vector<SimInputRecord> SimDesktop::InputLog() const {
     Lock lock(mutex);
-    return inputLog;
+    return {inputLog.begin(), inputLog.end()};
+}
+
+std::int64_t SimDesktop::ButtonPressesOutside(WindowId window) const {
+    Lock lock(mutex);
+    std::int64_t outside = 0;
+    for (const auto& [target, presses] : buttonPresses) {
+        outside += target != window ? presses : 0;
+    }
+    return outside;
 }
 
 void SimDesktop::ClearInputLog() {
     Lock lock(mutex);
     inputLog.clear();
+    buttonPresses.clear();
 }
 
 WindowId SimDesktop::DesktopWindow() const {
@@ -418,7 +428,14 @@ void SimDesktop::DropFocusIfGone() {
 }
 
 void SimDesktop::Log(WindowId target, std::variant<MouseInput, KeyInput> input) {
+    if (const auto* mouse = std::get_if<MouseInput>(&input);
+        mouse != nullptr && mouse->action == MouseAction::ButtonDown) {
+        ++buttonPresses[target];
+    }
     inputLog.push_back({tick, target, input});
+    if (inputLog.size() > kInputLogCapacity) {
+        inputLog.pop_front();
+    }
 }
 
 }  // namespace tarnwick

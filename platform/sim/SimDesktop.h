@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,7 +76,15 @@ class SimDesktop final : public Desktop {
         inspect();
     }
 
+    // Inputs the log keeps: far more than one test or one game sends, while a run of many
+    // games does not make the desktop grow.
+    static constexpr std::size_t kInputLogCapacity = 4096;
+
+    // The latest inputs, at most kInputLogCapacity of them, oldest first.
     std::vector<SimInputRecord> InputLog() const;
+    // Mouse button presses that reached anything but `window` (another window or none), all
+    // of them since the start or the last ClearInputLog, not only those the log still holds.
+    std::int64_t ButtonPressesOutside(WindowId window) const;
     void ClearInputLog();
 
     WindowId DesktopWindow() const override;
@@ -134,7 +144,8 @@ class SimDesktop final : public Desktop {
     bool userHeld[kButtonCount] = {false, false, false};
     bool syntheticHeld[kButtonCount] = {false, false, false};
     std::uint32_t tick = 0;
-    std::vector<SimInputRecord> inputLog;
+    std::deque<SimInputRecord> inputLog;
+    std::map<WindowId, std::int64_t> buttonPresses;  // by the window each reached
 };
 
 }  // namespace tarnwick

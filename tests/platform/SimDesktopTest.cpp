@@ -165,6 +165,39 @@ TEST(SimDesktopInput, SwappedButtonsReachTheWindowAsTheLogicalButton) {
     EXPECT_TRUE(desktop.IsPrimaryButtonHeld());
 }
 
+TEST(SimDesktopInput, TheLogKeepsTheLatestInputsWhileThePressCountsCoverAll) {
+    SimDesktop desktop({400, 400});
+    const WindowId game = desktop.AddWindow({"game", "c", {0, 0, 200, 400}});
+    const WindowId other = desktop.AddWindow({"other", "c", {200, 0, 300, 400}});
+    // Presses on the game, on the other window and on the bare desktop, round after round,
+    // far more than the log keeps.
+    const Point places[] = {{10, 10}, {250, 10}, {350, 10}};
+    const WindowId reached[] = {game, other, kNoWindow};
+    std::int64_t pressed[] = {0, 0, 0};
+    constexpr std::uint32_t Rounds = 2 * SimDesktop::kInputLogCapacity;
+    for (std::uint32_t round = 0; round < Rounds; ++round) {
+        desktop.SetTickCount(round);
+        desktop.SendMouse({MouseAction::Move, MouseButton::Left, places[round % 3]});
+        desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
+        desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Left, {}});
+        ++pressed[round % 3];
+    }
+
+    const std::vector<SimInputRecord> log = desktop.InputLog();
+    ASSERT_EQ(log.size(), SimDesktop::kInputLogCapacity);
+    EXPECT_EQ(log.back().tick, Rounds - 1);
+    EXPECT_EQ(std::get<MouseInput>(log.back().input).action, MouseAction::ButtonUp);
+    EXPECT_EQ(log.front().tick, Rounds - SimDesktop::kInputLogCapacity / 3 - 1);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(desktop.ButtonPressesOutside(reached[i]), Rounds - pressed[i]);
+    }
+
+    desktop.ClearInputLog();
+    EXPECT_TRUE(desktop.InputLog().empty());
+    EXPECT_EQ(desktop.ButtonPressesOutside(game), 0);
+}
+
 TEST(SimDesktopClock, SleepAdvancesVirtualTimeAndTheCounterWraps) {
     SimDesktop desktop;
     desktop.SetTickCount(0xFFFFFF00u);

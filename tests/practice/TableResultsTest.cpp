@@ -8,7 +8,7 @@ namespace {
 TEST(TableResultsTest, ReadsRecordsUpToTheFirstLineThatIsNotOne) {
     const std::string good =
         R"({"game":1,"seed":7,"layout":"pyramid","won":true,"cardsCleared":28,"cardsDealt":28,)"
-        R"("score":41,"tokens":41,"best":41})";
+        R"("plays":43,"score":41,"tokens":41,"best":41})";
     const std::string noDealt =
         R"({"seed":8,"layout":"columns","won":false,"cardsCleared":9,"score":12})";
     struct Case {
@@ -40,8 +40,10 @@ TEST(TableResultsTest, ReadsRecordsUpToTheFirstLineThatIsNotOne) {
     EXPECT_EQ(games[0].layout, TableLayout::Pyramid);
     EXPECT_TRUE(games[0].cleared);
     EXPECT_EQ(games[0].cardsDealt, 28);
+    EXPECT_EQ(games[0].actions, 43);
     EXPECT_EQ(games[0].score, 41);
     EXPECT_EQ(games[1].cardsDealt, 0);
+    EXPECT_EQ(games[1].actions, 0);
     EXPECT_EQ(games[1].cardsCleared, 9);
 }
 

@@ -256,11 +256,30 @@ TEST(TablePageTest, RefusesFramePollsWithoutAVersionOrWithAStrangeRatio) {
         "/frame?have=1&dpr=0",
         "/frame?have=1&dpr=-1",
         "/frame?have=1&dpr=1.0000000000000000000000000000001",
+        "/frame?have=1&dpr=inf",
+        "/frame?have=1&dpr=-inf",
+        "/frame?have=1&dpr=infinity",
+        "/frame?have=1&dpr=nan",
+        "/frame?have=1&dpr=1e400",
+        "/frame?have=1&dpr=0.2499",
+        "/frame?have=1&dpr=8.001",
     };
     for (const std::string& target : targets) {
         SCOPED_TRACE(target);
         ClockedPage table;
         EXPECT_EQ(table.Send(Request("GET", target)).status, 400);
+        EXPECT_NE(table.Send(Request("GET", "/state")).body.find(R"("pixelRatios":[])"),
+                  std::string::npos);
+    }
+}
+
+TEST(TablePageTest, TakesPixelRatiosFromAQuarterToEight) {
+    for (const std::string ratio : {"0.25", "1", "2.625", "8"}) {
+        SCOPED_TRACE(ratio);
+        ClockedPage table;
+        EXPECT_EQ(table.Send(Request("GET", "/frame?have=0&dpr=" + ratio)).status, 200);
+        EXPECT_NE(table.Send(Request("GET", "/state")).body.find(R"("pixelRatios":[")" + ratio),
+                  std::string::npos);
     }
 }
 

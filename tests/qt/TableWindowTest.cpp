@@ -99,12 +99,14 @@ TEST_F(TableWindowTest, AppendsALinePerFinishedGameWithCountersThatRunAcrossNewG
         SCOPED_TRACE(i);
         const nlohmann::json& line = lines[static_cast<std::size_t>(i) + 1];
         tokens += games[i].score;
+        EXPECT_GT(games[i].actions, 0);
         EXPECT_EQ(line, (nlohmann::json{{"game", i + 1},
                                         {"seed", games[i].seed},
                                         {"layout", "mixed"},
                                         {"won", games[i].cleared},
                                         {"cardsCleared", games[i].cardsCleared},
                                         {"cardsDealt", games[i].cardsDealt},
+                                        {"plays", games[i].actions},
                                         {"score", games[i].score},
                                         {"tokens", tokens},
                                         {"best", tokens}}));

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
@@ -23,6 +27,24 @@ TEST_F(PlayCommandTest, OptionsOfTheOtherDesktopAndAMissingDisplayGiveOneLine) {
         EXPECT_EQ(run.status, c.status);
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST_F(PlayCommandTest, GameLinesKeepTheirColumnsPastTheNinthGame) {
+    const test::CliRun run = Run("play --desktop sim --games 10 --seed 7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> games;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("game")) {
+            games.push_back(line);
+        }
+    }
+    ASSERT_EQ(games.size(), 10u) << run.out;
+    EXPECT_TRUE(games.front().starts_with("game  1: seed  7 ")) << games.front();
+    EXPECT_TRUE(games.back().starts_with("game 10: seed 16 ")) << games.back();
+    for (const std::string& game : games) {
+        EXPECT_EQ(game.find("cleared"), games.front().find("cleared")) << game;
     }
 }
 

@@ -10,25 +10,31 @@
 #include "game/GameJson.h"
 #include "tools/cli/LabelTextPainter.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
 namespace {
 
-const char* const Usage =
+const char* const UsageHead =
     "usage: tarnwick-cli panel [--markers] [--auto-play] [--ok] [--counters G,T,S,B]\n"
     "                          POSITION.json OUT.bmp\n"
     "\n"
     "Draws the assistant's hint panel for a position as a BMP: the skin, the position's\n"
     "cards, the piles, the cover lines, the Undo icon and the counters.\n"
-    "\n"
-    "  --markers          mark the play that hint selection chooses for the position\n"
-    "  --auto-play        as while automatic play runs (the position's markers are hidden)\n"
-    "  --ok               as while the game shows its OK dialog: the OK icon instead of the\n"
-    "                     position\n"
-    "  --counters G,T,S,B games played, banked tokens, the current game's score and the best\n"
-    "                     total (each 0 or more; default 0,0,0,0)\n"
-    "  --help             show this text\n"
+    "\n";
+
+constexpr TextRow UsageOptions[] = {
+    {"--markers", "mark the play that hint selection chooses for the position"},
+    {"--auto-play", "as while automatic play runs (the position's markers are hidden)"},
+    {"--ok", "as while the game shows its OK dialog: the OK icon instead of the position"},
+    {"--counters G,T,S,B",
+     "games played, banked tokens, the current game's score and the best total (each 0 or "
+     "more; default 0,0,0,0)"},
+    {"--help", "show this text"},
+};
+
+const char* const UsageTail =
     "\n"
     "The counters are drawn in the table's capital letters; the window uses its own font.\n"
     "Bad input gives a one-line error on stderr and exit status 2.\n";
@@ -57,7 +63,7 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
             return ExitOk;
         }
         if (arg == "--markers") {

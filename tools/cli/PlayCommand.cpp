@@ -10,6 +10,7 @@
 #include "practice/DisplayTarget.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
@@ -20,7 +21,7 @@ constexpr std::int32_t MinSpeedMs = 30;
 constexpr std::int32_t MaxSpeedMs = 60000;
 constexpr std::int32_t MaxJitter = 255;
 
-const char* const Usage =
+const char* const UsageHead =
     "usage: tarnwick-cli play [--desktop sim] [--games N] [--seed S] [--layout NAME]\n"
     "                         [--speed MS] [--jitter N] [--strategy NAME] [--json]\n"
     "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--strategy NAME] [--json]\n"
@@ -33,18 +34,24 @@ const char* const Usage =
     "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
     "example 'tarnwick-table') and plays it for real. Prints a line per game and a summary.\n"
     "Ctrl+C stops the run between two clicks and prints the summary so far.\n"
-    "\n"
-    "  --desktop KIND the desktop to play on: sim or x11\n"
-    "  --games N      games to play, 1 to 100000 (default 5)\n"
-    "  --seed S       the first deal; game k deals S + k - 1 (default 1)\n"
-    "  --layout NAME  columns, pyramid, mixed or alternate (default: by the deal)\n"
-    "  --speed MS     the play speed: three worker cycles, 30 to 60000 ms (default 500)\n"
-    "  --jitter N     colour noise of the table's picture, 0 to 255 (default 0)\n"
-    "  --strategy NAME  the hint strategy: specified (default) or strong\n"
-    "  --json         print one JSON object with \"games\" and \"summary\" instead\n"
-    "  --table-results FILE  (x11) the table's results file (tarnwick-table --results):\n"
-    "                 compare the assistant's scores and tokens with the table's records\n"
-    "  --help         show this text\n"
+    "\n";
+
+constexpr TextRow UsageOptions[] = {
+    {"--desktop KIND", "the desktop to play on: sim or x11"},
+    {"--games N", "games to play, 1 to 100000 (default 5)"},
+    {"--seed S", "the first deal; game k deals S + k - 1 (default 1)"},
+    {"--layout NAME", "columns, pyramid, mixed or alternate (default: by the deal)"},
+    {"--speed MS", "the play speed: three worker cycles, 30 to 60000 ms (default 500)"},
+    {"--jitter N", "colour noise of the table's picture, 0 to 255 (default 0)"},
+    {"--strategy NAME", "the hint strategy: specified (default) or strong"},
+    {"--json", "print one JSON object with \"games\" and \"summary\" instead"},
+    {"--table-results FILE",
+     "(x11) the table's results file (tarnwick-table --results): compare the assistant's "
+     "scores and tokens with the table's records"},
+    {"--help", "show this text"},
+};
+
+const char* const UsageTail =
     "\n"
     "Exit status 0 when every game was played and every check held, 1 when a check failed\n"
     "(stuck game, click outside the game, counters that differ from the table's), 2 for\n"
@@ -182,19 +189,25 @@ Json SummaryToJson(const AutoPlayReport& report, bool checks) {
                 {"wallMs", report.wallMs}};
 }
 
-void PrintGameLine(std::size_t number, const AutoPlayGame& game) {
+// The game's number in the width of the run's last one, and on the simulated desktop its
+// seed in the width of the run's last deal, so that the lines keep their columns (the
+// table on a display deals its own seeds; those are padded as far as the same width).
+void PrintGameLine(const AutoPlayOptions& options, std::size_t number, const AutoPlayGame& game) {
+    const auto games = static_cast<std::size_t>(options.games);
+    const std::string numbered = PadNumber(number, games);
     if (!game.tableRecorded) {
-        std::printf("game %zu: score %3d (table not recorded)  hint %.2f ms\n", number,
+        std::printf("game %s: score %3d (table not recorded)  hint %.2f ms\n", numbered.c_str(),
                     game.assistantScore, game.hintMsMean);
         std::fflush(stdout);
         return;
     }
-    std::printf("game %zu: seed %" PRIu64
-                " %-9s %-4s cleared %2d/%2d  score %3d (table %3d)  "
-                "plays %3d  hint %.2f ms\n",
-                number, game.table.seed, std::string(TableLayoutName(game.table.layout)).c_str(),
-                game.table.cleared ? "won" : "lost", game.table.cardsCleared, game.table.cardsDealt,
-                game.assistantScore, game.table.score, game.table.actions, game.hintMsMean);
+    const std::string seed = PadNumber(game.table.seed, options.seed + games - 1);
+    std::printf(
+        "game %s: seed %s %-9s %-4s cleared %2d/%2d  score %3d (table %3d)  "
+        "plays %3d  hint %.2f ms\n",
+        numbered.c_str(), seed.c_str(), std::string(TableLayoutName(game.table.layout)).c_str(),
+        game.table.cleared ? "won" : "lost", game.table.cardsCleared, game.table.cardsDealt,
+        game.assistantScore, game.table.score, game.table.actions, game.hintMsMean);
     std::fflush(stdout);
 }
 
@@ -215,7 +228,7 @@ void PrintSummary(const AutoPlayReport& report, bool checks) {
 int RunPlayCommand(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
             return ExitOk;
         }
     }
@@ -229,7 +242,7 @@ int RunPlayCommand(const std::vector<std::string>& args) {
     const auto onGame = [&](const AutoPlayGame& game) {
         ++played;
         if (!json) {
-            PrintGameLine(played, game);
+            PrintGameLine(options, played, game);
         }
     };
     AutoPlayReport report;

@@ -12,6 +12,7 @@
 #include "capture/GameScreen.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
@@ -21,7 +22,7 @@ constexpr std::int32_t MaxPasses = 100000;
 constexpr std::int32_t MaxSettleMs = 5000;
 constexpr std::uint32_t RetryMs = 50;
 
-const char* const Usage =
+const char* const UsageHead =
     "usage: tarnwick-cli read-check --truth FILE [--desktop sim|x11] [--passes N]\n"
     "                               [--settle MS] [--json]\n"
     "\n"
@@ -32,14 +33,19 @@ const char* const Usage =
     "the same before the capture and MS milliseconds after it, so that the picture cannot\n"
     "have changed under it. It clicks nothing. Prints the passes, how many were located,\n"
     "compared and read exactly, and the read pass time (locate, capture, read).\n"
-    "\n"
-    "  --truth FILE   the page's truth file\n"
-    "  --desktop KIND the desktop to read: sim or x11 (default: x11 when DISPLAY is set)\n"
-    "  --passes N     read passes, 1 to 100000 (default 100)\n"
-    "  --settle MS    wait after each capture before the version is checked again,\n"
-    "                 0 to 5000 (default 150)\n"
-    "  --json         print one JSON object instead\n"
-    "  --help         show this text\n"
+    "\n";
+
+constexpr TextRow UsageOptions[] = {
+    {"--truth FILE", "the page's truth file"},
+    {"--desktop KIND", "the desktop to read: sim or x11 (default: x11 when DISPLAY is set)"},
+    {"--passes N", "read passes, 1 to 100000 (default 100)"},
+    {"--settle MS",
+     "wait after each capture before the version is checked again, 0 to 5000 (default 150)"},
+    {"--json", "print one JSON object instead"},
+    {"--help", "show this text"},
+};
+
+const char* const UsageTail =
     "\n"
     "Exit status 0 when it ran, 2 for bad options.\n";
 
@@ -79,7 +85,7 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
+            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
             return ExitOk;
         }
         if (arg == "--json") {

@@ -1,4 +1,3 @@
-#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 #include "tools/cli/WindowsCommand.h"
 
 namespace tarnwick {
@@ -43,9 +43,11 @@ void PrintHelp() {
                  "Headless tools of the Tarnwick Golf Solitaire assistant.\n"
                  "\n"
                  "Commands:\n";
+    std::vector<TextRow> rows;
     for (const SubCommand& command : SubCommands) {
-        std::cout << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
+        rows.push_back({command.name, command.summary});
     }
+    std::cout << FormatColumns(rows);
     std::cout << "\nRun 'tarnwick-cli COMMAND --help' for a command's options, "
                  "'tarnwick-cli --version' for the version.\n";
 }

@@ -31,6 +31,7 @@ std::string ResultsLog::Line(const GameRecord& record) {
                                   {"won", game.cleared},
                                   {"cardsCleared", game.cardsCleared},
                                   {"cardsDealt", game.cardsDealt},
+                                  {"plays", game.actions},
                                   {"score", game.score},
                                   {"tokens", record.tokens},
                                   {"best", record.best}}

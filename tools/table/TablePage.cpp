@@ -15,6 +15,9 @@ namespace {
 // Pixel ratios kept for /state: enough to see a zoom and its reset, never unbounded.
 constexpr std::size_t MaxPixelRatios = 32;
 constexpr std::size_t MaxPixelRatioText = 32;
+// Browsers zoom from a quarter to a few times over; a ratio beyond these is no page's.
+constexpr double MinPixelRatio = 0.25;
+constexpr double MaxPixelRatio = 8.0;
 // Frames whose truth is kept: a second of a flight, far more than the page lags behind.
 constexpr std::size_t RecentFrames = 64;
 
@@ -144,8 +147,12 @@ HttpResponse TablePage::Frame(const HttpRequest& request) {
     }
     if (const std::optional<std::string> ratio = QueryValue(request.query, "dpr")) {
         double value = 0.0;
-        if (ratio->size() > MaxPixelRatioText || !ReadNumber(*ratio, value) || !(value > 0.0)) {
-            return HttpResponse::Error(400, "dpr must be the page's device pixel ratio");
+        // from_chars reads "inf" and "nan" too; the range check refuses them.
+        if (ratio->size() > MaxPixelRatioText || !ReadNumber(*ratio, value) ||
+            !(value >= MinPixelRatio && value <= MaxPixelRatio)) {
+            return HttpResponse::Error(400,
+                                       "dpr must be the page's device pixel ratio, a number from "
+                                       "0.25 to 8");
         }
         if ((pixelRatios.empty() || pixelRatios.back() != *ratio) &&
             pixelRatios.size() < MaxPixelRatios) {

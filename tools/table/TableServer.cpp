@@ -10,8 +10,11 @@
 namespace tarnwick {
 
 TableServer::TableServer(const TableSettings& settings, ResultsLog results,
-                         std::filesystem::path truthFile)
-    : settings(settings), results(std::move(results)), truthFile(std::move(truthFile)) {
+                         std::filesystem::path truthFile, ConnectionLimits limits)
+    : settings(settings),
+      limits(limits),
+      results(std::move(results)),
+      truthFile(std::move(truthFile)) {
     elapsed.start();
     connect(&server, &QTcpServer::newConnection, this, &TableServer::Accept);
     connect(&frames, &QTimer::timeout, this, &TableServer::Tick);
@@ -37,30 +40,55 @@ bool TableServer::Listen(std::uint16_t port, std::string& error) {
     return true;
 }
 
+std::int64_t TableServer::UnsentBytes() const {
+    std::int64_t unsent = 0;
+    for (const auto& [socket, connection] : connections) {
+        unsent += socket->bytesToWrite();
+    }
+    return unsent;
+}
+
 void TableServer::Accept() {
     while (QTcpSocket* socket = server.nextPendingConnection()) {
-        received.insert(socket, std::string());
+        // While the server waits for a client to take its answers, Qt reads no more than one
+        // request ahead: the rest waits on the client's side.
+        socket->setReadBufferSize(MaxRequestHeadBytes + MaxRequestBodyBytes);
+        Connection& connection =
+            *connections.emplace(socket, std::make_unique<Connection>()).first->second;
+        connection.idle = new QTimer(socket);
+        connection.idle->setSingleShot(true);
+        connection.idle->setInterval(limits.idleTimeout);
+        // Abort, not disconnect: a graceful close would wait for a client that reads nothing.
+        connect(connection.idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+        connection.idle->start();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Receive(socket); });
+        // The client took some of an answer: it is alive, and there may be room for the next.
+        connect(socket, &QTcpSocket::bytesWritten, connection.idle, qOverload<>(&QTimer::start));
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { Receive(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            received.remove(socket);
+            connections.erase(socket);
             socket->deleteLater();
         });
     }
 }
 
 void TableServer::Receive(QTcpSocket* socket) {
-    const auto found = received.find(socket);
-    if (found == received.end()) {
+    const auto found = connections.find(socket);
+    if (found == connections.end() || found->second->closing) {
         return;
     }
-    std::string& buffer = found.value();
-    const QByteArray bytes = socket->readAll();
-    buffer.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    Connection& connection = *found->second;
     HttpRequest request;
-    for (;;) {
-        const HttpParse parse = ParseHttpRequest(buffer, request);
+    // Past the cap the remaining requests wait until the client takes some of its answers.
+    while (socket->bytesToWrite() <= limits.maxUnsentBytes) {
+        const HttpParse parse = ParseHttpRequest(connection.received, request);
         if (parse.outcome == HttpParse::Outcome::NeedMore) {
-            return;
+            if (socket->bytesAvailable() == 0) {
+                return;
+            }
+            const QByteArray bytes = socket->readAll();
+            connection.received.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            continue;
         }
         HttpResponse response =
             parse.outcome == HttpParse::Outcome::Refused
@@ -69,9 +97,10 @@ void TableServer::Receive(QTcpSocket* socket) {
         response.close = parse.outcome == HttpParse::Outcome::Refused || !request.keepAlive;
         const std::string wire = response.Serialise();
         socket->write(wire.data(), static_cast<qint64>(wire.size()));
+        connection.idle->start();
         if (response.close) {
-            received.remove(socket);
-            socket->disconnectFromHost();
+            connection.closing = true;
+            socket->disconnectFromHost();  // may end the connection, and `connection`, at once
             return;
         }
         // A press or a poll changes what the page shows: record it at once.
