@@ -6,8 +6,11 @@ namespace tarnwick {
 
 namespace {
 
+// A carriage return counts as a blank. Reading drops one at a line's end and writing puts the
+// file's own line end back, so the number of them ending a line can change between the two;
+// were they part of names, "[OPTIONS\r" would be another section once written and read again.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trim(std::string_view text) {
