@@ -68,6 +68,13 @@ bool IsTrimmed(std::string_view text) {
 
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument document;
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first
+    // line, and writing puts it back so the file keeps its form.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        document.byteOrderMark = byteOrderMark;
+        text.remove_prefix(byteOrderMark.size());
+    }
     if (text.find("\r\n") != std::string_view::npos) {
         document.newline = "\r\n";
     }
@@ -168,7 +175,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
 }
 
 std::string IniDocument::Text() const {
-    std::string text;
+    std::string text = byteOrderMark;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += lines[i];
         if (i + 1 < lines.size() || endsWithNewline) {

@@ -131,6 +131,15 @@ TEST_F(CConfigTest, WritesCreateAndReplaceKeysKeepingTheRest) {
               1);
 }
 
+TEST_F(CConfigTest, ByteOrderMarkIsSkippedWhenReadAndKeptWhenWritten) {
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteIni(mark + "[OPTIONS]\r\nPlaySpeed=6\r\n");
+    const CConfig config(ini);
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 5), 6);
+    config.WriteInt("OPTIONS", "PlaySpeed", 9);
+    EXPECT_EQ(ReadIni(), mark + "[OPTIONS]\r\nPlaySpeed=9\r\n");
+}
+
 TEST_F(CConfigTest, RefusedWritesLeaveTheFileAsItWas) {
     const std::string before = "[OPTIONS]\nSoundFile=a.wav\n";
     struct Case {
