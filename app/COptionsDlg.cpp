@@ -14,6 +14,9 @@
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "app/SoundPlayer.h"
 #include "assistant/StrongHint.h"
@@ -206,7 +209,12 @@ void COptionsDlg::Browse() {
 }
 
 void COptionsDlg::accept() {
-    options.PlaySpeed = PlaySpeedMin() * speed->value();
+    // A hand-set unit can be so large that unit times step leaves 32 bits; the nearest speed
+    // the setting can hold stands in rather than a wrapped, negative one.
+    const std::int64_t playSpeed = std::int64_t{PlaySpeedMin()} * speed->value();
+    options.PlaySpeed = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(playSpeed, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
     FromControls();
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -14,7 +15,8 @@ std::string RunReportJson(const RunSummary& summary) {
         {"cycles", summary.cycles},
         {"games", counters.gamesPlayed},
         // The panel's Tokens: the last game's score is banked only when the next one starts.
-        {"tokens", counters.tokens + counters.lastScore},
+        // Summed in 64 bits, as the panel sums them: the two together can pass 32 bits.
+        {"tokens", std::int64_t{counters.tokens} + counters.lastScore},
         {"best", counters.bestTokens}}
         .dump();
 }

@@ -6,8 +6,11 @@ namespace tarnwick {
 
 namespace {
 
+// A carriage return counts as a blank. Reading drops one at a line's end and writing puts the
+// file's own line end back, so the number of them ending a line can change between the two;
+// were they part of names, "[OPTIONS\r" would be another section once written and read again.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trim(std::string_view text) {
@@ -65,6 +68,13 @@ bool IsTrimmed(std::string_view text) {
 
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument document;
+    // Editors that save UTF-8 may put a byte-order mark first; it is no part of the first
+    // line, and writing puts it back so the file keeps its form.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        document.byteOrderMark = byteOrderMark;
+        text.remove_prefix(byteOrderMark.size());
+    }
     if (text.find("\r\n") != std::string_view::npos) {
         document.newline = "\r\n";
     }
@@ -165,7 +175,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
 }
 
 std::string IniDocument::Text() const {
-    std::string text;
+    std::string text = byteOrderMark;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         text += lines[i];
         if (i + 1 < lines.size() || endsWithNewline) {

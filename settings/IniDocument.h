@@ -15,8 +15,9 @@ namespace tarnwick {
 // Reading rules: a line whose first non-blank character is '[' starts a section named by
 // the text up to ']'; a line starting with ';' is a comment; any other non-blank line is an
 // entry, key before the first '=', value after it (a line without '=' is a key with an
-// empty value). Keys and values lose their surrounding blanks. Section and key names
-// compare without regard to case; the first of several equal sections or keys counts.
+// empty value). Section names, keys and values lose their surrounding blanks (spaces, tabs,
+// carriage returns). Section and key names compare without regard to case; the first of
+// several equal sections or keys counts. A UTF-8 byte-order mark at the start is skipped.
 class IniDocument {
   public:
     using Entry = std::pair<std::string, std::string>;
@@ -40,6 +41,7 @@ class IniDocument {
     // The lines [begin, end) of the first section named `section`, header excluded.
     std::optional<std::pair<std::size_t, std::size_t>> SectionLines(std::string_view section) const;
 
+    std::string byteOrderMark;  // the file's UTF-8 mark, when it starts with one
     std::vector<std::string> lines;
     std::string newline = "\n";
     bool endsWithNewline = true;

@@ -91,5 +91,14 @@ TEST(RunReportTest, CountersAsThePanelShowsThemAndHowTheRunEnded) {
     EXPECT_NE(RunReportJson(summary).find(R"("end":"stopped")"), std::string::npos);
 }
 
+TEST(RunReportTest, TokensBeyond32BitsAddUpAsOnThePanel) {
+    RunSummary summary;
+    summary.counters.tokens = 2'147'000'000;
+    summary.counters.lastScore = 900'000;
+    summary.counters.bestTokens = 2'147'000'000;
+    EXPECT_NE(RunReportJson(summary).find(R"("tokens":2147900000,)"), std::string::npos)
+        << RunReportJson(summary);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -50,6 +50,9 @@ TEST_F(OptionsDialogTest, SliderStepsFollowThePlaySpeedUnit) {
              Case{"[OPTIONS]\nPlaySpeedMin=300\n", 10, "Play Speed      11", 0, 3000},
              // A unit of zero would divide by zero; the usual unit stands in.
              Case{"[OPTIONS]\nPlaySpeedMin=0\n", 7, "Play Speed      7", 0, 3500},
+             // A unit so large that unit times step leaves 32 bits: the slowest speed the
+             // setting holds, never a wrapped negative one.
+             Case{"[OPTIONS]\nPlaySpeedMin=1000000000\n", 1, "Play Speed      0", 3, 2147483647},
          }) {
         WriteIni(c.ini);
         ProgramOptions options;

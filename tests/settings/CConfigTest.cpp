@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,12 @@ namespace {
 using test::SettingsFileTest;
 
 class CConfigTest : public SettingsFileTest {};
+
+std::string Octal(std::filesystem::perms mode) {
+    std::ostringstream text;
+    text << std::oct << static_cast<unsigned>(mode);
+    return text.str();
+}
 
 struct IntCase {
     const char* name;
@@ -131,6 +141,15 @@ TEST_F(CConfigTest, WritesCreateAndReplaceKeysKeepingTheRest) {
               1);
 }
 
+TEST_F(CConfigTest, ByteOrderMarkIsSkippedWhenReadAndKeptWhenWritten) {
+    const std::string mark = "\xEF\xBB\xBF";
+    WriteIni(mark + "[OPTIONS]\r\nPlaySpeed=6\r\n");
+    const CConfig config(ini);
+    EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 5), 6);
+    config.WriteInt("OPTIONS", "PlaySpeed", 9);
+    EXPECT_EQ(ReadIni(), mark + "[OPTIONS]\r\nPlaySpeed=9\r\n");
+}
+
 TEST_F(CConfigTest, RefusedWritesLeaveTheFileAsItWas) {
     const std::string before = "[OPTIONS]\nSoundFile=a.wav\n";
     struct Case {
@@ -161,6 +180,96 @@ TEST_F(CConfigTest, FailedWriteIsReportedAndLeavesNoFile) {
     const CConfig config(dir / "blocked" / "ReruZidavodov.ini");
     EXPECT_FALSE(config.WriteString("OPTIONS", "PlaySpeed", "1"));
     EXPECT_EQ(config.GetInt("OPTIONS", "PlaySpeed", 5), 5);
+}
+
+TEST_F(CConfigTest, WritesKeepTheFilesModeAndWriteThroughLinks) {
+    using std::filesystem::perms;
+    const std::string before = "[OPTIONS]\nPlaySpeed=1\n";
+    const std::string after = "[OPTIONS]\nPlaySpeed=2\n";
+    struct Link {
+        const char* at;  // relative to the test folder
+        const char* to;  // the link's own text
+    };
+    struct Case {
+        const char* name;
+        std::vector<Link> links;
+        const char* file;           // the file the links end at, relative to the test folder
+        std::optional<perms> mode;  // the file's mode before; nothing: it is not there
+        bool written;
+        std::optional<perms> modeAfter;  // nothing: whatever new files get
+    };
+    const char* const iniName = "ReruZidavodov.ini";
+    const Case cases[] = {
+        {"read-only file is left as it was", {}, iniName, perms(0444), false, perms(0444)},
+        {"private file stays private", {}, iniName, perms(0600), true, perms(0600)},
+        {"group-writable file stays so", {}, iniName, perms(0664), true, perms(0664)},
+        {"link: its target is written",
+         {{iniName, "real/target.ini"}},
+         "real/target.ini",
+         perms(0640),
+         true,
+         perms(0640)},
+        {"chain of links, each relative to its own folder",
+         {{iniName, "links/next.ini"}, {"links/next.ini", "../real/target.ini"}},
+         "real/target.ini",
+         perms(0600),
+         true,
+         perms(0600)},
+        {"link to a read-only file",
+         {{iniName, "real/target.ini"}},
+         "real/target.ini",
+         perms(0444),
+         false,
+         perms(0444)},
+        {"link to a file not there yet",
+         {{iniName, "real/target.ini"}},
+         "real/target.ini",
+         std::nullopt,
+         true,
+         std::nullopt},
+        {"loop of links",
+         {{iniName, "a.ini"}, {"a.ini", iniName}},
+         nullptr,
+         std::nullopt,
+         false,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const Link& link : c.links) {
+            std::filesystem::create_directories((dir / link.at).parent_path());
+            std::filesystem::create_symlink(link.to, dir / link.at);
+        }
+        if (c.mode) {
+            std::filesystem::create_directories((dir / c.file).parent_path());
+            std::ofstream(dir / c.file, std::ios::binary) << before;
+            std::filesystem::permissions(dir / c.file, *c.mode);
+        }
+
+        EXPECT_EQ(CConfig(ini).WriteString("OPTIONS", "PlaySpeed", "2"), c.written);
+
+        for (const Link& link : c.links) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / link.at)) << link.at;
+            EXPECT_EQ(std::filesystem::read_symlink(dir / link.at), link.to);
+        }
+        if (c.file != nullptr) {
+            std::ifstream file(dir / c.file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+                      c.written ? after : before);
+        }
+        if (c.modeAfter) {
+            EXPECT_EQ(Octal(std::filesystem::status(dir / c.file).permissions()),
+                      Octal(*c.modeAfter));
+        }
+        // No temporary file is left behind: only the links and the file remain.
+        std::size_t left = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            left += std::filesystem::is_directory(entry.symlink_status()) ? 0 : 1;
+        }
+        EXPECT_EQ(left, c.links.size() + (c.file != nullptr ? 1 : 0));
+    }
 }
 
 TEST_F(CConfigTest, OversizedFileReadsAsEmptyAndIsNotRewritten) {

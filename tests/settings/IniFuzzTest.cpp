@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ const char* const kPieces[] = {
     "[options",
     "[]",
     "[WINDOW]\r",
+    "[OPTIONS\r\r",
     "]",
     "[",
     "=",
@@ -76,6 +78,84 @@ TEST(IniFuzzTest, DocumentsReadAndWriteBackWhateverTheirText) {
         ASSERT_TRUE(document.Set(section, key, value));
         const IniDocument reread = IniDocument::Parse(document.Text());
         ASSERT_EQ(reread.Find(section, key), value) << "round " << round;
+    }
+}
+
+// Lines whose headers are hard to tell: carriage returns inside and at the end of a line,
+// Windows line ends in some files and not in others, a byte-order mark at the start.
+const char* const kLinePieces[] = {
+    "[OPTIONS]",
+    "[OPTIONS",
+    "[options\r",
+    "[OPTIONS\r\r",
+    " [ OPTIONS ] ",
+    "[WINDOW]",
+    "PlaySpeed=1",
+    "playspeed = 2\r",
+    "EXPANDED",
+    "=",
+    ";[OPTIONS]",
+    "\r",
+    " ",
+    "\n",
+    "\n",
+    "\r\n",
+    "\r\r\n",
+};
+
+// Names and values a caller may pass, some of which cannot be written.
+const char* const kFields[] = {
+    "OPTIONS", "options", "WINDOW", "PlaySpeed", "EXPANDED", "",     " a", "a b",
+    "x=y",     "[x",      ";x",     "x]",        "x\r",      "x\ny", "7",
+};
+
+std::string RandomLines(std::mt19937& random) {
+    std::string text = random() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+    const int pieces = static_cast<int>(random() % 16);
+    for (int i = 0; i < pieces; ++i) {
+        text += kLinePieces[random() % std::size(kLinePieces)];
+    }
+    return text;
+}
+
+std::string RandomField(std::mt19937& random) {
+    return kFields[random() % std::size(kFields)];
+}
+
+// A value is read back without the blanks around it.
+std::string WithoutBlanks(std::string text) {
+    text.erase(0, text.find_first_not_of(" \t"));
+    text.erase(text.find_last_not_of(" \t") + 1);
+    return text;
+}
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Whatever the document, a write that reports success reads back, and writing the same key
+// again replaces its line rather than adding another section; a refused write changes nothing.
+TEST(IniFuzzTest, WhatSetReportsWrittenReadsBack) {
+    std::mt19937 random(20260321);
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = RandomLines(random);
+        const std::string section = RandomField(random);
+        const std::string key = RandomField(random);
+        const std::string value = RandomField(random);
+        SCOPED_TRACE(testing::PrintToString(text) + " [" + testing::PrintToString(section) + "] " +
+                     testing::PrintToString(key) + "=" + testing::PrintToString(value));
+        IniDocument document = IniDocument::Parse(text);
+        const std::string before = document.Text();
+        if (!document.Set(section, key, value)) {
+            ASSERT_EQ(document.Text(), before);
+            continue;
+        }
+        IniDocument reread = IniDocument::Parse(document.Text());
+        ASSERT_EQ(reread.Find(section, key), WithoutBlanks(value));
+        const std::size_t lines = LineCount(reread.Text());
+        ASSERT_TRUE(reread.Set(section, key, "again"));
+        ASSERT_EQ(LineCount(reread.Text()), lines);
+        ASSERT_EQ(IniDocument::Parse(reread.Text()).Find(section, key), "again");
     }
 }
 
