@@ -117,7 +117,9 @@ void AutoPlayController::OnRunWatch() {
     }
     const std::int64_t cyclesBefore = watch->cycles;
     const RunEnd end = watch->Tick();
-    if (watch->cycles > cyclesBefore) {
+    const std::uint32_t readings = board.readingCount;
+    if (watch->cycles > cyclesBefore || readings != readingsShown) {
+        readingsShown = readings;
         RefreshDisplay();
     }
     if (end != RunEnd::None) {

@@ -88,6 +88,7 @@ class AutoPlayController {
     std::uint32_t runStart = 0;
     std::optional<RunWatch> watch;
     bool answersPending = false;
+    std::uint32_t readingsShown = 0;  // the board's reading count at the last repaint
     // Last: it ends, finishing its running command, before the rest goes.
     HintThread hintThread;
 };

@@ -246,6 +246,10 @@ void CReruZidavodovDlg::changeEvent(QEvent* event) {
 }
 
 void CReruZidavodovDlg::closeEvent(QCloseEvent* event) {
+    // A run still on ends here as Stop ends it, with its summary and report.
+    if (controller.Running()) {
+        controller.StartStop();
+    }
     QWidget::closeEvent(event);
     // Closing this window ends the program, also while only a dialog opened from the tray
     // is on screen (the program does not end when that one closes).

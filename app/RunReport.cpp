@@ -21,6 +21,16 @@ std::string RunReportJson(const RunSummary& summary) {
         .dump();
 }
 
+std::string RunSummaryLine(const RunSummary& summary) {
+    const GameCounters& counters = summary.counters;
+    return "Run ended (" +
+           std::string(summary.end == RunEnd::None ? "stopped" : RunEndName(summary.end)) +
+           ") after " + AutoPlayController::FormatElapsed(summary.elapsedMs) + ": " +
+           std::to_string(counters.gamesPlayed) + " games, " +
+           std::to_string(std::int64_t{counters.tokens} + counters.lastScore) + " tokens, best " +
+           std::to_string(counters.bestTokens) + ".";
+}
+
 bool WriteRunReport(const std::filesystem::path& path, const RunSummary& summary) {
     std::filesystem::path temporary = path;
     temporary += ".part";

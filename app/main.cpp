@@ -55,14 +55,14 @@ int main(int argc, char** argv) {
         !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
         dialog.StartTicker();
     }
-    if (!options.reportFile.empty()) {
-        const std::filesystem::path reportPath = options.reportFile;
-        dialog.Controller().onRunEnded = [reportPath](const RunSummary& summary) {
-            if (!WriteRunReport(reportPath, summary)) {
-                std::cerr << "tarnwick: cannot write the report " << reportPath << '\n';
-            }
-        };
-    }
+    // Every run's end is told on the terminal, and written to the report when asked.
+    const std::filesystem::path reportPath = options.reportFile;
+    dialog.Controller().onRunEnded = [reportPath](const RunSummary& summary) {
+        std::cout << RunSummaryLine(summary) << std::endl;
+        if (!reportPath.empty() && !WriteRunReport(reportPath, summary)) {
+            std::cerr << "tarnwick: cannot write the report " << reportPath << '\n';
+        }
+    };
     dialog.show();
     if (options.start) {
         dialog.Controller().StartWhenGameFound();

@@ -107,6 +107,9 @@ class Board {
     // one writer or last-writer-wins use.
     std::atomic<std::uint32_t> lastClickTick = 0;
     std::atomic<std::int32_t> progressCounter = 0;
+    // Readings taken so far: the window repaints the panel when this moves, so the panel
+    // shows each reading before the next one is taken.
+    std::atomic<std::uint32_t> readingCount = 0;
     std::atomic<std::int32_t> hintDelay = 0;
     std::atomic<std::int32_t> cycleTime = DefaultCycleTime;
     double speedFactor = 1.0;  // the dialog's, on its own thread

@@ -40,6 +40,7 @@ void CReruZidavodovBoard::TakeReading(const Reading& reading) {
             locked->hintMoves.clear();
         }
     }
+    ++readingCount;
     if (actions.hintDelay) {
         hintDelay = *actions.hintDelay;
     }

@@ -72,21 +72,31 @@ mkdir -p docs/screenshots
 wait_for 60 games_ended 1 || fail "no game ended within a minute"
 import -frame -window "$app_window" docs/screenshots/app-autoplay.png
 wait_for 120 games_ended "$games" || fail "only $(lines) games ended"
+grep -q "^Run ended" "$work/tarnwick.log" && fail "the run ended before the mouse was held"
 [ ! -e "$work/report.json" ] || fail "the run ended before the mouse was held: $(cat "$work/report.json")"
 # The table records a game as it ends; the assistant counts it from the score screen that
 # follows (after pressing the game's OK), so it is given a few seconds to get there.
 sleep 6
 
-# A press on the table's frame-less top corner, where there is nothing to click, held still.
+# A press on the table's frame-less top corner, where there is nothing to click, held still:
+# three seconds from the press end the run, however the worker's cycles fall.
 eval "$(xdotool getwindowgeometry --shell "$table_window")"
 xdotool mousemove $((X + 40)) $((Y + 40)) mousedown 1
+pressed=$(date +%s%N)
 wait_for 10 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
-held_for_ms=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["elapsedMs"])' "$work/report.json")
+held_for_ms=$((($(date +%s%N) - pressed) / 1000000))
+ended_by=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["end"])' "$work/report.json")
+[ "$ended_by" = "mouse button held" ] || fail "the run ended by '$ended_by', not the held button"
+# The run watch looks five times a second and counts from its last look that saw the button
+# up, so the end comes within a fifth of a second of 3 s; a busy machine may add a little.
+[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 3700 ] ||
+    fail "the held button ended the run after ${held_for_ms} ms, not 3 s"
+grep -q "^Run ended (mouse button held)" "$work/tarnwick.log" || fail "the run's end was not printed"
 xdotool mouseup 1
 sleep 3  # the buttons timer shows the next hint on the panel
 import -frame -window "$app_window" docs/screenshots/app-hint.png
 
 scripts/check-run-report.py "$work/report.json" "$work/results.jsonl" "$games" e2e-app
 cmp -s "$work/ReruZidavodov.ini" "$work/ini.before" || fail "the settings file changed"
-echo "e2e-app: run of ${held_for_ms} ms ended by the held button; settings unchanged"
+echo "e2e-app: the button held ${held_for_ms} ms ended the run; settings unchanged"
 echo "e2e-app: PASSED (screenshots in docs/screenshots/app-autoplay.png and app-hint.png)"

@@ -87,8 +87,11 @@ TEST(RunReportTest, CountersAsThePanelShowsThemAndHowTheRunEnded) {
     EXPECT_EQ(RunReportJson(summary),
               R"({"end":"mouse button held","elapsedMs":61000,"cycles":240,"games":3,)"
               R"("tokens":94,"best":94})");
+    EXPECT_EQ(RunSummaryLine(summary),
+              "Run ended (mouse button held) after 00:01:01: 3 games, 94 tokens, best 94.");
     summary.end = RunEnd::None;
     EXPECT_NE(RunReportJson(summary).find(R"("end":"stopped")"), std::string::npos);
+    EXPECT_EQ(RunSummaryLine(summary).rfind("Run ended (stopped)", 0), 0u);
 }
 
 TEST(RunReportTest, TokensBeyond32BitsAddUpAsOnThePanel) {

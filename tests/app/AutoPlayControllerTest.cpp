@@ -10,6 +10,7 @@
 #include "app/AppIds.h"
 #include "app/AutoPlayController.h"
 #include "platform/sim/SimDesktop.h"
+#include "recognition/Reading.h"
 #include "tests/app/HintCommandsSupport.h"
 
 namespace tarnwick {
@@ -192,6 +193,30 @@ TEST_F(AutoPlayControllerTest, EachEndRuleStopsTheRun) {
         EXPECT_EQ(t.view.status[0], t.board.StatusText()) << c.name;
         EXPECT_FALSE(t.board.State()->tracker.GameOverSeen()) << c.name;
     }
+}
+
+// The panel shows each reading at the next run-watch tick, whether or not the worker has
+// finished its cycle: a slow cycle must not leave an older position on the panel.
+TEST_F(AutoPlayControllerTest, EveryNewReadingIsPaintedAtTheNextTick) {
+    FindGame();
+    options.PlaySpeed = 60'000;  // the worker's next cycle is 20 s of the clock away
+    controller.StartStop();
+    ASSERT_TRUE(controller.Running());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (board.progressCounter == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    controller.OnTimer(AppTimers::RunWatch);  // takes the first cycle
+    const int repaints = view.repaints;
+    controller.OnTimer(AppTimers::RunWatch);
+    EXPECT_EQ(view.repaints, repaints);  // nothing new: nothing painted
+
+    Reading reading;
+    reading.screen = ScreenKind::Board;
+    board.TakeReading(reading);
+    controller.OnTimer(AppTimers::RunWatch);
+    EXPECT_EQ(view.repaints, repaints + 1);
+    controller.StartStop();
 }
 
 TEST_F(AutoPlayControllerTest, ClockShowsThePlayTimeAndItsLimitEndsTheRun) {

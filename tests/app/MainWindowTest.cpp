@@ -210,6 +210,25 @@ TEST_F(MainWindowTest, EscapeClosesTheWindowLikeTheCloseBoxAndExit) {
     }
 }
 
+// Closing the window during a run ends the run as Stop does, so that its summary and report
+// are not lost.
+TEST_F(MainWindowTest, ClosingTheWindowDuringARunEndsItWithItsSummary) {
+    std::vector<RunSummary> ended;
+    dialog->Controller().onRunEnded = [&ended](const RunSummary& summary) {
+        ended.push_back(summary);
+    };
+    dialog->show();
+    dialog->OnButtonsTimer();
+    test::FinishHintCommands(dialog->Controller());
+    dialog->AutoPlayButton().click();
+    ASSERT_TRUE(dialog->Controller().Running());
+    dialog->close();
+    EXPECT_FALSE(dialog->Controller().Running());
+    EXPECT_FALSE(dialog->Board().WorkerRunning());
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended.front().end, RunEnd::None);
+}
+
 // The ticker sits at the status line's right end and reads its file from the site the
 // settings name; with no site set it fetches nothing.
 TEST_F(MainWindowTest, TickerRunsFromTheSiteInTheSettings) {

@@ -16,6 +16,7 @@
 #include "app/CReruZidavodovDlg.h"
 #include "app/MenuCommands.h"
 #include "settings/CConfig.h"
+#include "tests/app/HintCommandsSupport.h"
 
 namespace tarnwick {
 namespace {
@@ -149,6 +150,7 @@ TEST_F(MenuCommandsTest, ChoosingARoomPastTheRangeLeavesTheWindowOpen) {
     RecordingOpener& seen = *recording;
     CReruZidavodovDlg window(MakePracticeDesktop(3), iniPath, 96, std::move(recording));
     window.show();
+    test::FinishHintCommands(window.Controller());  // the first look for the game
     const QList<QAction*> rooms = window.MenuBar().actions()[1]->menu()->actions();
     ASSERT_EQ(rooms.size(), 7666);
     rooms[7665]->trigger();
@@ -282,11 +284,13 @@ TEST_F(MenuCommandsTest, TheNoteOfAMenuItemOutlastsTheStatusRefresh) {
     window.RunCommand(MenuIds::Website);
     for (int tick = 0; tick < 3; ++tick) {
         window.OnButtonsTimer();
+        test::FinishHintCommands(window.Controller());
     }
     EXPECT_EQ(window.StatusText(0), MenuNotes::NoWebsite);
     // A button pressed ends the note: the status line shows what the button did.
     ASSERT_TRUE(window.ShowHintButton().isEnabled());
     window.ShowHintButton().click();
+    test::FinishHintCommands(window.Controller());
     EXPECT_EQ(window.StatusText(0), window.Board().StatusText());
 }
 
