@@ -87,6 +87,29 @@ TEST(BoardThreads, HintsComputedByHandWhileTheWorkerPlaysAreSafe) {
     EXPECT_FALSE(screen.PressTargets().empty());
 }
 
+// Show Hint computes without clicks for its whole pass, whatever another thread does to
+// `playMoves` meanwhile (the worker sets it at every cycle).
+TEST(BoardThreads, AHintShownWithoutClicksNeverClicksWhilePlayMovesFlips) {
+    TableDesktop screen;
+    CReruZidavodovBoard board(screen.desktop);
+    std::atomic<bool> flipping = true;
+    std::thread flipper([&] {
+        while (flipping) {
+            board.playMoves = true;
+            std::this_thread::yield();
+        }
+    });
+    int shown = 0;
+    for (int pass = 0; pass < 30; ++pass) {
+        shown += board.ComputeHintWithClicks(true, false) ? 1 : 0;
+    }
+    flipping = false;
+    flipper.join();
+    EXPECT_GT(shown, 0);
+    EXPECT_FALSE(board.State()->hintMoves.empty());
+    EXPECT_TRUE(screen.PressTargets().empty());
+}
+
 // Starting the worker forgets the position while the panel may be painting it.
 TEST(BoardThreads, StartingAndStoppingWhileThePanelPaintsIsSafe) {
     TableDesktop screen;
