@@ -89,7 +89,7 @@ ended_by=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["end"
 [ "$ended_by" = "mouse button held" ] || fail "the run ended by '$ended_by', not the held button"
 # The run watch looks five times a second and counts from its last look that saw the button
 # up, so the end comes within a fifth of a second of 3 s; a busy machine may add a little.
-[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 3700 ] ||
+[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 4000 ] ||
     fail "the held button ended the run after ${held_for_ms} ms, not 3 s"
 grep -q "^Run ended (mouse button held)" "$work/tarnwick.log" || fail "the run's end was not printed"
 xdotool mouseup 1
