@@ -12,6 +12,7 @@
 #include "platform/sim/SimDesktop.h"
 #include "recognition/Reading.h"
 #include "tests/app/HintCommandsSupport.h"
+#include "tests/support/WaitFor.h"
 
 namespace tarnwick {
 namespace {
@@ -202,10 +203,7 @@ TEST_F(AutoPlayControllerTest, EveryNewReadingIsPaintedAtTheNextTick) {
     options.PlaySpeed = 60'000;  // the worker's next cycle is 20 s of the clock away
     controller.StartStop();
     ASSERT_TRUE(controller.Running());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (board.progressCounter == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(milliseconds(1));
-    }
+    ASSERT_TRUE(test::WaitFor([this] { return board.progressCounter > 0; }));
     controller.OnTimer(AppTimers::RunWatch);  // takes the first cycle
     const int repaints = view.repaints;
     controller.OnTimer(AppTimers::RunWatch);

@@ -12,24 +12,14 @@
 #include "table/TableContent.h"
 #include "tests/assistant/BoardTestSupport.h"
 #include "tests/game/PositionBuilder.h"
+#include "tests/support/WaitFor.h"
 
 namespace tarnwick {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Bounded waits in real time, so that a fault fails a test instead of hanging it.
-template <typename Condition>
-bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using test::WaitFor;
 
 // The practice table in a browser window on a simulated desktop, past its splash screen,
 // with another browser window beside it.

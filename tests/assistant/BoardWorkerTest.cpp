@@ -17,6 +17,7 @@
 #include "platform/ForwardingDesktop.h"
 #include "tests/assistant/BoardTestSupport.h"
 #include "tests/game/PositionBuilder.h"
+#include "tests/support/WaitFor.h"
 
 namespace tarnwick {
 
@@ -280,9 +281,7 @@ TEST_F(BoardWorker, WorkerEndsAndSaysWhyWhenACycleThrows) {
         throw std::out_of_range("index fault");
     };
     board.StartWorker();
-    for (int i = 0; i < 20000 && board.WorkerRunning(); ++i) {
-        std::this_thread::sleep_for(1ms);
-    }
+    test::WaitFor([&] { return !board.WorkerRunning(); });
     EXPECT_FALSE(board.WorkerRunning());
     EXPECT_TRUE(LockIsFree(board));
     EXPECT_EQ(board.progressCounter, 0);
@@ -295,9 +294,7 @@ TEST_F(BoardWorker, WorkerKeepsCyclingWhileTheGameIsNotFound) {
     sim.RemoveWindow(game);
     CReruZidavodovBoard searcher(desktop);  // reads the screen for real, and finds no game there
     searcher.StartWorker();
-    for (int i = 0; i < 20000 && searcher.progressCounter < 3; ++i) {
-        std::this_thread::sleep_for(1ms);
-    }
+    test::WaitFor([&] { return searcher.progressCounter >= 3; });
     searcher.StopWorker(false);
     EXPECT_GE(searcher.progressCounter, 3);
     EXPECT_FALSE(searcher.WorkerRunning());

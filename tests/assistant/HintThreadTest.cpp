@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assistant/HintThread.h"
+#include "tests/support/WaitFor.h"
 
 namespace tarnwick {
 namespace {
@@ -17,12 +18,12 @@ using namespace std::chrono_literals;
 
 std::vector<HintThread::Finished> WaitForAnswers(HintThread& thread, std::size_t count) {
     std::vector<HintThread::Finished> answers;
-    for (int wait = 0; wait < 20000 && answers.size() < count; ++wait) {
+    test::WaitFor([&] {
         for (HintThread::Finished& answer : thread.TakeFinished()) {
             answers.push_back(std::move(answer));
         }
-        std::this_thread::sleep_for(1ms);
-    }
+        return answers.size() >= count;
+    });
     return answers;
 }
 
@@ -91,9 +92,7 @@ TEST(HintThread, EndingDropsTheWaitingJobsAndWaitsForTheRunningOne) {
             return true;
         });
         thread.Post(2, [&] { return waitingRan = true; });
-        while (!runningStarted) {
-            std::this_thread::sleep_for(1ms);
-        }
+        ASSERT_TRUE(test::WaitFor([&] { return runningStarted.load(); }));
         opener = std::thread([&gate] {
             std::this_thread::sleep_for(20ms);
             gate.open.set_value();
