@@ -49,16 +49,18 @@ if(TARNWICK_HELP2MAN)
         string(REPLACE "=" ";" entry "${entry}")
         list(GET entry 0 program)
         list(GET entry 1 summary)
+        # Compressed, as Debian keeps its man pages; -n leaves the time out of the file.
         set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
-        add_custom_command(OUTPUT ${page}
+        add_custom_command(OUTPUT ${page}.gz
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TARNWICK_HELP2MAN}
                     --no-info --no-discard-stderr --name=${summary} --output=${page}
                     $<TARGET_FILE:${program}>
+            COMMAND gzip -9nf ${page}
             DEPENDS ${program}
             COMMENT "Writing the man page of ${program}"
             VERBATIM)
-        list(APPEND man_files ${page})
+        list(APPEND man_files ${page}.gz)
     endforeach()
     add_custom_target(tarnwick-man-pages ALL DEPENDS ${man_files})
     install(FILES ${man_files} DESTINATION share/man/man1)
@@ -66,7 +68,7 @@ else()
     message(STATUS "help2man not found: no man pages (scripts/setup.sh installs it)")
 endif()
 
-# The Debian package: dist/tarnwick_<version>_<arch>.deb, its library dependencies found by
+# The Debian package, tarnwick_<version>_<arch>.deb, its library dependencies found by
 # dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
@@ -81,5 +83,4 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where CPack writes packages")
 include(CPack)
