@@ -74,9 +74,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Assistant for Golf Solitaire played in a web browser")
-set(CPACK_PACKAGE_DESCRIPTION "Tarnwick finds the Golf Solitaire game's window, reads the \
-position from the screen's pixels, searches ahead for the best play and shows it as a hint; \
-on request it plays by itself. With a practice table and a command-line tool.")
+# Lines of the control file's long description, each under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Tarnwick finds the Golf Solitaire game's window, reads the position from"
+    "the screen's pixels, searches ahead for the best play and shows it as a"
+    "hint; on request it plays by itself. With a practice table and a"
+    "command-line tool.")
 set(CPACK_PACKAGE_CONTACT "Tarnwick maintainers <maintainers@tarnwick.example>"
     CACHE STRING "The Debian package's maintainer")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
