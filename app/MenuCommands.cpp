@@ -112,12 +112,17 @@ std::string MenuCommands::RequestFeature() {
 }
 
 std::string MenuCommands::OpenInstructions() {
-    const std::filesystem::path readme = programFolder / "README.md";
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(readme, error)) {
-        return MenuNotes::NoInstructions;
+    // Beside the program in a build or an unpacked folder; for a program installed under a
+    // prefix (bin/tarnwick), in the prefix's documentation folder.
+    for (const std::filesystem::path& readme :
+         {programFolder / "README.md",
+          programFolder.parent_path() / "share" / "doc" / "tarnwick" / "README.md"}) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(readme, error)) {
+            return opener.OpenFile(readme) ? std::string() : MenuNotes::InstructionsNotOpened;
+        }
     }
-    return opener.OpenFile(readme) ? std::string() : MenuNotes::InstructionsNotOpened;
+    return MenuNotes::NoInstructions;
 }
 
 std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,

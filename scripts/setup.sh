@@ -10,6 +10,7 @@ packages=(
     pkg-config libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev libxcb-xtest0-dev
     libxcb-keysyms1-dev xvfb xauth openbox x11-utils xdotool imagemagick python3
     curl jq
+    dpkg-dev help2man desktop-file-utils appstream
 )
 # The browsers of the end-to-end test of the table's page: it skips one that is missing, so
 # a browser that cannot be installed does not stop the rest.

@@ -172,6 +172,16 @@ TEST_F(MenuCommandsTest, HelpItemsOpenTheSetPagesAndTheInstructions) {
     EXPECT_EQ(opener.files, std::vector<std::filesystem::path>{folder / "README.md"});
 }
 
+TEST_F(MenuCommandsTest, InstructionsOfAnInstalledProgramAreInItsDocumentationFolder) {
+    const std::filesystem::path docs = folder / "share" / "doc" / "tarnwick";
+    std::filesystem::create_directories(docs);
+    std::filesystem::create_directories(folder / "bin");
+    std::ofstream(docs / "README.md") << "# Tarnwick\n";
+    MenuCommands commands(opener, iniPath, folder / "bin");
+    EXPECT_EQ(commands.OpenInstructions(), "");
+    EXPECT_EQ(opener.files, std::vector<std::filesystem::path>{docs / "README.md"});
+}
+
 // An item that can do nothing says why, in words that fit the status line's first pane
 // beside the run's clock.
 TEST_F(MenuCommandsTest, ItemsThatCanDoNothingSayWhy) {
