@@ -114,11 +114,10 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
     std::vector<std::int64_t> totals(actions.size(), 0);
     if (actions.size() > 1) {
         thread_local ExactSolver solver(TableBits);
-        const std::int64_t firstNode = solver.Nodes();
+        std::int64_t nodes = 0;
         std::int32_t solved = 0;
-        for (std::int32_t s = 0; s < settings.samples && !stop.stop_requested() &&
-                                 solver.Nodes() - firstNode < settings.nodesPerHint;
-             ++s) {
+        for (std::int32_t s = 0;
+             s < settings.samples && !stop.stop_requested() && nodes < settings.nodesPerHint; ++s) {
             const SampledDeal deal = sampler.Sample(random);
             KnownGame game;
             game.Load(position, deal.faces, deal.stock, 0, settings.run);
@@ -126,9 +125,10 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
             solver.Clear();
             std::vector<std::int32_t> scores(actions.size(), 0);
             for (std::size_t a = 0; a < actions.size(); ++a) {
-                bool complete = false;
-                scores[a] =
-                    solver.ScoreAfter(game, actions[a], settings.nodesPerSearch, complete, stop);
+                const ExactScore after =
+                    solver.ScoreAfter(game, actions[a], settings.nodesPerSearch, stop);
+                scores[a] = after.score;
+                nodes += after.nodes;
             }
             if (stop.stop_requested()) {
                 break;  // a sample cut short would bias the averages

@@ -19,6 +19,62 @@ std::uint64_t Mix(std::uint64_t z) {
 
 }  // namespace
 
+// One call's searches: the game, the budget and stop, and the best line ended so far. The
+// table of positions is the solver's and outlives the call.
+class ExactSolver::Call {
+  public:
+    Call(ExactSolver& solver, const KnownGame& game, std::stop_token stop)
+        : solver(solver), game(game), stop(std::move(stop)) {}
+
+    ExactResult Solve(std::int64_t nodeBudget);
+    ExactScore ScoreAfter(int action, std::int64_t nodeBudget);
+
+  private:
+    bool Cut() const { return exit != SolveStatus::Solved; }
+    std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
+    // The most points still reachable; `mustDeal`: the only action is a deal. `currentPlays`
+    // is set to the most plays the current run can still make.
+    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal,
+                       std::int32_t& currentPlays) const;
+    std::int32_t EndValue(const KnownPosition& position) const;
+    std::uint64_t Hash(const KnownPosition& position) const;
+    Entry* Bucket(std::uint64_t hash) const;
+    // The entry of the position with its run.
+    Entry* Find(const KnownPosition& position, std::uint64_t hash) const;
+    Known Probe(const KnownPosition& position, std::uint64_t hash) const;
+    void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
+               int action, std::int64_t work);
+    // A line ends here: keeps it when it scores more than every line before.
+    void NoteEnd(const KnownPosition& position);
+    std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
+    // The best score's points still to come from `from`, from searches for lines close to
+    // the bound; `floor`: a score no higher needs no exact value.
+    std::int32_t ScoreFromAbove(const KnownPosition& from, std::int32_t floor);
+    // The line reaching `future` points from `from`, after the search that found them.
+    std::vector<int> BestLine(const KnownPosition& from, std::int32_t future);
+    // A quick line of play: the first action of the search's order, each time.
+    std::vector<int> PlainLine(const KnownPosition& from, KnownPosition& end) const;
+    void OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
+                      int& count) const;
+
+    ExactSolver& solver;
+    const KnownGame& game;
+    const std::stop_token stop;
+    Goal goal = Goal::Score;
+    // Whether the score's bound may count the clearing bonus: false once a finished search
+    // found no clear.
+    bool clearable = true;
+    // How the search under way has ended so far: anything but Solved cuts it short.
+    SolveStatus exit = SolveStatus::Solved;
+    // The best final score of a line the searches ended, and that line; `path` is the line
+    // to the position being searched.
+    std::int32_t bestFinal = 0;
+    std::vector<int> bestEnded;
+    std::vector<int> path;
+    std::int64_t budget = 0;
+    std::int64_t nodes = 0;
+};
+
 ExactSolver::ExactSolver(int tableBits)
     : table(std::size_t{1} << tableBits), mask((std::uint64_t{1} << tableBits) - 1) {}
 
@@ -29,7 +85,7 @@ void ExactSolver::Clear() {
     }
 }
 
-std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
+std::uint64_t ExactSolver::Call::Hash(const KnownPosition& p) const {
     const std::uint64_t small =
         static_cast<std::uint64_t>(static_cast<std::uint8_t>(p.wasteValue)) |
         std::uint64_t{p.wasteRed} << 8 | std::uint64_t{p.stockDealt} << 16 |
@@ -38,27 +94,33 @@ std::uint64_t ExactSolver::Hash(const KnownPosition& p) const {
            Mix(p.locked + 0x3C6EF372FE94F82AULL) ^ Mix(small + 0xDAA66D2C7DDF743FULL);
 }
 
-ExactSolver::Entry* ExactSolver::Find(const KnownPosition& position, std::uint64_t hash) {
+ExactSolver::Entry* ExactSolver::Call::Bucket(std::uint64_t hash) const {
+    return &solver.table[hash & solver.mask & ~std::uint64_t{BucketSize - 1}];
+}
+
+ExactSolver::Entry* ExactSolver::Call::Find(const KnownPosition& position,
+                                            std::uint64_t hash) const {
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
-    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    Entry* bucket = Bucket(hash);
     for (int i = 0; i < BucketSize; ++i) {
-        if (bucket[i].Holds(position, goal, generation) && bucket[i].run == keyRun) {
+        if (bucket[i].Holds(position, goal, solver.generation) && bucket[i].run == keyRun) {
             return &bucket[i];
         }
     }
     return nullptr;
 }
 
-ExactSolver::Known ExactSolver::Probe(const KnownPosition& position, std::uint64_t hash) {
+ExactSolver::Known ExactSolver::Call::Probe(const KnownPosition& position,
+                                            std::uint64_t hash) const {
     // Every play of the current run scores more the longer the run already is, and nothing
     // else depends on the run: what bounds the position for a run bounds it for every shorter
     // one, and for a longer one with the extra points of every play the run can still make.
     const std::uint8_t keyRun = goal == Goal::Score ? position.run : 0;
-    const Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    const Entry* bucket = Bucket(hash);
     Known known;
     for (int i = 0; i < BucketSize; ++i) {
         const Entry& entry = bucket[i];
-        if (!entry.Holds(position, goal, generation)) {
+        if (!entry.Holds(position, goal, solver.generation)) {
             continue;
         }
         if (entry.run < keyRun) {
@@ -76,12 +138,13 @@ ExactSolver::Known ExactSolver::Probe(const KnownPosition& position, std::uint64
     return known;
 }
 
-void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value, bool exact,
-                        int action, std::int64_t work) {
+void ExactSolver::Call::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value,
+                              bool exact, int action, std::int64_t work) {
     // The entry of the same position, else an empty or outdated one, else the one whose
     // search cost least: the costly answers are the ones worth keeping.
     const std::uint8_t keyRun = goal == Goal::Score ? p.run : 0;
-    Entry* bucket = &table[hash & mask & ~std::uint64_t{BucketSize - 1}];
+    const std::uint8_t generation = solver.generation;
+    Entry* bucket = Bucket(hash);
     Entry* slot = &bucket[0];
     for (int i = 0; i < BucketSize; ++i) {
         Entry& entry = bucket[i];
@@ -111,45 +174,45 @@ void ExactSolver::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t
              static_cast<std::uint8_t>(std::bit_width(static_cast<std::uint64_t>(work)))};
 }
 
-std::int32_t ExactSolver::EndValue(const KnownPosition& position) const {
-    if (!game->IsCleared(position)) {
+std::int32_t ExactSolver::Call::EndValue(const KnownPosition& position) const {
+    if (!game.IsCleared(position)) {
         return 0;
     }
     if (goal == Goal::Clear) {
         return 1;
     }
-    return GameScoring::ClearBonus + GameScoring::StockCardBonus * game->StockLeft(position);
+    return GameScoring::ClearBonus + GameScoring::StockCardBonus * game.StockLeft(position);
 }
 
-std::int32_t ExactSolver::Bound(const KnownPosition& position, const CoverLinks& links,
-                                bool mustDeal, std::int32_t& currentPlays) const {
+std::int32_t ExactSolver::Call::Bound(const KnownPosition& position, const CoverLinks& links,
+                                      bool mustDeal, std::int32_t& currentPlays) const {
     using namespace RunLimits;
     // Only a deal ends a run, and the points of a run grow with the square of its length:
     // caps on the length of the current run and of every later one (RunLimits) cap the
     // points of the runs the stock still allows, and whether the layout can be cleared.
     // Cards that can never be played score nothing and forbid a clear.
-    const NodeMask dead = game->DeadCards(position);
+    const NodeMask dead = game.DeadCards(position);
     const NodeMask present = position.present & ~dead;
-    const std::int32_t odd = std::popcount(present & game->OddMask());
-    const std::int32_t even = std::popcount(present & game->EvenMask());
-    const std::int32_t wilds = std::popcount(present & game->WildMask());
-    const std::int32_t stars = std::popcount(present & game->StarMask());
+    const std::int32_t odd = std::popcount(present & game.OddMask());
+    const std::int32_t even = std::popcount(present & game.EvenMask());
+    const std::int32_t wilds = std::popcount(present & game.WildMask());
+    const std::int32_t stars = std::popcount(present & game.StarMask());
     // A red play greys the whole layout. Only a wild card played, a star spent or a wild
     // card dealt lets another red card follow, so the red cards beyond those chances (and
     // the one play open now) never leave.
-    const std::int32_t unlocks = 1 + wilds + game->WildsInStock(position) + position.stars + stars;
-    const std::int32_t stuckReds = std::max(0, std::popcount(present & game->RedMask()) - unlocks);
+    const std::int32_t unlocks = 1 + wilds + game.WildsInStock(position) + position.stars + stars;
+    const std::int32_t stuckReds = std::max(0, std::popcount(present & game.RedMask()) - unlocks);
     const std::int32_t cards = odd + even + wilds - stuckReds;
     const std::int32_t longestRun =
-        std::min(ParityCap(odd, even, wilds), LaterRunCap(*game, present));
+        std::min(ParityCap(odd, even, wilds), LaterRunCap(game, present));
     std::int32_t run = position.run;
-    std::int32_t deals = game->StockLeft(position);
+    std::int32_t deals = game.StockLeft(position);
     std::int32_t currentMost = std::min(cards, longestRun);
     if (mustDeal) {
         run = 0;
         deals -= 1;
     } else {
-        currentMost = std::min(currentMost, CurrentRunCap(*game, position, links, present));
+        currentMost = std::min(currentMost, CurrentRunCap(game, position, links, present));
     }
     currentPlays = mustDeal ? 0 : currentMost;
     // The current run may stop short of its cap to leave more cards to longer runs later.
@@ -177,41 +240,40 @@ std::int32_t ExactSolver::Bound(const KnownPosition& position, const CoverLinks&
     return bound;
 }
 
-void ExactSolver::OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
-                               int& count) const {
+void ExactSolver::Call::OrderActions(const KnownPosition& position, const CoverLinks& links,
+                                     int* actions, int& count) const {
     count = 0;
     // Plain plays keep the run going and leave the wild cards for when nothing else goes.
-    const NodeMask playable = game->Playable(position, links);
-    const NodeMask wilds = playable & game->WildMask();
+    const NodeMask playable = game.Playable(position, links);
+    const NodeMask wilds = playable & game.WildMask();
     for (NodeMask rest = playable & ~wilds; rest != 0; rest &= rest - 1) {
         actions[count++] = std::countr_zero(rest);
     }
     for (NodeMask rest = wilds; rest != 0; rest &= rest - 1) {
         actions[count++] = std::countr_zero(rest);
     }
-    if (game->CanSpendStar(position)) {
+    if (game.CanSpendStar(position)) {
         actions[count++] = KnownGame::SpendStarAction;
     }
-    if (game->CanDeal(position, count > 0)) {
+    if (game.CanDeal(position, count > 0)) {
         actions[count++] = KnownGame::DealAction;
     }
 }
 
-std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alpha) {
-    if (game->IsCleared(position)) {
+std::int32_t ExactSolver::Call::Search(const KnownPosition& position, std::int32_t alpha) {
+    if (game.IsCleared(position)) {
         NoteEnd(position);
         return EndValue(position);
     }
     // The table's bucket is fetched from memory while the links and actions are worked out.
     const std::uint64_t hash = Hash(position);
-    const char* bucket =
-        reinterpret_cast<const char*>(&table[hash & mask & ~std::uint64_t{BucketSize - 1}]);
+    const char* bucket = reinterpret_cast<const char*>(Bucket(hash));
     for (std::size_t offset = 0; offset < BucketSize * sizeof(Entry); offset += 64) {
         __builtin_prefetch(bucket + offset);
     }
     __builtin_prefetch(bucket + BucketSize * sizeof(Entry) - 1);
     CoverLinks links;
-    game->Link(position, links);
+    game.Link(position, links);
     int actions[MaxCompactNodes + 2];
     int count = 0;
     OrderActions(position, links, actions, count);
@@ -220,7 +282,7 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
         return 0;
     }
     std::int32_t bound = std::numeric_limits<std::int32_t>::max();
-    if (pruning) {
+    if (solver.pruning) {
         const Known known = Probe(position, hash);
         if (known.exact || known.value <= alpha) {
             return known.value;
@@ -237,8 +299,12 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
             return bound;
         }
     }
-    if (nodes >= budget || stop.stop_requested()) {
-        cut = true;
+    if (stop.stop_requested()) {
+        exit = SolveStatus::Stopped;
+        return 0;
+    }
+    if (nodes >= budget) {
+        exit = SolveStatus::BudgetCut;
         return 0;
     }
     ++nodes;
@@ -246,8 +312,8 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
 
     std::int32_t best = -1;
     int bestAction = actions[0];
-    for (int i = 0; i < count && !cut; ++i) {
-        const KnownPosition next = game->After(position, links, actions[i]);
+    for (int i = 0; i < count && !Cut(); ++i) {
+        const KnownPosition next = game.After(position, links, actions[i]);
         const std::int32_t step = goal == Goal::Score ? next.score - position.score : 0;
         path.push_back(actions[i]);
         const std::int32_t value = step + Search(next, std::max(alpha, best) - step);
@@ -256,52 +322,52 @@ std::int32_t ExactSolver::Search(const KnownPosition& position, std::int32_t alp
             best = value;
             bestAction = actions[i];
         }
-        if (pruning && best >= bound) {
+        if (solver.pruning && best >= bound) {
             break;  // nothing can do better
         }
     }
-    if (!cut && pruning) {
+    if (!Cut() && solver.pruning) {
         Store(position, hash, best, best > alpha, bestAction, nodes - nodesBefore + 1);
     }
     return best;
 }
 
-void ExactSolver::NoteEnd(const KnownPosition& position) {
-    const std::int32_t score = game->FinalScore(position);
+void ExactSolver::Call::NoteEnd(const KnownPosition& position) {
+    const std::int32_t score = game.FinalScore(position);
     if (score > bestFinal) {
         bestFinal = score;
         bestEnded = path;
     }
 }
 
-std::int32_t ExactSolver::RunSearch(const KnownPosition& from, Goal searchGoal,
-                                    std::int32_t alpha) {
+std::int32_t ExactSolver::Call::RunSearch(const KnownPosition& from, Goal searchGoal,
+                                          std::int32_t alpha) {
     goal = searchGoal;
     path.clear();
     return Search(from, alpha);
 }
 
-std::int32_t ExactSolver::ScoreFromAbove(const KnownPosition& from, std::int32_t floor) {
+std::int32_t ExactSolver::Call::ScoreFromAbove(const KnownPosition& from, std::int32_t floor) {
     // The best lines mostly score close to the bound, so searches that ask only for lines
     // close to it cut nearly everything. Each search that finds none proves a lower bound
     // (and leaves upper bounds in the table for the next); the steps double down to `floor`.
     // The first search that finds a line returns the exact best score.
     goal = Goal::Score;
     CoverLinks links;
-    game->Link(from, links);
+    game.Link(from, links);
     std::int32_t currentPlays = 0;
     std::int32_t upper = Bound(from, links, false, currentPlays);
     for (std::int32_t step = 1;; step *= 2) {
         const std::int32_t alpha = std::max(floor, upper - step);
         const std::int32_t value = RunSearch(from, Goal::Score, alpha);
-        if (cut || value > alpha || alpha == floor) {
+        if (Cut() || value > alpha || alpha == floor) {
             return value;
         }
         upper = value;
     }
 }
 
-std::vector<int> ExactSolver::BestLine(const KnownPosition& from, std::int32_t future) {
+std::vector<int> ExactSolver::Call::BestLine(const KnownPosition& from, std::int32_t future) {
     // The table holds the best action of every position on the best line unless another
     // position took its entry since; then a search just below the value known finds it again
     // at once.
@@ -309,7 +375,7 @@ std::vector<int> ExactSolver::BestLine(const KnownPosition& from, std::int32_t f
     KnownPosition position = from;
     CoverLinks links;
     budget = std::numeric_limits<std::int64_t>::max();
-    while (future > 0 && !game->IsCleared(position)) {
+    while (future > 0 && !game.IsCleared(position)) {
         const Entry* known = Find(position, Hash(position));
         if (known == nullptr || !known->exact) {
             Search(position, future - 1);
@@ -318,91 +384,91 @@ std::vector<int> ExactSolver::BestLine(const KnownPosition& from, std::int32_t f
                 break;  // stopped
             }
         }
-        game->Link(position, links);
+        game.Link(position, links);
         line.push_back(known->action);
-        const KnownPosition next = game->After(position, links, known->action);
+        const KnownPosition next = game.After(position, links, known->action);
         future -= next.score - position.score;
         position = next;
     }
     return line;
 }
 
-std::vector<int> ExactSolver::PlainLine(const KnownPosition& from, KnownPosition& end) const {
+std::vector<int> ExactSolver::Call::PlainLine(const KnownPosition& from, KnownPosition& end) const {
     std::vector<int> line;
     end = from;
     CoverLinks links;
     int actions[MaxCompactNodes + 2];
     int count = 0;
-    while (!game->IsCleared(end)) {
-        game->Link(end, links);
+    while (!game.IsCleared(end)) {
+        game.Link(end, links);
         OrderActions(end, links, actions, count);
         if (count == 0) {
             break;
         }
         line.push_back(actions[0]);
-        end = game->After(end, links, actions[0]);
+        end = game.After(end, links, actions[0]);
     }
     return line;
 }
 
-ExactResult ExactSolver::Solve(const KnownGame& solved, std::int64_t nodeBudget,
-                               std::stop_token stopToken) {
-    game = &solved;
-    stop = std::move(stopToken);
-    budget = nodeBudget;
-    nodes = 0;
-    cut = false;
-    Clear();
-    const KnownPosition& start = solved.Start();
+ExactResult ExactSolver::Call::Solve(std::int64_t nodeBudget) {
+    const KnownPosition& start = game.Start();
     KnownPosition plainEnd;
     bestEnded = PlainLine(start, plainEnd);
-    bestFinal = solved.FinalScore(plainEnd);
+    bestFinal = game.FinalScore(plainEnd);
 
-    clearable = true;
+    budget = nodeBudget;
     const bool clearFound = RunSearch(start, Goal::Clear, 0) > 0;
-    const bool clearComplete = !cut;
-    clearable = clearFound || cut;
+    const SolveStatus clearExit = exit;
+    // A clear search cut short leaves a clear possible.
+    clearable = clearFound || clearExit != SolveStatus::Solved;
 
-    cut = false;
+    exit = SolveStatus::Solved;
     budget = nodes + nodeBudget;
     // Only lines better than the plain one need exact values.
-    const std::int32_t plainFuture = solved.FinalScore(plainEnd) - start.score;
+    const std::int32_t plainFuture = game.FinalScore(plainEnd) - start.score;
     const std::int32_t future = ScoreFromAbove(start, plainFuture - 1);
 
     ExactResult result;
-    result.complete = clearComplete && !cut;
-    result.clearable = clearFound || solved.IsCleared(plainEnd);
-    if (cut) {
+    result.clearable = clearFound || game.IsCleared(plainEnd);
+    if (Cut()) {
         result.bestScore = bestFinal;
         result.line = bestEnded;
     } else {
         result.bestScore = std::max(start.score + future, GameScoring::MinimumScore);
         result.line = BestLine(start, future);
     }
+    // The later exit in SolveStatus wins: a stop the caller asked for outranks a cut budget.
+    // BestLine's searches have no budget but a stop ends them too.
+    result.status = std::max(clearExit, exit);
     result.nodes = nodes;
     return result;
 }
 
-std::int32_t ExactSolver::ScoreAfter(const KnownGame& solved, int action, std::int64_t nodeBudget,
-                                     bool& complete, std::stop_token stopToken) {
-    game = &solved;
-    stop = std::move(stopToken);
-    budget = nodes + nodeBudget;
-    cut = false;
-    clearable = true;
+ExactScore ExactSolver::Call::ScoreAfter(int action, std::int64_t nodeBudget) {
+    budget = nodeBudget;
     CoverLinks links;
-    solved.Link(solved.Start(), links);
-    const KnownPosition next = solved.After(solved.Start(), links, action);
+    game.Link(game.Start(), links);
+    const KnownPosition next = game.After(game.Start(), links, action);
     KnownPosition plainEnd;
     PlainLine(next, plainEnd);
-    const std::int32_t plainFuture = solved.FinalScore(plainEnd) - next.score;
-    bestFinal = solved.FinalScore(plainEnd);
+    const std::int32_t plainFuture = game.FinalScore(plainEnd) - next.score;
+    bestFinal = game.FinalScore(plainEnd);
     const std::int32_t future = RunSearch(next, Goal::Score, plainFuture - 1);
-    complete = !cut;
-    if (cut) {
-        return bestFinal;
-    }
-    return std::max(next.score + future, GameScoring::MinimumScore);
+    const std::int32_t score =
+        Cut() ? bestFinal : std::max(next.score + future, GameScoring::MinimumScore);
+    return {score, exit, nodes};
+}
+
+ExactResult ExactSolver::Solve(const KnownGame& game, std::int64_t nodeBudget,
+                               std::stop_token stop) {
+    Clear();
+    return Call(*this, game, std::move(stop)).Solve(nodeBudget);
+}
+
+ExactScore ExactSolver::ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
+                                   std::stop_token stop) {
+    return Call(*this, game, std::move(stop)).ScoreAfter(action, nodeBudget);
 }
 
 }  // namespace tarnwick

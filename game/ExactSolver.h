@@ -9,18 +9,32 @@
 
 namespace tarnwick {
 
+// How a call of the solver ended.
+enum class SolveStatus : std::uint8_t {
+    Solved,     // every search ran to its end: the answer is exact
+    BudgetCut,  // a search ran out of its node budget
+    Stopped,    // a stop request ended a search early
+};
+
 // What a whole-game search found.
 struct ExactResult {
-    // The best final score; with `complete` no line of play scores more.
+    // The best final score; when Solved no line of play scores more.
     std::int32_t bestScore = 0;
-    // A line that clears the layout exists (with `complete`: exactly when this is set).
+    // A line that clears the layout was found; when Solved, exactly when one exists.
     bool clearable = false;
-    // Both searches ended within the node budget and were not stopped.
-    bool complete = true;
+    SolveStatus status = SolveStatus::Solved;
     std::int64_t nodes = 0;
     // Actions of KnownGame (nodes, SpendStarAction, DealAction) reaching bestScore. Where a
     // search was cut, the best score is that of the best line it ended, a lower bound.
     std::vector<int> line;
+};
+
+// The best final score reachable after one first action.
+struct ExactScore {
+    // When not Solved, the best score of the lines the search ended.
+    std::int32_t score = 0;
+    SolveStatus status = SolveStatus::Solved;
+    std::int64_t nodes = 0;
 };
 
 // An exact game-tree search over KnownGame: depth first over every action, with
@@ -37,6 +51,8 @@ struct ExactResult {
 // Two searches share the table's memory: first whether the layout can be cleared at all,
 // then the best score, whose bound leaves out the clearing bonus when no clear exists. The
 // best score is searched from above: first for lines close to the bound, then lower.
+// Every call's working state (the game, the budget, the best line so far) lives in a Call
+// of its own; only the table of positions outlives a call.
 class ExactSolver {
   public:
     static constexpr std::int64_t DefaultNodeBudget = 1'000'000;
@@ -44,17 +60,14 @@ class ExactSolver {
     // `tableBits`: the table holds 2^tableBits entries of 40 bytes, in buckets of BucketSize.
     explicit ExactSolver(int tableBits = 20);
 
-    // Solves from the game's start. A stop request ends the search early (incomplete).
+    // Solves from the game's start, each of the two searches within `nodeBudget` positions.
     ExactResult Solve(const KnownGame& game, std::int64_t nodeBudget = DefaultNodeBudget,
                       std::stop_token stop = {});
     // The best final score reachable after `action` from the game's start, for comparing
-    // first actions; shares the table with earlier calls on the same game. Where the budget
-    // runs out (complete false), the best score of the lines the search ended.
-    std::int32_t ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
-                            bool& complete, std::stop_token stop = {});
-    // Positions expanded: by the last Solve, or by every ScoreAfter since.
-    std::int64_t Nodes() const { return nodes; }
-    // Forgets every position: call before solving another game.
+    // first actions; shares the table with earlier calls on the same game.
+    ExactScore ScoreAfter(const KnownGame& game, int action, std::int64_t nodeBudget,
+                          std::stop_token stop = {});
+    // Forgets every position: call before solving another game with ScoreAfter.
     void Clear();
     // Test aid: searching without the table and without the cut must give the same answers.
     void SetPruning(bool enabled) { pruning = enabled; }
@@ -93,48 +106,13 @@ class ExactSolver {
         std::int32_t shorterRun = -1;
         std::int32_t shorterValue = 0;
     };
+    // The searches of one call (ExactSolver.cpp).
+    class Call;
 
-    std::int32_t Search(const KnownPosition& position, std::int32_t alpha);
-    // The most points still reachable; `mustDeal`: the only action is a deal. `currentPlays`
-    // is set to the most plays the current run can still make.
-    std::int32_t Bound(const KnownPosition& position, const CoverLinks& links, bool mustDeal,
-                       std::int32_t& currentPlays) const;
-    std::int32_t EndValue(const KnownPosition& position) const;
-    std::uint64_t Hash(const KnownPosition& position) const;
-    // The entry of the position with its run.
-    Entry* Find(const KnownPosition& position, std::uint64_t hash);
-    Known Probe(const KnownPosition& position, std::uint64_t hash);
-    void Store(const KnownPosition& position, std::uint64_t hash, std::int32_t value, bool exact,
-               int action, std::int64_t work);
-    // A line ends here: keeps it when it scores more than every line before.
-    void NoteEnd(const KnownPosition& position);
-    std::int32_t RunSearch(const KnownPosition& from, Goal searchGoal, std::int32_t alpha);
-    // The best score's points still to come from `from`, from searches for lines close to
-    // the bound; `floor`: a score no higher needs no exact value.
-    std::int32_t ScoreFromAbove(const KnownPosition& from, std::int32_t floor);
-    // The line reaching `future` points from `from`, after the search that found them.
-    std::vector<int> BestLine(const KnownPosition& from, std::int32_t future);
-    // A quick line of play: the first action of the search's order, each time.
-    std::vector<int> PlainLine(const KnownPosition& from, KnownPosition& end) const;
-    void OrderActions(const KnownPosition& position, const CoverLinks& links, int* actions,
-                      int& count) const;
-
-    const KnownGame* game = nullptr;
     std::vector<Entry> table;
     std::uint64_t mask = 0;
     std::uint8_t generation = 1;
-    Goal goal = Goal::Score;
-    bool clearable = true;
     bool pruning = true;
-    bool cut = false;
-    // The best final score of a line the searches ended, and that line; `path` is the line
-    // to the position being searched.
-    std::int32_t bestFinal = 0;
-    std::vector<int> bestEnded;
-    std::vector<int> path;
-    std::int64_t budget = 0;
-    std::int64_t nodes = 0;
-    std::stop_token stop;
 };
 
 }  // namespace tarnwick

@@ -27,7 +27,7 @@ SolverResult ClairvoyantSolver::Solve(const PracticeGame& game) {
     const ExactResult exact = solver.Solve(known, nodeBudget);
     result.bestScore = exact.bestScore;
     result.clearable = exact.clearable;
-    result.complete = exact.complete;
+    result.complete = exact.status == SolveStatus::Solved;
     result.nodes = exact.nodes;
     // The line's cards by row and index among the cards still present, as the game names them.
     KnownPosition position = known.Start();

@@ -158,7 +158,8 @@ TEST(ClairvoyantSolver, TableAndBoundCutsNeverChangeTheAnswer) {
         plain.SetPruning(false);
         const ExactResult fast = pruned.Solve(known);
         const ExactResult slow = plain.Solve(known);
-        ASSERT_TRUE(fast.complete && slow.complete);
+        ASSERT_EQ(fast.status, SolveStatus::Solved);
+        ASSERT_EQ(slow.status, SolveStatus::Solved);
         EXPECT_EQ(fast.bestScore, slow.bestScore);
         EXPECT_EQ(fast.clearable, slow.clearable);
         EXPECT_LE(fast.nodes, slow.nodes);

@@ -179,7 +179,7 @@ TEST(ExactSolverCuts, KeepTheBestScoreAndClearOnVariedDeals) {
         known.SetDealsByItself(seed % 5 == 0);  // as on the alternate table
         const Truth truth = Exhaustive(known).Explore(known.Start());
         const ExactResult result = solver.Solve(known);
-        ASSERT_TRUE(result.complete);
+        ASSERT_EQ(result.status, SolveStatus::Solved);
         EXPECT_EQ(result.bestScore,
                   std::max(known.Start().score + truth.future, GameScoring::MinimumScore));
         EXPECT_EQ(result.clearable, truth.clear);
