@@ -10,6 +10,9 @@ packages=(
     pkg-config libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev libxcb-xtest0-dev
     libxcb-keysyms1-dev xvfb xauth openbox x11-utils xdotool imagemagick python3
     curl jq
+    # The window managers the X11 end-to-end test runs under (scripts/e2e-x11.sh --wm);
+    # xfwm4 reads its settings over D-Bus, so the bus comes with it.
+    xfwm4 dbus-daemon icewm fluxbox i3
 )
 # The browsers of the end-to-end test of the table's page: it skips one that is missing, so
 # a browser that cannot be installed does not stop the rest.
