@@ -16,6 +16,8 @@ const char* RunEndName(RunEnd end) {
             return "mouse button held";
         case RunEnd::PlayTimeOver:
             return "play time over";
+        case RunEnd::NoGameFound:
+            return "no game window found";
     }
     return "none";
 }

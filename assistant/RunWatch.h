@@ -15,6 +15,7 @@ enum class RunEnd {
     WindowGone,    // the game's window was closed, hidden or minimised
     ButtonHeld,    // the user held the primary button still for 3 seconds
     PlayTimeOver,  // the chosen play time ran out
+    NoGameFound,   // no window showed the game for as long as the run looked for it
 };
 
 const char* RunEndName(RunEnd end);

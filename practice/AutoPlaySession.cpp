@@ -13,7 +13,6 @@ namespace tarnwick {
 namespace {
 
 constexpr std::uint32_t WindowSearchStepMs = 900;
-constexpr int WindowSearchAttempts = 20;
 // How often the controller looks at the run; the worker runs on the virtual clock.
 constexpr auto PollInterval = std::chrono::microseconds(500);
 
@@ -94,23 +93,33 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     board.playAgain = true;
     board.cycleTime = options.speedMs;
     board.hintEngine = options.strategy;
-    for (int attempt = 0;
-         attempt < WindowSearchAttempts && !board.EnsureGameWindow() && !target.StopRequested();
-         ++attempt) {
+    const auto searchOver = [&] { return desktop.TickCount() - start >= options.gameSearchMs; };
+    bool windowFound = board.EnsureGameWindow();
+    while (!windowFound && !searchOver() && !target.StopRequested()) {
         target.WaitForWindow(WindowSearchStepMs);
+        windowFound = board.EnsureGameWindow();
     }
 
     AutoPlayReport report;
     RunWatch watch(board, desktop, 0);
-    board.autoPlayActive = true;
-    board.StartWorker();
+    if (windowFound) {
+        board.autoPlayActive = true;
+        board.StartWorker();
+    } else {
+        // Nothing to play: the worker is not started, and the status stays what the search
+        // left ("Game Not Found").
+        report.end = RunEnd::NoGameFound;
+        report.interrupted = target.StopRequested();
+    }
 
     std::size_t reported = 0;
     std::uint64_t lastHints = 0;  // hint computations before the end of the last game reported
     std::uint32_t lastTick = start;
     GameCounters lastCounters;  // the assistant's, when the last game reported was counted
     std::int64_t cyclesAtLastGame = 0;
-    while (reported < static_cast<std::size_t>(options.games)) {
+    // A window was proposed, but the game counts as found only once its board was read.
+    bool gameRead = false;
+    while (windowFound && reported < static_cast<std::size_t>(options.games)) {
         std::this_thread::sleep_for(PollInterval);
         report.end = watch.Tick();
         if (report.end == RunEnd::None) {
@@ -121,6 +130,9 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
         }
         if (target.StopRequested()) {
             report.interrupted = true;
+            if (!gameRead && board.State()->hintMicros.Total() == 0) {
+                report.end = RunEnd::NoGameFound;  // stopped while still looking
+            }
             break;
         }
         std::vector<BoardState::CountedGame> counted;
@@ -128,6 +140,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
         std::uint64_t firstHint = 0;
         {
             const auto state = board.State();
+            gameRead = gameRead || state->hintMicros.Total() > 0;
             const RecentLog<BoardState::CountedGame>& games = state->countedGames;
             for (std::uint64_t g = std::max<std::uint64_t>(reported, games.FirstKept());
                  g < games.Total(); ++g) {
@@ -139,6 +152,10 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
                     micros.push_back(state->hintMicros.At(h));
                 }
             }
+        }
+        if (!gameRead && searchOver()) {
+            report.end = RunEnd::NoGameFound;
+            break;
         }
         std::optional<std::vector<FinishedGame>> finished;
         if (!counted.empty()) {

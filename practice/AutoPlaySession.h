@@ -22,6 +22,9 @@ struct AutoPlayOptions {
     HintEngine strategy = HintEngine::Specified;
     // A game that has not ended after this many worker cycles counts as stuck.
     std::int64_t maxCyclesPerGame = 3000;
+    // How long the run looks for the game (a window that could hold it, then its board
+    // read in that window) before it ends with RunEnd::NoGameFound.
+    std::uint32_t gameSearchMs = 18000;
 };
 
 // One game as the table ended it and as the assistant counted it.

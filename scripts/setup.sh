@@ -11,6 +11,9 @@ packages=(
     libxcb-keysyms1-dev xvfb xauth openbox x11-utils xdotool imagemagick python3
     curl jq
     dpkg-dev help2man desktop-file-utils appstream
+    # The window managers the X11 end-to-end test runs under (scripts/e2e-x11.sh --wm);
+    # xfwm4 reads its settings over D-Bus, so the bus comes with it.
+    xfwm4 dbus-daemon icewm fluxbox i3
 )
 # The browsers of the end-to-end test of the table's page: it skips one that is missing, so
 # a browser that cannot be installed does not stop the rest.

@@ -88,34 +88,6 @@ bool X11Windows::HasWindowManager() const {
     return check != XCB_WINDOW_NONE && readCheck(check) == check;
 }
 
-std::optional<X11Windows::Tree> X11Windows::QueryTree(xcb_window_t window) const {
-    const auto reply = TakeReply<xcb_query_tree_reply_t>(x.Raw(), xcb_query_tree(x.Raw(), window),
-                                                         xcb_query_tree_reply);
-    if (!reply) {
-        return std::nullopt;
-    }
-    const xcb_window_t* children = xcb_query_tree_children(reply.get());
-    return Tree{reply->parent, {children, children + xcb_query_tree_children_length(reply.get())}};
-}
-
-std::optional<xcb_window_t> X11Windows::FrameOf(xcb_window_t window, xcb_window_t parent) const {
-    xcb_window_t current = window;
-    // Reparenting managers nest a client a few levels deep; a bound keeps a broken tree
-    // from looping.
-    for (int depth = 0; depth < 16 && parent != x.Root(); ++depth) {
-        if (parent == XCB_WINDOW_NONE) {
-            return std::nullopt;
-        }
-        current = parent;
-        const std::optional<Tree> tree = QueryTree(current);
-        if (!tree) {
-            return std::nullopt;
-        }
-        parent = tree->parent;
-    }
-    return parent == x.Root() ? std::optional(current) : std::nullopt;
-}
-
 std::optional<Rect> X11Windows::FrameRect(xcb_window_t frame) const {
     // The frame is a child of the root, so its position is already in screen coordinates;
     // the position is that of the border's outer corner.
@@ -146,7 +118,8 @@ std::optional<Rect> X11Windows::ScreenRect(xcb_window_t window) const {
     return Rect{left, top, left + geometry->width + border, top + geometry->height + border};
 }
 
-std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window, bool knownTopLevel) const {
+std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window,
+                                               std::optional<xcb_window_t> frame) const {
     xcb_connection_t* c = x.Raw();
     // All questions go out at once, so describing a window costs one round trip, not seven.
     const xcb_query_tree_cookie_t treeCookie = xcb_query_tree(c, window);
@@ -180,10 +153,14 @@ std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window, bool knownTo
         info.minimised = info.minimised || state[0] == kIconicState;
     }
     info.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    const bool topLevel = knownTopLevel || managed || tree->parent == x.Root();
+    const bool topLevel = frame || managed || tree->parent == x.Root();
     std::optional<Rect> rect;
     if (topLevel) {
-        const std::optional<xcb_window_t> frame = FrameOf(window, tree->parent);
+        if (!frame) {
+            // The frame that holds the window is the one that holds its parent.
+            frame = tree->parent == x.Root() ? std::optional(window)
+                                             : windowTree.FramesOf({tree->parent}).front();
+        }
         rect = frame ? FrameRect(*frame) : std::nullopt;
     } else {
         info.parent = tree->parent;
@@ -197,44 +174,10 @@ std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window, bool knownTo
 }
 
 std::vector<WindowInfo> X11Windows::ListTopLevel() const {
-    std::vector<xcb_window_t> topFirst;
-    bool managed = false;
-    if (HasWindowManager()) {
-        xcb_ewmh_get_windows_reply_t clients{};
-        ErrorSlot error;
-        const xcb_get_property_cookie_t cookie =
-            xcb_ewmh_get_client_list_stacking(x.Ewmh(), x.ScreenNumber());
-        if (xcb_ewmh_get_client_list_stacking_reply(x.Ewmh(), cookie, &clients, &error) != 0) {
-            // The manager lists its clients bottom to top.
-            topFirst.assign(std::make_reverse_iterator(clients.windows + clients.windows_len),
-                            std::make_reverse_iterator(clients.windows));
-            xcb_ewmh_get_windows_reply_wipe(&clients);
-            managed = true;
-        }
-    }
-    if (!managed) {
-        const std::optional<Tree> tree = QueryTree(x.Root());
-        if (!tree) {
-            return {};
-        }
-        topFirst.assign(tree->children.rbegin(), tree->children.rend());
-    }
-
     std::vector<WindowInfo> windows;
-    for (xcb_window_t window : topFirst) {
-        if (!managed) {
-            // Without a manager, menus and tooltips (override-redirect) and windows never
-            // shown are not windows a user would call open.
-            const auto attributes = TakeReply<xcb_get_window_attributes_reply_t>(
-                x.Raw(), xcb_get_window_attributes(x.Raw(), window),
-                xcb_get_window_attributes_reply);
-            if (!attributes || attributes->override_redirect ||
-                attributes->map_state == XCB_MAP_STATE_UNMAPPED) {
-                continue;
-            }
-        }
+    for (const X11Client& client : windowTree.ClientsTopFirst(HasWindowManager())) {
         // A window that closes while the list is read is simply left out.
-        if (std::optional<WindowInfo> info = Describe(window, true)) {
+        if (std::optional<WindowInfo> info = Describe(client.window, client.frame)) {
             windows.push_back(std::move(*info));
         }
     }
@@ -242,12 +185,12 @@ std::vector<WindowInfo> X11Windows::ListTopLevel() const {
 }
 
 void X11Windows::AppendDescendants(xcb_window_t window, std::vector<WindowInfo>& out) const {
-    const std::optional<Tree> tree = QueryTree(window);
-    if (!tree) {
+    const std::optional<X11Tree> children = windowTree.Query(window);
+    if (!children) {
         return;
     }
-    for (xcb_window_t child : tree->children) {
-        if (std::optional<WindowInfo> info = Describe(child, false)) {
+    for (xcb_window_t child : children->children) {
+        if (std::optional<WindowInfo> info = Describe(child, std::nullopt)) {
             out.push_back(std::move(*info));
             AppendDescendants(child, out);
         }
@@ -270,7 +213,7 @@ std::optional<WindowInfo> X11Windows::Query(WindowId window) const {
         const Rect screen{0, 0, x.Screen().width_in_pixels, x.Screen().height_in_pixels};
         return WindowInfo{window, kNoWindow, {}, {}, screen, true, false};
     }
-    return Describe(static_cast<xcb_window_t>(window), false);
+    return Describe(static_cast<xcb_window_t>(window), std::nullopt);
 }
 
 WindowId X11Windows::AtPoint(Point screen) const {
@@ -312,10 +255,15 @@ WindowId X11Windows::Foreground() const {
     if (!focus || focus->focus <= 1 || focus->focus == x.Root()) {
         return kNoWindow;
     }
-    const std::optional<Tree> tree = QueryTree(focus->focus);
-    const std::optional<xcb_window_t> top =
-        tree ? FrameOf(focus->focus, tree->parent) : std::nullopt;
-    return top ? *top : kNoWindow;
+    // The focus may sit on a window inside a program's window, or inside the frame around
+    // it: the answer is the window of the list that holds it.
+    const std::optional<xcb_window_t> frame = windowTree.FramesOf({focus->focus}).front();
+    for (const X11Client& client : windowTree.ClientsTopFirst(false)) {
+        if (frame == client.frame) {
+            return client.window;
+        }
+    }
+    return kNoWindow;
 }
 
 void X11Windows::BringToFront(WindowId window) {

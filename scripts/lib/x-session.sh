@@ -1,5 +1,5 @@
 # Sourced by the end-to-end scripts: a work folder and a private X session (Xvfb on a free
-# display, optionally openbox) whose processes are ended by their process ids on every way
+# display, optionally a window manager) whose processes are ended by their process ids on every way
 # out (success, failure, Ctrl+C). A script adds every process it starts to `pids`; it may
 # define `on_exit`, which runs first on the way out and gets the exit status.
 
@@ -48,9 +48,87 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts openbox and waits until it manages the screen; returns 1 when it does not.
-start_openbox() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# The window managers start_wm knows ("none" starts nothing).
+window_managers="openbox xfwm4 icewm fluxbox i3"
+
+# Runs a command (in place of the shell, so that `$!` is its process id) with a home of its
+# own in the work folder, so that the settings, caches and sockets it makes are left nowhere
+# else: $1 names the home.
+with_home() {
+    local home="$work/$1-home"
+    shift
+    mkdir -p "$home"
+    chmod 700 "$home"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+        XDG_RUNTIME_DIR="$home" exec "$@"
+}
+
+# Starts a window manager (its name, then its command) and waits until it owns the screen:
+# every manager here names its check window on the root once it has taken the screen over.
+# Returns 1, with its log, when it does not.
+start_manager() {
+    local name=$1
+    shift
+    with_home "$name" "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    if ! wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
+        echo "$name did not take the screen:" >&2
+        cat "$work/$name.log" >&2
+        return 1
+    fi
+}
+
+start_openbox() {
+    start_manager openbox openbox --sm-disable
+}
+
+start_icewm() {
+    start_manager icewm icewm
+}
+
+# Without "background: none" fluxbox sets the style's wallpaper through fbsetbg, which on a
+# bare Xvfb opens a message window of its own over the screen.
+start_fluxbox() {
+    mkdir -p "$work/fluxbox-home/.fluxbox"
+    echo "background: none" >"$work/fluxbox-home/.fluxbox/overlay"
+    start_manager fluxbox fluxbox
+}
+
+# i3 reads the user's configuration, or else the system's, which starts a bar and a
+# configuration wizard; a v4 file of its own starts neither.
+start_i3() {
+    printf '# i3 config file (v4)\nfont pango:monospace 8\n' >"$work/i3.config"
+    start_manager i3 i3 -c "$work/i3.config"
+}
+
+# xfwm4 reads its settings from xfconfd over a D-Bus session bus: it gets a bus of its own,
+# ended by its process id; xfconfd, which the bus starts when asked, ends with it.
+start_xfwm4() {
+    with_home xfwm4 dbus-daemon --session --nofork --address="unix:dir=$work" \
+        --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    pids+=($!)
+    if ! wait_for 10 test -s "$work/bus"; then
+        echo "the D-Bus session bus for xfwm4 did not start:" >&2
+        cat "$work/dbus.log" >&2
+        return 1
+    fi
+    # NO_AT_BRIDGE: no accessibility bus, which would outlive the session.
+    DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")" NO_AT_BRIDGE=1 \
+        start_manager xfwm4 xfwm4 --compositor=off
+}
+
+# Whether $1 names one of $window_managers, or none.
+is_window_manager() {
+    case " $window_managers none " in
+        *" $1 "*) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
+# Starts the window manager named (one of $window_managers, or none for none); returns 1
+# when it does not start.
+start_wm() {
+    if [ "$1" != none ]; then
+        "start_$1"
+    fi
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "platform/sim/SimDesktop.h"
 #include "practice/AutoPlaySession.h"
 
 namespace tarnwick {
@@ -48,6 +51,73 @@ TEST(AutoPlaySession, SameOptionsPlayTheSameGames) {
     }
     EXPECT_EQ(first.cycles, second.cycles);
     EXPECT_EQ(first.virtualMs, second.virtualMs);
+}
+
+// A simulated screen without the game: whatever windows the case puts there.
+class NoGameTarget final : public AutoPlayTarget {
+  public:
+    SimDesktop desktop;
+    std::atomic<bool> stop{false};
+
+    Desktop& GetDesktop() override { return desktop; }
+    WindowId AssistantWindow() const override { return kNoWindow; }
+    std::optional<std::vector<FinishedGame>> FinishedGames() override {
+        return std::vector<FinishedGame>{};
+    }
+    void WaitForWindow(std::uint32_t milliseconds) override { desktop.AdvanceTime(milliseconds); }
+    void WatchGameWindow(std::function<WindowId()>) override {}
+    std::int32_t ClicksOutside() const override {
+        return static_cast<std::int32_t>(desktop.ButtonPressesOutside(kNoWindow));
+    }
+    bool StopRequested() const override { return stop; }
+};
+
+// A run that never finds the game ends by saying so once its search time is over, or when
+// the user stops it, and clicks nothing meanwhile.
+TEST(AutoPlaySession, ARunThatNeverFindsTheGameSaysSo) {
+    struct Case {
+        const char* name;
+        std::vector<SimWindowSetup> windows;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"no window could hold it",
+         {{"", "Frame", {0, 0, 800, 600}},
+          {"Terminal", "XTerm", {0, 0, 300, 200}},
+          {"Mail", "MailClient", {0, 0, 900, 700}, true, true}},
+         false},
+        {"a window that could, without the game in it",
+         {{"Terminal", "XTerm", {20, 20, 820, 620}}},
+         false},
+        {"stopped while looking", {}, true},
+        {"stopped while looking into a window without the game",
+         {{"Terminal", "XTerm", {20, 20, 820, 620}}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoGameTarget target;
+        for (const SimWindowSetup& window : c.windows) {
+            target.desktop.AddWindow(window);
+        }
+        target.stop = c.stop;
+        AutoPlayOptions options;
+        options.games = 1;
+        const std::uint32_t start = target.desktop.TickCount();
+        const AutoPlayReport report = RunAutoPlayOn(target, options);
+
+        EXPECT_EQ(report.end, RunEnd::NoGameFound) << RunEndName(report.end);
+        EXPECT_STREQ(RunEndName(report.end), "no game window found");
+        EXPECT_EQ(report.interrupted, c.stop);
+        EXPECT_TRUE(report.games.empty());
+        EXPECT_FALSE(report.stuck);
+        EXPECT_EQ(report.cycles, 0);
+        EXPECT_EQ(report.assistantGames, 0);
+        EXPECT_TRUE(target.desktop.InputLog().empty());
+        if (!c.stop) {
+            EXPECT_GE(target.desktop.TickCount() - start, options.gameSearchMs);
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "tools/cli/PlayCommand.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
 
+#include "capture/WindowFinder.h"
 #include "game/GameJson.h"
 #include "platform/InterruptSignal.h"
 #include "practice/AutoPlaySession.h"
@@ -11,6 +13,7 @@
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/cli/TextColumns.h"
+#include "tools/cli/WindowVerdicts.h"
 
 namespace tarnwick {
 
@@ -20,12 +23,13 @@ constexpr std::int32_t MaxGames = 100000;
 constexpr std::int32_t MinSpeedMs = 30;
 constexpr std::int32_t MaxSpeedMs = 60000;
 constexpr std::int32_t MaxJitter = 255;
+constexpr std::int32_t MaxSearchSeconds = 3600;
 
 const char* const UsageHead =
     "usage: tarnwick-cli play [--desktop sim] [--games N] [--seed S] [--layout NAME]\n"
     "                         [--speed MS] [--jitter N] [--strategy NAME] [--json]\n"
     "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--strategy NAME] [--json]\n"
-    "                         [--table-results FILE]\n"
+    "                         [--table-results FILE] [--search-time S]\n"
     "\n"
     "Plays the practice table with the assistant, end to end through pixels and clicks.\n"
     "On the simulated desktop (sim, the default without a display) the table is a browser\n"
@@ -33,7 +37,9 @@ const char* const UsageHead =
     "output, but for the wall-clock figures (hint times and wall time). On the X display\n"
     "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
     "example 'tarnwick-table') and plays it for real. Prints a line per game and a summary.\n"
-    "Ctrl+C stops the run between two clicks and prints the summary so far.\n"
+    "Ctrl+C stops the run between two clicks and prints the summary so far. A run that\n"
+    "finds no game ends with \"no game window found\" and lists the display's windows with\n"
+    "the rule that ruled each out, as 'tarnwick-cli windows' does.\n"
     "\n";
 
 constexpr TextRow UsageOptions[] = {
@@ -44,18 +50,23 @@ constexpr TextRow UsageOptions[] = {
     {"--speed MS", "the play speed: three worker cycles, 30 to 60000 ms (default 500)"},
     {"--jitter N", "colour noise of the table's picture, 0 to 255 (default 0)"},
     {"--strategy NAME", "the hint strategy: specified (default) or strong"},
-    {"--json", "print one JSON object with \"games\" and \"summary\" instead"},
+    {"--json",
+     "print one JSON object with \"games\" and \"summary\" instead (and \"windows\" when no "
+     "game was found)"},
     {"--table-results FILE",
      "(x11) the table's results file (tarnwick-table --results): compare the assistant's "
      "scores and tokens with the table's records"},
+    {"--search-time S",
+     "how long to look for the game (a window that could hold it, then its board) before "
+     "giving up, 1 to 3600 s (default 18)"},
     {"--help", "show this text"},
 };
 
 const char* const UsageTail =
     "\n"
     "Exit status 0 when every game was played and every check held, 1 when a check failed\n"
-    "(stuck game, click outside the game, counters that differ from the table's), 2 for\n"
-    "bad input, 130 when stopped with Ctrl+C.\n";
+    "(no game found, stuck game, click outside the game, counters that differ from the\n"
+    "table's), 2 for bad input, 130 when stopped with Ctrl+C.\n";
 
 constexpr int ExitInterrupted = 130;
 
@@ -91,7 +102,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, PlayReque
         request.simulatedOnlyOption = request.simulatedOnlyOption || arg == "--seed" ||
                                       arg == "--layout" || arg == "--jitter";
         const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
-                                arg == "--speed" || arg == "--jitter" || arg == "--strategy";
+                                arg == "--speed" || arg == "--jitter" || arg == "--strategy" ||
+                                arg == "--search-time";
         if (!takesValue) {
             return "play: unknown argument " + arg + " (try --help)";
         }
@@ -111,6 +123,14 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, PlayReque
         }
         if (arg == "--jitter" && !ParseNumber(value, 0, MaxJitter, options.jitter)) {
             return "play: --jitter must be a whole number from 0 to 255";
+        }
+        if (arg == "--search-time") {
+            std::int32_t seconds = 0;
+            if (!ParseNumber(value, 1, MaxSearchSeconds, seconds)) {
+                return "play: --search-time must be a whole number of seconds from 1 to " +
+                       std::to_string(MaxSearchSeconds);
+            }
+            options.gameSearchMs = static_cast<std::uint32_t>(seconds) * 1000;
         }
         if (arg == "--strategy") {
             const std::optional<HintEngine> strategy = HintEngineFromName(value);
@@ -169,6 +189,13 @@ bool ChecksHold(const AutoPlayReport& report, std::int32_t games) {
            report.assistantGames == games && tableAgrees && scoresAgree;
 }
 
+// Ctrl+C names the run's end unless the run had already ended for a reason of its own (no
+// game found while it was still looking).
+const char* RunEndText(const AutoPlayReport& report) {
+    return report.interrupted && report.end == RunEnd::None ? "interrupted"
+                                                            : RunEndName(report.end);
+}
+
 Json SummaryToJson(const AutoPlayReport& report, bool checks) {
     return Json{{"games", report.games.size()},
                 {"wins", report.wins},
@@ -180,7 +207,7 @@ Json SummaryToJson(const AutoPlayReport& report, bool checks) {
                 {"cycles", report.cycles},
                 {"stuck", report.stuck},
                 {"clicksOutside", report.clicksOutside},
-                {"runEnd", report.interrupted ? "interrupted" : RunEndName(report.end)},
+                {"runEnd", RunEndText(report)},
                 {"tableRecorded", report.tableRecorded},
                 {"checksHold", checks},
                 {"hintP50Ms", report.hintP50Ms},
@@ -218,8 +245,7 @@ void PrintSummary(const AutoPlayReport& report, bool checks) {
                 report.games.size(), report.wins, report.assistantTokens, report.tableTokens,
                 report.assistantBest, report.tableBest, report.cycles, report.stuck ? "yes" : "no",
                 report.clicksOutside, report.hintP50Ms, report.hintP99Ms,
-                report.virtualMs / 60000.0, report.wallMs / 1000.0,
-                report.interrupted ? "interrupted" : RunEndName(report.end),
+                report.virtualMs / 60000.0, report.wallMs / 1000.0, RunEndText(report),
                 checks ? "hold" : "FAILED");
 }
 
@@ -246,6 +272,7 @@ int RunPlayCommand(const std::vector<std::string>& args) {
         }
     };
     AutoPlayReport report;
+    std::optional<std::vector<WindowInfo>> windowsSeen;  // when no game was found
     if (request.desktop == DesktopKind::Simulated) {
         report = RunAutoPlay(options, onGame);
     } else {
@@ -264,9 +291,8 @@ int RunPlayCommand(const std::vector<std::string>& args) {
         if (const std::string failure = display->Failure(); !failure.empty()) {
             std::cerr << "tarnwick-cli: play: " << failure << '\n';
         }
-        if (report.games.empty() && report.end == RunEnd::None && !report.interrupted) {
-            std::cerr << "tarnwick-cli: play: no game found on the display (is the table open? "
-                         "try 'tarnwick-cli windows')\n";
+        if (report.end == RunEnd::NoGameFound) {
+            windowsSeen = display->Get().ListTopLevelWindows();
         }
     }
     const bool checks = ChecksHold(report, options.games);
@@ -275,9 +301,26 @@ int RunPlayCommand(const std::vector<std::string>& args) {
         for (const AutoPlayGame& game : report.games) {
             games.push_back(GameToJson(game));
         }
-        std::cout << Json{{"games", games}, {"summary", SummaryToJson(report, checks)}}.dump(1)
-                  << '\n';
+        Json out{{"games", games}, {"summary", SummaryToJson(report, checks)}};
+        if (windowsSeen) {
+            out["windows"] = WindowVerdictsToJson(*windowsSeen);
+        }
+        std::cout << out.dump(1) << '\n';
     } else {
+        if (windowsSeen) {
+            const std::string when =
+                report.interrupted ? "before the run was stopped"
+                                   : "in " + std::to_string(options.gameSearchMs / 1000) + " s";
+            std::cout << "no game window found " << when
+                      << "; the windows on the display, top first:\n";
+            PrintWindowVerdicts(std::cout, *windowsSeen);
+            const auto candidate = [](const WindowInfo& w) {
+                return CheckCandidate(w) == CandidateCheck::Candidate;
+            };
+            if (std::any_of(windowsSeen->begin(), windowsSeen->end(), candidate)) {
+                std::cout << "the game's pictures were not seen in any candidate\n";
+            }
+        }
         PrintSummary(report, checks);
     }
     if (report.interrupted) {

@@ -1,12 +1,10 @@
 #include "tools/cli/WindowsCommand.h"
 
-#include <cstdio>
 #include <iostream>
 
-#include "capture/WindowFinder.h"
-#include "game/GameJson.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/WindowVerdicts.h"
 
 namespace tarnwick {
 
@@ -27,65 +25,6 @@ const char* const Usage =
     "  --help          show this text\n"
     "\n"
     "Exit status 0 on success, 1 when the desktop cannot be read, 2 for bad input.\n";
-
-struct Rule {
-    const char* name;
-    const char* text;
-};
-
-Rule RuleOf(CandidateCheck check) {
-    switch (check) {
-        case CandidateCheck::Candidate:
-            return {"", "candidate"};
-        case CandidateCheck::Hidden:
-            return {"hidden", "not shown"};
-        case CandidateCheck::Minimised:
-            return {"minimised", "minimised"};
-        case CandidateCheck::NoTitle:
-            return {"noTitle", "has no title"};
-        case CandidateCheck::SkippedClass:
-            return {"skippedClass", "class of a program known not to be a browser"};
-        case CandidateCheck::SkippedTitle:
-            return {"skippedTitle", "title of a program known not to be a browser"};
-        case CandidateCheck::TooSmall:
-            return {"tooSmall", "too small for the game (needs more than 450 x 400)"};
-    }
-    return {"", ""};
-}
-
-std::string HexId(WindowId id) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(id));
-    return text;
-}
-
-Json WindowToJson(const WindowInfo& window, CandidateCheck check) {
-    const Rule rule = RuleOf(check);
-    return Json{
-        {"id", HexId(window.id)},
-        {"title", window.title},
-        {"class", window.className},
-        {"rect",
-         {{"left", window.rect.left},
-          {"top", window.rect.top},
-          {"width", window.rect.Width()},
-          {"height", window.rect.Height()}}},
-        {"visible", window.visible},
-        {"minimised", window.minimised},
-        {"candidate", check == CandidateCheck::Candidate},
-        {"rejectedBy", check == CandidateCheck::Candidate ? Json(nullptr) : Json(rule.name)}};
-}
-
-void PrintWindow(const WindowInfo& window, CandidateCheck check) {
-    const Rect& r = window.rect;
-    const std::string verdict = check == CandidateCheck::Candidate
-                                    ? "candidate"
-                                    : std::string("rejected: ") + RuleOf(check).text;
-    std::cout << HexId(window.id) << "  " << r.Width() << 'x' << r.Height() << '+' << r.left << '+'
-              << r.top << "  " << (window.visible ? "shown" : "hidden")
-              << (window.minimised ? ", minimised" : "") << "  class \"" << window.className
-              << "\"  title \"" << window.title << "\"\n    " << verdict << '\n';
-}
 
 }  // namespace
 
@@ -120,19 +59,10 @@ int RunWindowsCommand(const std::vector<std::string>& args) {
         return ExitFailure;
     }
     if (json) {
-        Json list = Json::array();
-        for (const WindowInfo& window : windows) {
-            list.push_back(WindowToJson(window, CheckCandidate(window)));
-        }
-        std::cout << Json{{"windows", list}}.dump(2) << '\n';
+        std::cout << Json{{"windows", WindowVerdictsToJson(windows)}}.dump(2) << '\n';
         return ExitOk;
     }
-    if (windows.empty()) {
-        std::cout << "no top-level windows\n";
-    }
-    for (const WindowInfo& window : windows) {
-        PrintWindow(window, CheckCandidate(window));
-    }
+    PrintWindowVerdicts(std::cout, windows);
     return ExitOk;
 }
 

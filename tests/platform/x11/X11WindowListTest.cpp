@@ -2,6 +2,7 @@
 
 #include <xcb/xcb_ewmh.h>
 #include <algorithm>
+#include <string>
 
 #include "tests/platform/x11/WaitUntil.h"
 #include "tests/platform/x11/XvfbFixture.h"
@@ -115,6 +116,121 @@ TEST_F(X11WindowListTest, BringsAWindowToFrontAndGivesItTheFocusWithoutAManager)
     EXPECT_EQ(desktop->ListTopLevelWindows().front().id, lower);
     EXPECT_EQ(desktop->ForegroundWindow(), lower);
     EXPECT_EQ(desktop->WindowFromPoint({150, 150}), lower);
+}
+
+// A stand-in for a window manager that frames its clients but publishes only part of what
+// it knows: each client sits in a frame of its own below a title bar and carries WM_STATE;
+// the root names the manager's check window and holds its client list where the case says
+// so, but never the stacking list.
+using X11FramedWindowListTest = XvfbFixture;
+
+TEST_F(X11FramedWindowListTest, FindsEachClientInsideItsFrameWhateverTheManagerPublishes) {
+    struct Case {
+        const char* name;
+        bool ewmhManager;  // _NET_SUPPORTING_WM_CHECK names a live check window
+        bool clientList;   // _NET_CLIENT_LIST, in the order the clients came
+    };
+    const Case cases[] = {
+        {"EWMH manager with only the client list, as xfwm4", true, true},
+        {"EWMH manager with no client list", true, false},
+        {"ICCCM manager: WM_STATE alone", false, false},
+    };
+    const Point clientOffset{5, 24};  // the frame's border and title bar
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XcbTestClient manager(server->Display());  // its windows go with it after the case
+        struct Framed {
+            xcb_window_t frame;
+            xcb_window_t client;
+            Rect rect;
+            bool iconic;
+        };
+        std::vector<Framed> framed;
+        for (int i = 0; i < 4; ++i) {
+            const Rect rect = Rect{10, 10, 610, 510}.Offset({10 * i, 10 * i});
+            const bool iconic = i == 3;
+            XcbTestClient::WindowSetup frameSetup{rect, 0x808080};
+            frameSetup.map = !iconic;
+            const xcb_window_t frame = manager.CreateWindow(frameSetup);
+            XcbTestClient::WindowSetup clientSetup{
+                {clientOffset.x, clientOffset.y, rect.Width() - 5, rect.Height() - 5},
+                0xFFFFFF,
+                "Client " + std::to_string(i),
+                "",
+                "app",
+                "App"};
+            clientSetup.map = !iconic;
+            const xcb_window_t client = manager.CreateWindow(clientSetup, frame);
+            manager.SetProperty(client, "WM_STATE", "WM_STATE",
+                                {iconic ? 3u : 1u, XCB_WINDOW_NONE});  // Iconic or Normal
+            framed.push_back({frame, client, rect, iconic});
+        }
+        manager.Raise(framed[0].frame);
+        // Windows no manager lists as its clients: a menu, and the manager's own panel.
+        XcbTestClient::WindowSetup menu{{0, 0, 100, 100}};
+        menu.overrideRedirect = true;
+        manager.CreateWindow(menu);
+        const Rect panelRect{0, 1000, 1920, 1080};
+        const xcb_window_t panel = manager.CreateWindow({panelRect, 0, "Panel"});
+
+        XcbTestClient::WindowSetup checkSetup{{0, 0, 1, 1}};
+        checkSetup.map = false;
+        const xcb_window_t check = manager.CreateWindow(checkSetup);
+        for (const xcb_window_t window : {check, manager.Root()}) {
+            if (c.ewmhManager) {
+                manager.SetProperty(window, "_NET_SUPPORTING_WM_CHECK", "WINDOW", {check});
+            } else {
+                manager.DeleteProperty(window, "_NET_SUPPORTING_WM_CHECK");
+            }
+        }
+        if (c.clientList) {
+            std::vector<std::uint32_t> clients;
+            for (const Framed& f : framed) {
+                clients.push_back(f.client);
+            }
+            manager.SetProperty(manager.Root(), "_NET_CLIENT_LIST", "WINDOW", clients);
+        } else {
+            manager.DeleteProperty(manager.Root(), "_NET_CLIENT_LIST");
+        }
+
+        // Top first by the frames' stacking: the raised one, then the rest from the top.
+        std::vector<WindowId> expected;
+        if (!c.clientList) {
+            expected.push_back(panel);  // shown, and no client inside: a window of its own
+        }
+        for (const int i : {0, 3, 2, 1}) {
+            expected.push_back(framed[i].client);
+        }
+        const std::vector<WindowInfo> listed = desktop->ListTopLevelWindows();
+        EXPECT_EQ(Ids(listed), expected);
+        for (std::size_t i = 0; i < framed.size(); ++i) {
+            SCOPED_TRACE(i);
+            const WindowInfo* info = FindInfo(listed, framed[i].client);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->title, "Client " + std::to_string(i));
+            EXPECT_EQ(info->className, "App");
+            EXPECT_EQ(info->rect, framed[i].rect);
+            EXPECT_EQ(info->parent, kNoWindow);
+            EXPECT_EQ(info->visible, !framed[i].iconic);
+            EXPECT_EQ(info->minimised, framed[i].iconic);
+            EXPECT_EQ(desktop->QueryWindow(framed[i].client)->rect, framed[i].rect);
+        }
+        if (!c.clientList) {
+            const WindowInfo* bare = FindInfo(listed, panel);
+            ASSERT_NE(bare, nullptr);
+            EXPECT_EQ(bare->rect, panelRect);
+        }
+        if (!c.ewmhManager) {
+            // No manager names the active window: the focus tells, and the answer is the
+            // client, as listed, not the frame around it.
+            xcb_set_input_focus(manager.Raw(), XCB_INPUT_FOCUS_PARENT, framed[2].client,
+                                XCB_CURRENT_TIME);
+            manager.Sync();
+            EXPECT_EQ(desktop->ForegroundWindow(), framed[2].client);
+        }
+        manager.DeleteProperty(manager.Root(), "_NET_SUPPORTING_WM_CHECK");
+        manager.DeleteProperty(manager.Root(), "_NET_CLIENT_LIST");
+    }
 }
 
 // The same questions with a window manager that frames its clients (openbox).

@@ -76,6 +76,24 @@ void XcbTestClient::Destroy(xcb_window_t window) {
     Sync();
 }
 
+void XcbTestClient::Raise(xcb_window_t window) {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    Sync();
+}
+
+void XcbTestClient::SetProperty(xcb_window_t window, const std::string& name,
+                                const std::string& type, const std::vector<std::uint32_t>& values) {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(name), Atom(type), 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+    Sync();
+}
+
+void XcbTestClient::DeleteProperty(xcb_window_t window, const std::string& name) {
+    xcb_delete_property(connection, window, Atom(name));
+    Sync();
+}
+
 void XcbTestClient::SwapButtons(bool swapped) {
     // The mapping covers every button the pointer has (wheel steps too); only the first
     // and third change places.

@@ -38,6 +38,12 @@ class XcbTestClient {
     xcb_window_t CreateWindow(const WindowSetup& setup, xcb_window_t parent = XCB_WINDOW_NONE);
     void FillRect(xcb_window_t window, const Rect& rect, std::uint32_t colour);
     void Destroy(xcb_window_t window);
+    void Raise(xcb_window_t window);
+    // Sets a property of 32-bit values (a list of windows, WM_STATE) as a window manager
+    // would, or deletes it.
+    void SetProperty(xcb_window_t window, const std::string& name, const std::string& type,
+                     const std::vector<std::uint32_t>& values);
+    void DeleteProperty(xcb_window_t window, const std::string& name);
     // Swaps the first and third buttons in the pointer mapping, as a left-handed user does.
     void SwapButtons(bool swapped);
     // The root's children, bottom of the stacking order first, as X reports them.

@@ -44,5 +44,37 @@ TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
     EXPECT_EQ(saved.PixelAt(25, 25), 0x804020u);
 }
 
+// Under a manager that frames windows without telling which client each holds, the run
+// used to take a frame for a window without a title and end as if the game had gone; a
+// display that really has no game must say so, and show why each window was passed over.
+TEST_F(CliOnXvfbTest, PlayWithoutAGameSaysSoAndListsTheWindowsWithTheirVerdicts) {
+    std::string error;
+    const auto server = XvfbServer::Start("1920x1080x24", error);
+    if (!server) {
+        GTEST_SKIP() << "no private X server: " << error;
+    }
+    test::XcbTestClient client(server->Display());
+    client.CreateWindow({{0, 0, 800, 600}, 0x808080});
+    client.CreateWindow({{900, 0, 1200, 200}, 0xFFFFFF, "Clock", "", "xclock", "XClock"});
+    const std::string environment = "DISPLAY=" + server->Display();
+
+    const test::CliRun text = Run("play --games 1 --search-time 1", environment);
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_NE(text.out.find("no game window found in 1 s; the windows on the display"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("title \"\"\n    rejected: has no title"), std::string::npos);
+    EXPECT_NE(text.out.find("title \"Clock\"\n    rejected: too small"), std::string::npos);
+    EXPECT_NE(text.out.find("run end: no game window found; checks FAILED"), std::string::npos);
+
+    const test::CliRun json = Run("play --games 1 --search-time 1 --json", environment);
+    EXPECT_EQ(json.status, 1) << json.err;
+    const Json out = Json::parse(json.out);
+    EXPECT_EQ(out.at("summary").at("runEnd"), "no game window found");
+    ASSERT_EQ(out.at("windows").size(), 2u);
+    EXPECT_EQ(out.at("windows")[0].at("rejectedBy"), "tooSmall");
+    EXPECT_EQ(out.at("windows")[1].at("rejectedBy"), "noTitle");
+}
+
 }  // namespace
 }  // namespace tarnwick
