@@ -28,6 +28,12 @@ echo "== end to end on a private X display: the table's window played live"
 scripts/e2e-x11.sh --wm openbox
 # Without a manager the strong hints play, so that both strategies pass the same live checks.
 scripts/e2e-x11.sh --wm none --strategy strong
+# The window list under other managers (a few seconds each), and one live game under xfwm4,
+# whose frames hide the clients from a list of the root's children.
+for wm in xfwm4 icewm i3; do
+    scripts/e2e-x11.sh --wm "$wm" --windows-only
+done
+scripts/e2e-x11.sh --wm xfwm4 --games 1
 echo "== end to end with the assistant's window: three games by itself, stopped by a held button"
 scripts/e2e-app.sh
 echo "== end to end in Chromium and Firefox ESR: the table's page played live"
