@@ -12,7 +12,7 @@
 
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XvfbServer.h"
-#include "tests/platform/x11/WaitUntil.h"
+#include "tests/support/WaitFor.h"
 
 extern char** environ;
 
@@ -76,7 +76,7 @@ TEST(AppWindowX11Test, TheWindowAppearsWithItsCaptionAndSize) {
         ASSERT_TRUE(desktop) << error;
         RunningApp app(server->Display(), ini);
         ASSERT_TRUE(app.Started());
-        test::WaitUntil([&] {
+        test::WaitFor([&] {
             for (const WindowInfo& window : desktop->ListTopLevelWindows()) {
                 if (window.title == "Tarnwick 2.2 - Pogo Version" && window.visible) {
                     found = window;

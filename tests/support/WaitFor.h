@@ -5,8 +5,10 @@
 
 namespace tarnwick::test {
 
-// Waits in real time until `condition` holds, looking every millisecond, for at most
-// `limit`: a fault then fails a test instead of hanging it. True when the condition held.
+// Waits in real time until `condition` holds (made true by another thread or another
+// process, such as a window manager), looking every millisecond, for at most `limit`: a
+// fault then fails a test instead of hanging it; nothing is measured by it. True when the
+// condition held.
 template <typename Condition>
 bool WaitFor(Condition condition,
              std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {

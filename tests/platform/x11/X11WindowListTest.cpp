@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/platform/x11/WaitUntil.h"
 #include "tests/platform/x11/XvfbFixture.h"
+#include "tests/support/WaitFor.h"
 
 namespace tarnwick::test {
 namespace {
@@ -263,7 +263,7 @@ TEST_F(X11ManagedWindowListTest, ListsTheManagersClientsTopFirstWithTheirFrames)
     const xcb_window_t first = client->CreateWindow({asked, 0, "First", "", "a", "A"});
     const xcb_window_t second = client->CreateWindow({asked, 0, "Second", "", "b", "B"});
     // The manager frames a window in steps; the test looks once both frames are final.
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         const std::vector<WindowInfo> listed = desktop->ListTopLevelWindows();
         return listed.size() == 2 && std::all_of(listed.begin(), listed.end(), [&](auto& w) {
                    return w.rect.Height() > asked.Height();
@@ -295,10 +295,10 @@ TEST_F(X11ManagedWindowListTest, ListsTheManagersClientsTopFirstWithTheirFrames)
 TEST_F(X11ManagedWindowListTest, RaisesThroughTheManagerAndSeesIconifiedWindowsAsMinimised) {
     const xcb_window_t lower = client->CreateWindow({{0, 0, 800, 600}, 0, "Lower"});
     const xcb_window_t upper = client->CreateWindow({{100, 100, 900, 700}, 0, "Upper"});
-    ASSERT_TRUE(WaitUntil([&] { return desktop->ListTopLevelWindows().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return desktop->ListTopLevelWindows().size() == 2; }));
 
     desktop->BringToFront(lower);
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitFor([&] {
         return desktop->ForegroundWindow() == lower &&
                desktop->ListTopLevelWindows().front().id == lower;
     }));
@@ -314,7 +314,7 @@ TEST_F(X11ManagedWindowListTest, RaisesThroughTheManagerAndSeesIconifiedWindowsA
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&iconify));
     client->Sync();
-    EXPECT_TRUE(WaitUntil([&] {
+    EXPECT_TRUE(WaitFor([&] {
         const std::optional<WindowInfo> info = desktop->QueryWindow(upper);
         return info && info->minimised && !info->visible;
     }));
