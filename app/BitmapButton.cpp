@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/PixelImage.h"
-#include "display/SkinLayout.h"
+#include "panel/SkinLayout.h"
 
 namespace tarnwick {
 

@@ -4,8 +4,8 @@
 #include <QPixmap>
 #include <array>
 
-#include "capture/BitmapIds.h"
-#include "display/BitmapButtonState.h"
+#include "look/BitmapIds.h"
+#include "panel/BitmapButtonState.h"
 
 namespace tarnwick {
 

@@ -16,9 +16,9 @@
 #include "app/PixelImage.h"
 #include "app/QtUrlOpener.h"
 #include "app/SoundPlayer.h"
-#include "capture/BitmapIds.h"
-#include "display/SkinLayout.h"
+#include "look/BitmapIds.h"
 #include "notify/TickerAddress.h"
+#include "panel/SkinLayout.h"
 #include "settings/SettingsPaths.h"
 
 namespace tarnwick {

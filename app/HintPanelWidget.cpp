@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "app/PixelImage.h"
-#include "display/PanelPainter.h"
-#include "display/PanelSnapshot.h"
+#include "panel/PanelPainter.h"
+#include "panel/PanelSnapshot.h"
 
 namespace tarnwick {
 

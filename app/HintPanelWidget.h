@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "app/QtPanelTextPainter.h"
-#include "display/PanelPictures.h"
+#include "panel/PanelPictures.h"
 #include "platform/PixelBuffer.h"
 
 namespace tarnwick {

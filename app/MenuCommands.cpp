@@ -9,8 +9,8 @@
 
 #include "ProjectVersion.h"
 #include "assistant/ReadingJson.h"
-#include "capture/CxImage.h"
 #include "game/GameJson.h"
+#include "image/CxImage.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"
 

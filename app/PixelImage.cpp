@@ -1,6 +1,6 @@
 #include "app/PixelImage.h"
 
-#include "capture/BitmapResources.h"
+#include "look/BitmapResources.h"
 
 namespace tarnwick {
 

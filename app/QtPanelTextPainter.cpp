@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QString>
 
-#include "display/SkinLayout.h"
+#include "panel/SkinLayout.h"
 
 namespace tarnwick {
 

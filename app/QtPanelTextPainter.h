@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "display/PanelTextPainter.h"
+#include "panel/PanelTextPainter.h"
 
 namespace tarnwick {
 

@@ -4,8 +4,8 @@
 
 #include "app/PixelImage.h"
 #include "app/QtPanelTextPainter.h"
-#include "capture/BitmapIds.h"
-#include "display/SkinLayout.h"
+#include "look/BitmapIds.h"
+#include "panel/SkinLayout.h"
 
 namespace tarnwick {
 

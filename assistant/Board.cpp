@@ -1,6 +1,6 @@
 #include "assistant/Board.h"
 
-#include "capture/WindowFinder.h"
+#include "locate/WindowFinder.h"
 
 namespace tarnwick {
 

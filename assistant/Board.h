@@ -15,8 +15,8 @@
 #include "assistant/GameInput.h"
 #include "assistant/Guarded.h"
 #include "assistant/StopEvent.h"
-#include "capture/CExtBitmap.h"
-#include "capture/GameScreen.h"
+#include "locate/GameScreen.h"
+#include "look/CExtBitmap.h"
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
 

@@ -7,8 +7,8 @@
 #include "assistant/Board.h"
 #include "assistant/HintChoice.h"
 #include "assistant/StrongHint.h"
-#include "capture/CExtBitmap.h"
 #include "game/Move.h"
+#include "look/CExtBitmap.h"
 #include "recognition/BoardReader.h"
 
 namespace tarnwick {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assistant/GameTracker.h"
-#include "capture/CExtBitmap.h"
 #include "game/GameJson.h"
+#include "look/CExtBitmap.h"
 
 namespace tarnwick {
 

@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "capture/BitmapResources.h"
-#include "capture/CExtBitmap.h"
-#include "capture/CxImage.h"
-#include "capture/ImageSearch.h"
+#include "image/CxImage.h"
+#include "image/ImageSearch.h"
+#include "look/BitmapResources.h"
+#include "look/CExtBitmap.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void BM_FindImageInRegion(benchmark::State& state) {
 
     const Rect region = {right - width + 1, bottom - height + 1, right, bottom};
     for (auto _ : state) {
-        if (!FindImageInRegion(window, kAnchorId, region, 25)) {
+        if (!FindImageInRegion(window, LoadBitmapResource(kAnchorId), region, 25)) {
             state.SkipWithError("anchor not found");
             break;
         }

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "capture/BitmapIds.h"
-#include "capture/BitmapResources.h"
-#include "capture/CxImage.h"
-#include "capture/GameScreen.h"
-#include "capture/WindowFinder.h"
+#include "image/CxImage.h"
+#include "locate/GameScreen.h"
+#include "locate/WindowFinder.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 

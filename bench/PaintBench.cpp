@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "table/TablePainter.h"
-#include "table/TemplateCutter.h"
+#include "tools/artgen/TemplateCutter.h"
 
 namespace tarnwick {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "display/PanelSnapshot.h"
+#include "panel/PanelSnapshot.h"
 #include "platform/sim/SimDesktop.h"
 #include "table/TableContent.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "capture/PictureFile.h"
+#include "image/PictureFile.h"
 #include "table/PracticeTable.h"
 #include "table/TablePainter.h"
-#include "tests/capture/BmpFiles.h"
-#include "tests/capture/PngFiles.h"
+#include "tests/image/BmpFiles.h"
+#include "tests/image/PngFiles.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <random>
 
-#include "capture/BitmapIds.h"
-#include "capture/BitmapResources.h"
-#include "capture/CExtBitmap.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
+#include "look/CExtBitmap.h"
 #include "recognition/BoardReader.h"
 #include "table/TablePainter.h"
 #include "table/TableView.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assistant/ReadingJson.h"
-#include "capture/CExtBitmap.h"
+#include "look/CExtBitmap.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"

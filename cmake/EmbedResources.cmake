@@ -1,6 +1,6 @@
-# Compiles every bitmap under resources/bitmaps/ (named <id>.bmp) into tarnwick_capture as a
+# Compiles every bitmap under resources/bitmaps/ (named <id>.bmp) into tarnwick_look as a
 # byte array, so that the executables carry their templates and pictures with them.
-# capture/EmbeddedBitmaps.h declares the generated table.
+# look/EmbeddedBitmaps.h declares the generated table.
 set(TARNWICK_BITMAP_DIR ${CMAKE_SOURCE_DIR}/resources/bitmaps)
 file(GLOB TARNWICK_BITMAP_FILES CONFIGURE_DEPENDS ${TARNWICK_BITMAP_DIR}/*.bmp)
 set(TARNWICK_EMBEDDED_BITMAPS ${CMAKE_BINARY_DIR}/generated/EmbeddedBitmaps.cpp)
@@ -13,4 +13,4 @@ add_custom_command(
     DEPENDS ${TARNWICK_BITMAP_FILES} ${CMAKE_CURRENT_LIST_DIR}/GenerateEmbeddedBitmaps.cmake
     COMMENT "Embedding bitmap resources"
     VERBATIM)
-target_sources(tarnwick_capture PRIVATE ${TARNWICK_EMBEDDED_BITMAPS})
+target_sources(tarnwick_look PRIVATE ${TARNWICK_EMBEDDED_BITMAPS})

@@ -25,7 +25,7 @@ else()
 endif()
 
 file(WRITE "${OUTPUT}" "// Generated from resources/bitmaps by cmake/GenerateEmbeddedBitmaps.cmake.
-#include \"capture/EmbeddedBitmaps.h\"
+#include \"look/EmbeddedBitmaps.h\"
 
 namespace tarnwick {
 

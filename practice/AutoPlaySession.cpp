@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "table/PracticeScene.h"
+#include "practice/PracticeScene.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #include "practice/PressRecordingDesktop.h"
 
-#include "capture/WindowFinder.h"
+#include "locate/WindowFinder.h"
 
 namespace tarnwick {
 

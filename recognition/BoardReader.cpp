@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "capture/BitmapIds.h"
-#include "capture/Colour.h"
-#include "capture/PlayAgainButton.h"
+#include "image/Colour.h"
+#include "locate/PlayAgainButton.h"
+#include "look/BitmapIds.h"
 #include "recognition/GlyphSignatures.h"
 
 namespace tarnwick {

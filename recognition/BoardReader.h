@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture/CExtBitmap.h"
 #include "game/CardsData.h"
 #include "game/ScreenKind.h"
+#include "look/CExtBitmap.h"
 #include "recognition/CardReader.h"
 #include "recognition/DigitReader.h"
 #include "recognition/Reading.h"

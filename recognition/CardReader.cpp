@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "capture/BitmapIds.h"
-#include "capture/Colour.h"
+#include "image/Colour.h"
+#include "look/BitmapIds.h"
 
 namespace tarnwick {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "capture/CExtBitmap.h"
 #include "game/Card.h"
+#include "look/CExtBitmap.h"
 
 namespace tarnwick {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "capture/BitmapIds.h"
-#include "capture/Colour.h"
+#include "image/Colour.h"
+#include "look/BitmapIds.h"
 #include "recognition/TextRecog.h"
 
 namespace tarnwick {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "capture/CExtBitmap.h"
+#include "look/CExtBitmap.h"
 
 namespace tarnwick {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "capture/ImageSearch.h"
+#include "image/ImageSearch.h"
 #include "recognition/GlyphSignatures.h"
 
 namespace tarnwick {

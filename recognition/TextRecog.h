@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/Colour.h"
+#include "image/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
 #include "recognition/UnknownGlyphLog.h"

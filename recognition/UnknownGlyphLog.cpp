@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "capture/CxImage.h"
-#include "capture/ImageSearch.h"
+#include "image/CxImage.h"
+#include "image/ImageSearch.h"
 #include "recognition/TextRecog.h"
 
 namespace tarnwick {

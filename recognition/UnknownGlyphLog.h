@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/Colour.h"
+#include "image/Colour.h"
 #include "platform/PixelBuffer.h"
 
 namespace tarnwick {

@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "capture/CExtBitmap.h"
-#include "capture/GameScreen.h"
+#include "locate/GameScreen.h"
+#include "look/CExtBitmap.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XvfbServer.h"
 #include "recognition/BoardReader.h"

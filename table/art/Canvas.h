@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "capture/Colour.h"
+#include "image/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
 

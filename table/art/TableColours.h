@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/Colour.h"
+#include "image/Colour.h"
 
 namespace tarnwick::TableColours {
 

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/CReruZidavodovDlg.h"
-#include "display/PanelPainter.h"
-#include "display/PanelSnapshot.h"
+#include "panel/PanelPainter.h"
+#include "panel/PanelSnapshot.h"
 #include "platform/sim/SimDesktop.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramOptions.h"

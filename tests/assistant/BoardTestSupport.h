@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "capture/GameScreen.h"
 #include "game/CardsData.h"
 #include "game/Move.h"
+#include "locate/GameScreen.h"
 #include "platform/sim/SimDesktop.h"
 #include "recognition/Reading.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "capture/BitmapResources.h"
+#include "look/BitmapResources.h"
 #include "tests/recognition/ReaderFixture.h"
 
 namespace tarnwick {

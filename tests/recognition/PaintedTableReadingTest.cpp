@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assistant/ReadingJson.h"
-#include "capture/CExtBitmap.h"
+#include "look/CExtBitmap.h"
 #include "table/TablePainter.h"
 #include "table/TableTruth.h"
 #include "table/TableView.h"

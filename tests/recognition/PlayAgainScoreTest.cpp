@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "capture/GameScreen.h"
+#include "locate/GameScreen.h"
 #include "recognition/BoardReader.h"
 #include "recognition/GlyphSignatures.h"
 #include "recognition/TextRecog.h"

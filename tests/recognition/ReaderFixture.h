@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "assistant/CReruZidavodovBoard.h"
-#include "capture/BitmapResources.h"
+#include "look/BitmapResources.h"
 #include "platform/sim/SimDesktop.h"
-#include "tests/capture/TestImages.h"
+#include "tests/image/TestImages.h"
 #include "tests/recognition/ReaderTemplates.h"
 
 namespace tarnwick::test {

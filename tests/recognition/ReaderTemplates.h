@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "capture/BitmapIds.h"
-#include "capture/BitmapResources.h"
-#include "capture/CExtBitmap.h"
-#include "capture/Colour.h"
-#include "capture/CxImage.h"
+#include "image/Colour.h"
+#include "image/CxImage.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
+#include "look/CExtBitmap.h"
 #include "platform/PixelBuffer.h"
 #include "table/TableGeometry.h"
-#include "tests/capture/TestImages.h"
+#include "tests/image/TestImages.h"
 #include "tests/support/Pictures.h"
 
 namespace tarnwick::test {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "capture/ImageSearch.h"
+#include "image/ImageSearch.h"
 #include "recognition/BoardReader.h"
 #include "recognition/GlyphSignatures.h"
 #include "recognition/UnknownGlyphLog.h"
-#include "tests/capture/TestImages.h"
+#include "tests/image/TestImages.h"
 
 namespace tarnwick {
 namespace {

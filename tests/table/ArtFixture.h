@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "capture/BitmapIds.h"
-#include "capture/CExtBitmap.h"
-#include "capture/Colour.h"
 #include "game/Card.h"
+#include "image/Colour.h"
+#include "look/BitmapIds.h"
+#include "look/CExtBitmap.h"
 #include "platform/PixelBuffer.h"
 #include "table/TablePainter.h"
 #include "table/TableView.h"

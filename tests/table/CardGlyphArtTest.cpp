@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "capture/BitmapIds.h"
+#include "look/BitmapIds.h"
 #include "recognition/CardReader.h"
-#include "table/TemplateCutter.h"
 #include "tests/table/ArtFixture.h"
+#include "tools/artgen/TemplateCutter.h"
 
 namespace tarnwick {
 namespace {

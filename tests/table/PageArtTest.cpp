@@ -4,10 +4,10 @@
 #include <string>
 
 #include "assistant/ReadingJson.h"
-#include "capture/GameScreen.h"
-#include "capture/ImageSearch.h"
-#include "capture/PlayAgainButton.h"
-#include "capture/WindowFinder.h"
+#include "image/ImageSearch.h"
+#include "locate/GameScreen.h"
+#include "locate/PlayAgainButton.h"
+#include "locate/WindowFinder.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPictureContent.h"
 #include "recognition/BoardReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assistant/ReadingJson.h"
-#include "capture/CExtBitmap.h"
+#include "look/CExtBitmap.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"

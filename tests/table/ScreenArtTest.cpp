@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assistant/ReadingJson.h"
-#include "capture/BitmapIds.h"
+#include "look/BitmapIds.h"
 #include "recognition/DigitReader.h"
 #include "table/TableGeometry.h"
 #include "tests/table/ArtFixture.h"

@@ -4,10 +4,10 @@
 
 #include "assistant/CReruZidavodovBoard.h"
 #include "assistant/ReadingJson.h"
-#include "capture/GameScreen.h"
-#include "capture/ImageSearch.h"
-#include "capture/WindowFinder.h"
 #include "game/Move.h"
+#include "image/ImageSearch.h"
+#include "locate/GameScreen.h"
+#include "locate/WindowFinder.h"
 #include "platform/sim/SimDesktop.h"
 #include "table/TableContent.h"
 #include "table/TableDriver.h"

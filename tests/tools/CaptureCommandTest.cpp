@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "capture/CExtBitmap.h"
-#include "table/PracticeScene.h"
+#include "look/CExtBitmap.h"
+#include "practice/PracticeScene.h"
 #include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {

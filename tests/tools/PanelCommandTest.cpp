@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "capture/BitmapIds.h"
-#include "capture/BitmapResources.h"
-#include "capture/CExtBitmap.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
+#include "look/CExtBitmap.h"
 #include "tests/support/Pictures.h"
 #include "tests/tools/CliTestSupport.h"
 

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <string>
 
-#include "capture/CxIOFile.h"
-#include "capture/CxImage.h"
-#include "capture/CxImageBMP.h"
 #include "game/GameJson.h"
-#include "tests/capture/BmpFiles.h"
-#include "tests/capture/PngFiles.h"
-#include "tests/capture/TestImages.h"
+#include "image/CxIOFile.h"
+#include "image/CxImage.h"
+#include "image/CxImageBMP.h"
+#include "tests/image/BmpFiles.h"
+#include "tests/image/PngFiles.h"
+#include "tests/image/TestImages.h"
 #include "tests/recognition/ReaderTemplates.h"
 #include "tests/tools/CliTestSupport.h"
 

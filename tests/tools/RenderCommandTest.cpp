@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "capture/CExtBitmap.h"
 #include "game/GameJson.h"
+#include "look/CExtBitmap.h"
 #include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "ProjectVersion.h"
-#include "capture/CxImage.h"
-#include "table/TemplateCutter.h"
-#include "table/art/PanelArt.h"
+#include "image/CxImage.h"
+#include "tools/artgen/PanelArt.h"
+#include "tools/artgen/TemplateCutter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <sstream>
 
-#include "capture/CxImage.h"
+#include "image/CxImage.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
 

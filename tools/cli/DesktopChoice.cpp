@@ -1,6 +1,6 @@
 #include "tools/cli/DesktopChoice.h"
 
-#include "table/PracticeScene.h"
+#include "practice/PracticeScene.h"
 
 #ifdef TARNWICK_HAVE_X11
 #include "platform/x11/X11Desktop.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/PixelDrawing.h"
+#include "panel/PixelDrawing.h"
 #include "table/art/Canvas.h"
 #include "table/art/TextArt.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/PanelTextPainter.h"
+#include "panel/PanelTextPainter.h"
 
 namespace tarnwick {
 

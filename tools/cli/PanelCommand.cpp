@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "assistant/HintChoice.h"
-#include "capture/CxImage.h"
-#include "display/PanelPainter.h"
 #include "game/GameJson.h"
+#include "image/CxImage.h"
+#include "panel/PanelPainter.h"
 #include "tools/cli/LabelTextPainter.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/cli/TextColumns.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "capture/WindowFinder.h"
 #include "game/GameJson.h"
+#include "locate/WindowFinder.h"
 #include "platform/InterruptSignal.h"
 #include "practice/AutoPlaySession.h"
 #include "practice/DisplayTarget.h"

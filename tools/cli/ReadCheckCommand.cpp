@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "assistant/ReadingJson.h"
-#include "capture/CExtBitmap.h"
-#include "capture/GameScreen.h"
+#include "locate/GameScreen.h"
+#include "look/CExtBitmap.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/cli/TextColumns.h"

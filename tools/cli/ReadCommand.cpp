@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "assistant/ReadingJson.h"
-#include "capture/BitmapResources.h"
-#include "capture/CExtBitmap.h"
-#include "capture/GameScreen.h"
+#include "locate/GameScreen.h"
+#include "look/BitmapResources.h"
+#include "look/CExtBitmap.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <optional>
 
-#include "capture/CxImage.h"
 #include "game/ScreenKind.h"
+#include "image/CxImage.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"
 #include "table/TableTruth.h"

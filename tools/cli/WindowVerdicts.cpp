@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "capture/WindowFinder.h"
+#include "locate/WindowFinder.h"
 
 namespace tarnwick {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "tools/table/ResultsLog.h"
-#include "tools/table/TablePage.h"
+#include "table/serve/ResultsLog.h"
+#include "table/serve/TablePage.h"
 
 class QTcpSocket;
 

@@ -9,8 +9,8 @@
 #include "platform/PixelBuffer.h"
 #include "table/PracticeTable.h"
 #include "table/TablePainter.h"
-#include "tools/table/GameRecord.h"
-#include "tools/table/TableSession.h"
+#include "table/serve/GameRecord.h"
+#include "table/serve/TableSession.h"
 
 namespace tarnwick {
 

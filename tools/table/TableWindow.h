@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "tools/table/ResultsLog.h"
+#include "table/serve/ResultsLog.h"
 #include "tools/table/TableOptions.h"
 #include "tools/table/TableWidget.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ProjectVersion.h"
+#include "table/serve/ResultsLog.h"
 #include "tools/cli/SubCommand.h"
-#include "tools/table/ResultsLog.h"
 #include "tools/table/TableOptions.h"
 #include "tools/table/TableServer.h"
 #include "tools/table/TableWindow.h"

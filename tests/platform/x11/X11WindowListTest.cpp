@@ -2,6 +2,7 @@
 
 #include <xcb/xcb_ewmh.h>
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "tests/platform/x11/XvfbFixture.h"
@@ -262,12 +263,23 @@ TEST_F(X11ManagedWindowListTest, ListsTheManagersClientsTopFirstWithTheirFrames)
     const Rect asked{200, 150, 800, 650};
     const xcb_window_t first = client->CreateWindow({asked, 0, "First", "", "a", "A"});
     const xcb_window_t second = client->CreateWindow({asked, 0, "Second", "", "b", "B"});
-    // The manager frames a window in steps; the test looks once both frames are final.
+    // The manager frames and places a window in steps, slower on a busy machine; the test
+    // looks once both frames have stood still for a moment.
+    std::vector<Rect> frames;
+    auto still = std::chrono::steady_clock::now();
     ASSERT_TRUE(WaitFor([&] {
-        const std::vector<WindowInfo> listed = desktop->ListTopLevelWindows();
-        return listed.size() == 2 && std::all_of(listed.begin(), listed.end(), [&](auto& w) {
-                   return w.rect.Height() > asked.Height();
-               });
+        std::vector<Rect> now;
+        for (const WindowInfo& w : desktop->ListTopLevelWindows()) {
+            if (w.rect.Height() > asked.Height()) {
+                now.push_back(w.rect);
+            }
+        }
+        if (now.size() != 2 || now != frames) {
+            frames = std::move(now);
+            still = std::chrono::steady_clock::now();
+            return false;
+        }
+        return std::chrono::steady_clock::now() - still > std::chrono::milliseconds(200);
     }));
 
     std::vector<WindowId> expected;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "capture/CExtBitmap.h"
 #include "game/GameJson.h"
+#include "look/CExtBitmap.h"
 #include "platform/x11/XvfbServer.h"
 #include "tests/platform/x11/XcbTestClient.h"
 #include "tests/tools/CliTestSupport.h"

@@ -1,0 +1,214 @@
+#include "locate/GameScreen.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image/ImageSearch.h"
+#include "locate/PlayAgainButton.h"
+#include "locate/WindowFinder.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Unlocked passes cycle through six regions that together cover the window.
+constexpr std::int32_t kRegionCount = 6;
+constexpr std::int32_t kLockedRegion = 7;
+constexpr std::int32_t kStripHalfWidth = 30;
+constexpr std::int32_t kLockedMargin = 25;
+
+// Per-channel tolerances of the picture searches.
+constexpr std::int32_t kAnchorTolerance = 25;
+constexpr std::int32_t kBlankOutTolerance = 15;
+
+// Where the small marker beside the game area may be, relative to the anchor.
+constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
+
+// The browsers' zoom reset is sent only to a window that has been chosen this long.
+constexpr std::uint32_t kZoomResetDelayMs = 3000;
+// Windows' class names, then the class part of WM_CLASS under X11 (Chromium, Google Chrome,
+// Firefox as it named itself before and after version 93, Firefox ESR through "firefox",
+// Microsoft Edge).
+constexpr const char* kBrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
+                                           "Chromium", "Google-chrome",      "Firefox",
+                                           "firefox",  "Microsoft-edge"};
+constexpr const char* kStoreAppFrameClass = "ApplicationFrameWindow";
+constexpr const char* kEdgeChildTitle = "Microsoft Edge";
+
+// Whether the class marks a browser that understands Ctrl+0 as "zoom to 100 %".
+bool IsBrowserWindow(const Desktop& desktop, WindowId window) {
+    const std::string className = ReadClassName(desktop, window);
+    for (const char* browser : kBrowserClasses) {
+        if (className.find(browser) != std::string::npos) {
+            return true;
+        }
+    }
+    return className.find(kStoreAppFrameClass) != std::string::npos &&
+           FindChildWindowWithTitle(desktop, window, {kEdgeChildTitle}, {}, false) != kNoWindow;
+}
+
+// The search region of an unlocked pass (1 to 6) or of a locked one (7), inclusive.
+Rect SearchRegion(std::int32_t counter, std::int32_t width, std::int32_t height, Point anchor) {
+    const std::int32_t w2 = width / 2;
+    const std::int32_t h2 = height / 2;
+    switch (counter) {
+        case 1:
+            return {0, 0, w2, h2};
+        case 2:
+            return {w2, 0, width, h2};
+        case 3:
+            return {0, h2, w2, height};
+        case 4:
+            return {w2, h2, width, height};
+        case 5:
+            return {w2 - kStripHalfWidth, 0, w2 + kStripHalfWidth, height};
+        case 6:
+            return {0, h2 - kStripHalfWidth, width, h2 + kStripHalfWidth};
+        default:
+            return {anchor.x - kLockedMargin, anchor.y - kLockedMargin, anchor.x + kLockedMargin,
+                    anchor.y + kLockedMargin};
+    }
+}
+
+}  // namespace
+
+GameScreen::GameScreen(Desktop& desktop) : desktop(desktop) {}
+
+bool GameScreen::SelectGameWindow() {
+    const WindowId root = desktop.DesktopWindow();
+    window = kNoWindow;
+
+    if (lockedWindow != root) {
+        const std::optional<WindowInfo> info = desktop.QueryWindow(lockedWindow);
+        if (info && info->visible && !info->minimised) {
+            window = lockedWindow;
+            return true;
+        }
+    }
+
+    std::vector<WindowId> candidates;
+    ListCandidateWindows(desktop, candidates);
+    for (WindowId candidate : candidates) {
+        if (candidate == ownWindow || candidate == root) {
+            continue;
+        }
+        window = candidate;
+        if (IsLocated()) {
+            // A game seen before is taken back only where its anchor is really visible.
+            if (lockedWindow == kNoWindow) {
+                const WindowId atAnchor = desktop.WindowFromPoint(
+                    tarnwick::WindowPointToScreen(desktop, candidate, anchor));
+                if (TopLevelOf(desktop, atAnchor) == candidate) {
+                    lockedWindow = candidate;
+                }
+            }
+            if (lockedWindow != candidate) {
+                lockedWindow = kNoWindow;
+                window = kNoWindow;
+                return false;
+            }
+        }
+        break;
+    }
+    return window != kNoWindow;
+}
+
+bool GameScreen::LocateGameArea() {
+    if (!SelectGameWindow() || desktop.IsPrimaryButtonHeld()) {
+        anchorLocked = false;
+        anchor = {};
+        return false;
+    }
+
+    const std::optional<WindowInfo> info = desktop.QueryWindow(window);
+    const Rect rect = info ? info->rect : Rect{};
+    if (rect.Width() != previousWindowRect.Width() ||
+        rect.Height() != previousWindowRect.Height()) {
+        anchorLocked = false;  // a move keeps the page layout; a resize does not
+    }
+    previousWindowRect = rect;
+    if (window != lastLocatedWindow) {
+        anchorLocked = false;
+        zoomResetPending = true;
+        windowChangeTick = desktop.TickCount();
+    }
+    ResetZoomIfDue();
+    lastLocatedWindow = window;
+
+    ++regionCounter;
+    if (regionCounter > kRegionCount) {
+        regionCounter = 1;
+    }
+    if (anchorLocked) {
+        regionCounter = kLockedRegion;
+    }
+    const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
+
+    CaptureWindowArea(desktop, window, windowCapture);
+    std::optional<Point> found = FindImageInRegion(
+        windowCapture, LoadBitmapResource(BitmapIds::AnchorMarker), region, kAnchorTolerance);
+    if (!found) {
+        // The screens between games hide the anchor; their play-again button stands in.
+        found = PlayAgainButton::FindEdge(windowCapture, region);
+    }
+    anchor = found.value_or(Point{});
+    anchorLocked = found.has_value();
+    return anchorLocked;
+}
+
+bool GameScreen::CheckBlankOutMarker() const {
+    return FindImageInRegion(windowCapture, LoadBitmapResource(BitmapIds::BlankOutMarker),
+                             kBlankOutArea.Offset(anchor), kBlankOutTolerance)
+        .has_value();
+}
+
+void GameScreen::AssumeLocated(WindowId gameWindow, Point gameAnchor) {
+    window = gameWindow;
+    anchor = gameAnchor;
+}
+
+void GameScreen::RestartSearch(std::int32_t afterRegion) {
+    anchor = {};
+    anchorLocked = false;
+    regionCounter = afterRegion;
+}
+
+Rect GameScreen::CaptureRect() const {
+    const Point topLeft = WindowPointToScreen(
+        {anchor.x + GameArea::CaptureOffset.x, anchor.y + GameArea::CaptureOffset.y});
+    return {topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height};
+}
+
+Point GameScreen::ClickPointToScreen(Point click) const {
+    return WindowPointToScreen({anchor.x + click.x + GameArea::ClickOffset.x,
+                                anchor.y + click.y + GameArea::ClickOffset.y});
+}
+
+Point GameScreen::WindowPointToScreen(Point point) const {
+    return tarnwick::WindowPointToScreen(desktop, window, point);
+}
+
+void GameScreen::ResetZoomIfDue() {
+    if (!zoomResetPending || desktop.ForegroundWindow() != window ||
+        desktop.TickCount() - windowChangeTick < kZoomResetDelayMs) {
+        return;
+    }
+    // Tried once per window change: a window that is no browser gets no keys at all. Keys
+    // the input path refused are tried again on the next pass.
+    if (!IsBrowserWindow(desktop, window)) {
+        zoomResetPending = false;
+        return;
+    }
+    static const std::vector<KeyInput> ctrlZero = {{keys::kControl, true},
+                                                   {keys::kDigit0, true},
+                                                   {keys::kDigit0, false},
+                                                   {keys::kControl, false}};
+    if (keyPath && keyPath(ctrlZero)) {
+        zoomResetPending = false;
+    }
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,41 @@
+#include "table/serve/ResultsLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "table/TableLayout.h"
+
+namespace tarnwick {
+
+bool ResultsLog::Open(const std::filesystem::path& path, std::string& error) {
+    file.open(path, std::ios::out | std::ios::app);
+    if (!file.is_open()) {
+        error = "can't open the results file " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ResultsLog::Append(const GameRecord& record) {
+    file << Line(record) << '\n';
+    file.flush();
+    return file.good();
+}
+
+std::string ResultsLog::Line(const GameRecord& record) {
+    const FinishedGame& game = record.game;
+    return nlohmann::ordered_json{{"game", record.gamesPlayed},
+                                  {"seed", game.seed},
+                                  {"layout", std::string(TableLayoutName(game.layout))},
+                                  {"won", game.cleared},
+                                  {"cardsCleared", game.cardsCleared},
+                                  {"cardsDealt", game.cardsDealt},
+                                  {"plays", game.actions},
+                                  {"score", game.score},
+                                  {"tokens", record.tokens},
+                                  {"best", record.best}}
+        .dump();
+}
+
+}  // namespace tarnwick
