@@ -11,6 +11,7 @@
 #   scripts/e2e-app.sh [--build DIR] [--games N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/skip.sh
 
 build=build/release
 games=3
@@ -25,12 +26,12 @@ app="$build/tarnwick"
 table="$build/tarnwick-table"
 for program in "$app" "$table"; do
     if [ ! -x "$program" ]; then
-        echo "e2e-app: SKIPPED: $program is not built"
+        skip "e2e-app: $program is not built"
         exit 0
     fi
 done
 if ! command -v Xvfb >/dev/null; then
-    echo "e2e-app: SKIPPED: Xvfb is not installed"
+    skip "e2e-app: Xvfb is not installed"
     exit 0
 fi
 

@@ -20,6 +20,7 @@
 #   scripts/e2e-browser.sh [--browser chromium|firefox|all] [--games N] [--build DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/skip.sh
 
 which_browsers=all
 games=3
@@ -51,7 +52,7 @@ for program in "$cli" "$table"; do
 done
 for tool in Xvfb openbox xdotool xprop curl jq; do
     if ! command -v "$tool" >/dev/null; then
-        echo "e2e-browser: SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+        skip "e2e-browser: $tool is not installed (scripts/setup.sh installs it)"
         exit 0
     fi
 done
@@ -186,7 +187,7 @@ run_browser() {
     local program
     program=$(browser_program "$name")
     if [ -z "$program" ]; then
-        echo "e2e-browser ($name): SKIPPED: the browser is not installed (Debian package" \
+        skip "e2e-browser ($name): the browser is not installed (Debian package" \
             "$([ "$name" = chromium ] && echo chromium || echo firefox-esr))"
         return 0
     fi

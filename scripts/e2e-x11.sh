@@ -11,6 +11,7 @@
 #                      [--strategy specified|strong] [--windows-only] [--build DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/skip.sh
 
 wm=openbox
 games=3
@@ -35,7 +36,7 @@ if [ ! -x "$cli" ]; then
     exit 2
 fi
 if [ ! -x "$table" ]; then
-    echo "e2e-x11 ($wm): SKIPPED: $table is not built (the practice table's window)"
+    skip "e2e-x11 ($wm): $table is not built (the practice table's window)"
     exit 0
 fi
 
@@ -45,7 +46,7 @@ if ! is_window_manager "$wm"; then
     exit 2
 fi
 if [ "$wm" != none ] && ! command -v "$wm" >/dev/null; then
-    echo "e2e-x11 ($wm): SKIPPED: $wm is not installed (scripts/setup.sh installs it)"
+    skip "e2e-x11 ($wm): $wm is not installed (scripts/setup.sh installs it)"
     exit 0
 fi
 start_xvfb || exit 1

@@ -5,7 +5,7 @@
 # folder: every program's --version, and two games of headless play. Fails on the first
 # error; the scratch folder goes on every way out.
 #
-#   scripts/package-test.sh [--jobs N]     (passed to scripts/package.sh)
+#   scripts/package-test.sh [--jobs N] [--build DIR]     (passed to scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

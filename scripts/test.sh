@@ -1,46 +1,71 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test: the release build with a format
-# check, then the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then live play of the table's window on a private Xvfb (with openbox and with no window
-# manager) and of the table's page in Chromium and Firefox ESR, then the tests of the code
-# that threads share under ThreadSanitizer.
+# Sets up the machine, then builds and runs every test, printing each stage's time:
+#   1. the format check;
+#   2. the release build of the programs and of the tests that need them, and those tests
+#      (labels x11, cli, widget);
+#   3. meanwhile, in the background and at low priority, the sanitizer builds of the unit
+#      tests (AddressSanitizer with UndefinedBehaviorSanitizer, then ThreadSanitizer);
+#   4. the playing strength in a small form, the Debian package installed in a scratch root,
+#      and the end-to-end runs (label e2e: the table's window under several window managers,
+#      the assistant's own window, the table's page in Chromium and Firefox ESR), which play
+#      in real time and leave the processor to the sanitizer builds;
+#   5. the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and those of
+#      the code that threads share under ThreadSanitizer.
+# With CI set, a browser or tool that is missing fails the run instead of being skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+start=$SECONDS
+stage() {
+    echo "== $* (at $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s)"
+}
+
+stage "setup"
 scripts/setup.sh
 
-echo "== format check"
+stage "format check"
 git ls-files '*.cpp' '*.h' | xargs --no-run-if-empty clang-format --dry-run --Werror
 
-for preset in release asan; do
-    echo "== $preset build"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    echo "== $preset tests"
-    ctest --preset "$preset" -j2
-done
+stage "release build"
+cmake --preset release >/dev/null
+cmake --build --preset release --target tarnwick tarnwick-cli tarnwick-table tarnwick-x11-tests \
+    tarnwick-cli-tests tarnwick-table-tests tarnwick-app-tests
 
-echo "== playing strength: the report in a small form, and auto-play with the strong hints"
+sanitizers_log=build/sanitizer-builds.log
+stage "sanitizer builds in the background (output in $sanitizers_log)"
+mkdir -p build
+(
+    for preset in asan tsan; do
+        cmake --preset "$preset" >/dev/null
+        nice -n 19 cmake --build --preset "$preset"
+    done
+) >"$sanitizers_log" 2>&1 &
+sanitizers=$!
+trap 'kill "$sanitizers" 2>/dev/null || true' EXIT
+
+stage "release tests: on a private X display, of the command line, of the widgets"
+ctest --preset release -j2 -L 'x11|cli|widget'
+
+stage "playing strength: the report in a small form, and auto-play with the strong hints"
 build/release/tarnwick-cli baselines --games 3 --node-budget 20000
 build/release/tarnwick-cli play --desktop sim --games 3 --strategy strong >/dev/null
 
-echo "== end to end on a private X display: the table's window played live"
-scripts/e2e-x11.sh --wm openbox
-# Without a manager the strong hints play, so that both strategies pass the same live checks.
-scripts/e2e-x11.sh --wm none --strategy strong
-# The window list under other managers (a few seconds each), and one live game under xfwm4,
-# whose frames hide the clients from a list of the root's children.
-for wm in xfwm4 icewm i3; do
-    scripts/e2e-x11.sh --wm "$wm" --windows-only
-done
-scripts/e2e-x11.sh --wm xfwm4 --games 1
-echo "== end to end with the assistant's window: three games by itself, stopped by a held button"
-scripts/e2e-app.sh
-echo "== end to end in Chromium and Firefox ESR: the table's page played live"
-scripts/e2e-browser.sh
+stage "the Debian package, installed in a scratch root"
+scripts/package-test.sh --build build/release
 
-echo "== tsan build (the tests only)"
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan
-echo "== tsan tests (the board's two threads)"
+stage "end to end"
+ctest --preset e2e
+
+stage "waiting for the sanitizer builds"
+if ! wait "$sanitizers"; then
+    tail -n 60 "$sanitizers_log"
+    echo "test: the sanitizer builds failed (whole output in $sanitizers_log)" >&2
+    exit 1
+fi
+trap - EXIT
+
+stage "the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --preset asan -j2
+stage "the tests of the code that threads share under ThreadSanitizer"
 ctest --preset tsan -j2
+stage "all passed"
