@@ -11,8 +11,8 @@ constexpr std::size_t Gap = 2;
 
 }  // namespace
 
-std::string FormatColumns(std::span<const TextRow> rows, std::size_t width) {
-    std::size_t widest = 0;
+std::string FormatColumns(std::span<const TextRow> rows, std::size_t width, std::size_t termWidth) {
+    std::size_t widest = termWidth;
     for (const TextRow& row : rows) {
         widest = std::max(widest, row.term.size());
     }

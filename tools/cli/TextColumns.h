@@ -17,9 +17,12 @@ struct TextRow {
 inline constexpr std::size_t TerminalWidth = 80;
 
 // The rows as a two-column table: each term indented by two spaces and padded to the
-// widest term plus two spaces, its text wrapped at spaces into the column that follows so
-// that lines keep within `width` (a single word longer than the column overruns it).
-std::string FormatColumns(std::span<const TextRow> rows, std::size_t width = TerminalWidth);
+// widest term (or to `termWidth` when that is wider, so that tables printed one after
+// another share their column) plus two spaces, its text wrapped at spaces into the column
+// that follows so that lines keep within `width` (a single word longer than the column
+// overruns it).
+std::string FormatColumns(std::span<const TextRow> rows, std::size_t width = TerminalWidth,
+                          std::size_t termWidth = 0);
 
 // `number` right-aligned in the width of `total`, so that numbered lines up to the total
 // keep their columns.
