@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/GameOptions.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
@@ -19,18 +19,23 @@ namespace {
 
 constexpr std::int32_t MaxGames = 100'000;
 
-const char* const Description =
-    "Plays the same seeded deals of the practice table's engine, without pixels, with:\n"
-    "  clairvoyant solver           an exact whole-game search that sees the face-down cards\n"
-    "                               and the stock: where it completes, no player can score\n"
-    "                               more on the deal\n"
-    "  Tarnwick (model, no pixels)  the assistant's specified choice of play (no probing)\n"
-    "  Tarnwick strong (no pixels)  the assistant's strong strategy: sampled deals of the\n"
-    "                               unseen cards, each solved exactly\n"
-    "  greedy                       the best single play, else a useful star, else a deal\n"
-    "  random                       any legal action, seeded by the deal\n"
-    "and prints per layout the win rate (layouts cleared), the average score and the time\n"
-    "per game. Everything but the time is the same for the same arguments.\n";
+constexpr TextRow Players[] = {
+    {"clairvoyant solver",
+     "an exact whole-game search that sees the face-down cards and the stock: where it "
+     "completes, no player can score more on the deal"},
+    {"Tarnwick (model, no pixels)", "the assistant's specified choice of play (no probing)"},
+    {"Tarnwick strong (no pixels)",
+     "the assistant's strong strategy: sampled deals of the unseen cards, each solved exactly"},
+    {"greedy", "the best single play, else a useful star, else a deal"},
+    {"random", "any legal action, seeded by the deal"},
+};
+
+std::string Description() {
+    return "Plays seeded deals of the practice table's engine, without pixels, with:\n" +
+           FormatColumns(Players) +
+           "and prints per layout the win rate (layouts cleared), the average score and the "
+           "time per game. Everything but the time is the same for the same arguments.\n";
+}
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -130,16 +135,14 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
 int RunBaselinesCommand(const std::vector<std::string>& args) {
     BaselineSettings settings;
     bool asJson = false;
-    CommandLine commandLine("tarnwick-cli", "baselines", Description);
+    CommandLine commandLine("tarnwick-cli", "baselines", Description());
     commandLine.AddNumber("--games", settings.games, 1, MaxGames, "N",
                           "deals per layout, seeds S to S + N - 1 (default 200)");
-    commandLine.AddNumber("--seed", settings.seed, std::uint64_t{0},
-                          std::numeric_limits<std::uint64_t>::max(), "S",
-                          "the first deal's seed (default 1)");
+    commandLine.AddNumberAtLeast("--seed", settings.seed, std::uint64_t{0}, "S",
+                                 "the first deal's seed (default 1)");
     AddLayoutOption(commandLine, settings.layout, "all four");
-    commandLine.AddNumber(
-        "--node-budget", settings.nodeBudget, std::int64_t{1},
-        std::numeric_limits<std::int64_t>::max(), "B",
+    commandLine.AddNumberAtLeast(
+        "--node-budget", settings.nodeBudget, std::int64_t{1}, "B",
         "positions each of the solver's two searches may expand per deal (default "
         "1000000); where it runs out, its figure is the score of the best line it "
         "found and the count of deals not solved says how often");

@@ -22,18 +22,15 @@ struct HelpRow {
 constexpr std::string_view HelpText = "show this text";
 constexpr std::string_view VersionText = "show the program's version";
 
-// CLI11 reports an option that needs a value but is the last argument; its name is that
-// argument's, up to an "=" ("--seed=" has an empty value and nothing after it).
+// CLI11 takes the argument after an option as its value whatever it is, so a value is missing
+// only when the option is the last argument: its name is that argument up to an "=" ("--seed="
+// gives nothing and is followed by nothing).
 std::string MissingValue(const std::vector<std::string>& args, const CLI::Error& error) {
     if (args.empty()) {
         return error.what();
     }
     const std::string& last = args.back();
     return last.substr(0, last.find('=')) + " needs a value";
-}
-
-std::string EndLine(const std::string& text) {
-    return text.ends_with('\n') ? text : text + '\n';
 }
 
 std::vector<TextRow> Views(const std::vector<HelpRow>& rows) {
@@ -105,7 +102,6 @@ struct CommandLine::Parser {
 
 CommandLine::CommandLine(std::string program, std::string command, std::string description)
     : parser(std::make_unique<Parser>()) {
-    parser->app.name(command.empty() ? program : command);
     parser->program = std::move(program);
     parser->command = std::move(command);
     parser->description = std::move(description);
@@ -140,7 +136,7 @@ void CommandLine::AddValue(std::string_view name, std::string_view valueName, st
 
 void CommandLine::AddPositional(std::string_view name, std::string& value, std::string_view text) {
     parser->app.add_option(std::string(name), value, std::string(text))->required();
-    parser->arguments.push_back({std::string(name), std::string(name), std::string(text), true});
+    parser->arguments.push_back({std::string(name), std::string(name), std::string(text)});
 }
 
 void CommandLine::Require(std::string_view name) {
@@ -230,7 +226,10 @@ std::string CommandLine::Help() const {
             termWidth = std::max(termWidth, row.term.size());
         }
     }
-    std::string help = p.Usage() + "\n" + EndLine(p.description);
+    std::string help = p.Usage();
+    if (!p.description.empty()) {
+        help += "\n" + WrapParagraphs(p.description);
+    }
     const auto table = [&](std::string_view title, const std::vector<HelpRow>& rows) {
         if (!rows.empty()) {
             help += "\n" + std::string(title) + ":\n" +
@@ -241,7 +240,7 @@ std::string CommandLine::Help() const {
     table("Commands", p.commands);
     table("Options", options);
     if (!p.closingText.empty()) {
-        help += "\n" + EndLine(p.closingText);
+        help += "\n" + WrapParagraphs(p.closingText);
     }
     return help;
 }

@@ -54,6 +54,10 @@ class CommandLine {
     template <typename Number>
     void AddNumber(std::string_view name, Number& value, Number min, Number max,
                    std::string_view valueName, std::string_view text);
+    // A whole number of `min` or more, as far as the type reaches.
+    template <typename Number>
+    void AddNumberAtLeast(std::string_view name, Number& value, Number min,
+                          std::string_view valueName, std::string_view text);
     // One of a few names, which `fromName` turns into a value (an empty optional for any
     // other); `choices` lists them for the refusal, as "sim or x11".
     template <typename Target, typename FromName>
@@ -73,7 +77,7 @@ class CommandLine {
     void SetClosingText(std::string text);
 
     // Reads the arguments (those after the program's name, or after the command's) into the
-    // declared variables; a one-line reason when they are refused.
+    // declared variables, once; a one-line reason when they are refused.
     Expected<CommandRequest> Read(const std::vector<std::string>& args);
     // Whether the option was given, once the arguments were read.
     bool Given(std::string_view name) const;
@@ -86,6 +90,10 @@ class CommandLine {
     int Refuse(std::string_view reason) const;
 
   private:
+    template <typename Number>
+    void AddNumberWithin(std::string_view name, Number& value, Number min, Number max,
+                         std::string reason, std::string_view valueName, std::string_view text);
+
     struct Parser;
     std::unique_ptr<Parser> parser;
 };
@@ -116,20 +124,36 @@ void CommandLine::AddFileName(std::string_view name, Target& value, std::string_
 template <typename Number>
 void CommandLine::AddNumber(std::string_view name, Number& value, Number min, Number max,
                             std::string_view valueName, std::string_view text) {
+    AddNumberWithin(name, value, min, max,
+                    std::string(name) + " must be a whole number from " + std::to_string(min) +
+                        " to " + std::to_string(max),
+                    valueName, text);
+}
+
+template <typename Number>
+void CommandLine::AddNumberAtLeast(std::string_view name, Number& value, Number min,
+                                   std::string_view valueName, std::string_view text) {
+    AddNumberWithin(
+        name, value, min, std::numeric_limits<Number>::max(),
+        std::string(name) + " must be a whole number of " + std::to_string(min) + " or more",
+        valueName, text);
+}
+
+template <typename Number>
+void CommandLine::AddNumberWithin(std::string_view name, Number& value, Number min, Number max,
+                                  std::string reason, std::string_view valueName,
+                                  std::string_view text) {
     static_assert(std::is_integral_v<Number>, "options take whole numbers only");
-    const std::string range = max == std::numeric_limits<Number>::max()
-                                  ? "of " + std::to_string(min) + " or more"
-                                  : "from " + std::to_string(min) + " to " + std::to_string(max);
-    AddValue(name, valueName, text,
-             [&value, min, max, reason = std::string(name) + " must be a whole number " + range](
-                 const std::string& given) -> Expected<void> {
-                 const std::optional<Number> read = ParseNumberIn<Number>(given, min, max);
-                 if (!read) {
-                     return Fail(reason);
-                 }
-                 value = *read;
-                 return {};
-             });
+    AddValue(
+        name, valueName, text,
+        [&value, min, max, reason = std::move(reason)](const std::string& given) -> Expected<void> {
+            const std::optional<Number> read = ParseNumberIn<Number>(given, min, max);
+            if (!read) {
+                return Fail(reason);
+            }
+            value = *read;
+            return {};
+        });
 }
 
 template <typename Target, typename FromName>

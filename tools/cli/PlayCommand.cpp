@@ -35,6 +35,7 @@ const char* const Description =
     "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
     "example 'tarnwick-table') and plays it for real; --seed, --layout and --jitter are then\n"
     "the table's own. Prints a line per game and a summary.\n"
+    "\n"
     "Ctrl+C stops the run between two clicks and prints the summary so far. A run that\n"
     "finds no game ends with \"no game window found\" and lists the display's windows with\n"
     "the rule that ruled each out, as 'tarnwick-cli windows' does.\n";
@@ -59,8 +60,8 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
     AddDesktopOption(commandLine, request.desktop, "the desktop to play on: sim or x11");
     commandLine.AddNumber("--games", options.games, 1, MaxGames, "N",
                           "games to play, 1 to 100000 (default 5)");
-    commandLine.AddNumber("--seed", options.seed, std::uint64_t{0}, UINT64_MAX, "S",
-                          "(sim) the first deal; game k deals S + k - 1 (default 1)");
+    commandLine.AddNumberAtLeast("--seed", options.seed, std::uint64_t{0}, "S",
+                                 "(sim) the first deal; game k deals S + k - 1 (default 1)");
     AddLayoutOption(commandLine, options.layout, "by the deal", "(sim) ");
     commandLine.AddNumber("--speed", options.speedMs, MinSpeedMs, MaxSpeedMs, "MS",
                           "the play speed: three worker cycles, 30 to 60000 ms (default 500)");

@@ -31,7 +31,7 @@ int RunReadCommand(const std::vector<std::string>& args) {
     std::string imagePath;
     std::string bitmapFolder;
     CommandLine commandLine("tarnwick-cli", "read", Description);
-    commandLine.AddPositional("IMAGE", imagePath, "the capture: a BMP of any kind or a PNG");
+    commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
     commandLine.AddText("--bitmaps", bitmapFolder, "DIR",
                         "take the templates from DIR/<id>.bmp or DIR/<id>.png where present");
     commandLine.SetClosingText("Bad input gives a one-line error on stderr and exit status 2.");

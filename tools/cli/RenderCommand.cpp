@@ -37,8 +37,8 @@ struct RenderRequest {
 
 void AddOptions(CommandLine& commandLine, RenderRequest& request) {
     commandLine.AddPositional("OUT.bmp", request.outPath, "the picture to write");
-    commandLine.AddNumber("--seed", request.seed, std::uint64_t{0}, UINT64_MAX, "S",
-                          "the deal, 0 to 2^64 - 1");
+    commandLine.AddNumberAtLeast("--seed", request.seed, std::uint64_t{0}, "S",
+                                 "the deal, 0 to 2^64 - 1");
     commandLine.Require("--seed");
     AddLayoutOption(commandLine, request.layout,
                     "by the seed, deal S takes layout S mod 4 in that order");

@@ -81,7 +81,7 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     std::string positionPath;
     CommandLine commandLine("tarnwick-cli", "search", Description);
     commandLine.AddPositional("POSITION.json", positionPath,
-                              "the position, in the format of the README");
+                              "the position (the README's \"Position files\" has the format)");
     commandLine.AddNumber("--max-depth", maxDepth, 0, DeepestMaxDepth, "D",
                           "search depth, 0 to 8 (default 8: lines of nine plays)");
     commandLine.AddChoice("--engine", options.engine, SearchEngineFromName, "fast or reference",

@@ -24,6 +24,10 @@ inline constexpr std::size_t TerminalWidth = 80;
 std::string FormatColumns(std::span<const TextRow> rows, std::size_t width = TerminalWidth,
                           std::size_t termWidth = 0);
 
+// The text with each paragraph (lines up to a blank or an indented one) joined and wrapped
+// at spaces within `width`; indented lines, such as examples, are kept as they are.
+std::string WrapParagraphs(std::string_view text, std::size_t width = TerminalWidth);
+
 // `number` right-aligned in the width of `total`, so that numbered lines up to the total
 // keep their columns.
 std::string PadNumber(std::uint64_t number, std::uint64_t total);

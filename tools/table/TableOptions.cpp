@@ -24,8 +24,9 @@ const char* const ClosingText =
     "cannot be listened on.\n";
 
 void AddOptions(CommandLine& commandLine, TableOptions& options) {
-    commandLine.AddNumber("--seed", options.settings.seed, std::uint64_t{0}, UINT64_MAX, "S",
-                          "the first deal; each next game deals the next number (default 1)");
+    commandLine.AddNumberAtLeast(
+        "--seed", options.settings.seed, std::uint64_t{0}, "S",
+        "the first deal; each next game deals the next number (default 1)");
     AddLayoutOption(commandLine, options.settings.layout, "by the deal");
     commandLine.AddText("--title", options.title, "TEXT",
                         "the window's title (default \"" + std::string(DefaultTableTitle) + "\")");
