@@ -80,6 +80,7 @@ TEST(CommandLineTest, CommandsTakeTheirArgumentsUnread) {
     const Case cases[] = {
         {{"search", "--max-depth", "3", "p.json"}, "search", {"--max-depth", "3", "p.json"}},
         {{"search", "--help"}, "search", {"--help"}},
+        {{"search", "--", "-p.json"}, "search", {"--", "-p.json"}},
         // a later word that names another command is the first one's argument
         {{"play", "search", "--version"}, "play", {"search", "--version"}},
         {{}, "", {}},

@@ -53,6 +53,9 @@ struct CommandLine::Parser {
     std::vector<HelpRow> arguments;
     std::vector<HelpRow> commands;
     std::vector<HelpRow> options;  // without --help and --version, which close the table
+    // Where AddCommands puts the command named and its arguments.
+    std::string* chosenCommand = nullptr;
+    std::vector<std::string>* commandArgs = nullptr;
 
     std::string Prefix() const { return program + ": " + (command.empty() ? "" : command + ": "); }
 
@@ -153,20 +156,12 @@ void CommandLine::AddVersion(std::string line) {
 
 void CommandLine::AddCommands(std::span<const TextRow> commands, std::string& command,
                               std::vector<std::string>& commandArgs) {
-    // One command at most, so that a later argument that names another is the first one's.
-    parser->app.require_subcommand(0, 1);
     for (const TextRow& row : commands) {
-        CLI::App* sub = parser->app.add_subcommand(std::string(row.term), std::string(row.text));
-        // The command reads its own arguments, --help among them.
-        sub->prefix_command();
-        sub->set_help_flag();
-        sub->callback([sub, &command, &commandArgs] {
-            command = sub->get_name();
-            commandArgs = sub->remaining();
-        });
         parser->commands.push_back(
             {std::string(row.term), std::string(row.term), std::string(row.text)});
     }
+    parser->chosenCommand = &command;
+    parser->commandArgs = &commandArgs;
 }
 
 void CommandLine::SetClosingText(std::string text) {
@@ -174,6 +169,17 @@ void CommandLine::SetClosingText(std::string text) {
 }
 
 Expected<CommandRequest> CommandLine::Read(const std::vector<std::string>& args) {
+    // A command's name comes before its arguments and takes them all unread, "--" among them;
+    // CLI11 reads only what comes without a command: --help, --version and mistakes.
+    if (!parser->commands.empty() && !args.empty() && !args.front().starts_with('-')) {
+        const auto named = [&](const HelpRow& row) { return row.name == args.front(); };
+        if (std::none_of(parser->commands.begin(), parser->commands.end(), named)) {
+            return Fail(parser->Unexpected(args.front()));
+        }
+        *parser->chosenCommand = args.front();
+        *parser->commandArgs = {args.begin() + 1, args.end()};
+        return CommandRequest::Run;
+    }
     CLI::App& app = parser->app;
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -69,8 +69,8 @@ class CommandLine {
     void Require(std::string_view name);
     // A --version option that prints `line`.
     void AddVersion(std::string line);
-    // The first argument that is no option names one of `commands`; it and the arguments
-    // after it, unread, are the command's.
+    // The first argument, unless it is an option, names one of `commands`, which takes the
+    // arguments after it unread; without a command the program's own options are read.
     void AddCommands(std::span<const TextRow> commands, std::string& command,
                      std::vector<std::string>& commandArgs);
     // The text after the tables of the help: exit statuses and such.
