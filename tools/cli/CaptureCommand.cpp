@@ -21,7 +21,7 @@ const char* const Description =
     "pixels the assistant's reader gets (for bug reports and for capturing templates).\n"
     "Parts of the rectangle off the screen come out black.\n";
 
-// "X,Y,W,H": the top-left corner and the size, each part a whole number.
+// "X,Y,W,H": the top-left corner and the size, four whole numbers.
 std::optional<Rect> ParseRect(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
