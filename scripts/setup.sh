@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build clang-format
-    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
     libpng-dev zlib1g-dev qt6-base-dev qt6-multimedia-dev fonts-liberation
     pkg-config libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev libxcb-xtest0-dev
     libxcb-keysyms1-dev xvfb xauth openbox x11-utils xdotool imagemagick python3

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <optional>
 #include <string_view>
+
+#include "base/ParseNumber.h"
 
 namespace tarnwick {
 
@@ -105,14 +107,12 @@ HttpParse ParseHttpRequest(std::string& buffer, HttpRequest& request) {
     }
     std::size_t bodyLength = 0;
     if (const std::string length = request.Header("content-length"); !length.empty()) {
-        const char* end = length.data() + length.size();
-        const auto [last, fault] = std::from_chars(length.data(), end, bodyLength);
-        if (fault == std::errc::result_out_of_range) {
-            return Refuse(413);
+        const std::optional<std::size_t> parsed = ParseNumber<std::size_t>(length);
+        if (!parsed) {
+            // Digits alone that make no size are a length beyond any: too large, not wrong.
+            return Refuse(length.find_first_not_of("0123456789") == std::string::npos ? 413 : 400);
         }
-        if (fault != std::errc() || last != end) {
-            return Refuse(400);
-        }
+        bodyLength = *parsed;
     }
     if (bodyLength > MaxRequestBodyBytes) {
         return Refuse(413);

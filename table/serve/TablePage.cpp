@@ -1,10 +1,10 @@
 #include "table/serve/TablePage.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <sstream>
 
+#include "base/ParseNumber.h"
 #include "table/TableTruth.h"
 #include "table/serve/TablePageHtml.h"
 
@@ -31,13 +31,6 @@ std::optional<std::string> QueryValue(const std::string& query, const std::strin
         }
     }
     return std::nullopt;
-}
-
-template <typename Number>
-bool ReadNumber(const std::string& text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto [last, fault] = std::from_chars(text.data(), end, value);
-    return !text.empty() && fault == std::errc() && last == end;
 }
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
@@ -140,16 +133,14 @@ HttpResponse TablePage::Handle(const HttpRequest& request, std::uint32_t now) {
 }
 
 HttpResponse TablePage::Frame(const HttpRequest& request) {
-    std::uint64_t have = 0;
-    const std::optional<std::string> haveText = QueryValue(request.query, "have");
-    if (!haveText || !ReadNumber(*haveText, have)) {
+    const std::optional<std::uint64_t> have =
+        ParseNumber<std::uint64_t>(QueryValue(request.query, "have").value_or(""));
+    if (!have) {
         return HttpResponse::Error(400, "/frame needs have=V, the version the page shows");
     }
     if (const std::optional<std::string> ratio = QueryValue(request.query, "dpr")) {
-        double value = 0.0;
-        // from_chars reads "inf" and "nan" too; the range check refuses them.
-        if (ratio->size() > MaxPixelRatioText || !ReadNumber(*ratio, value) ||
-            !(value >= MinPixelRatio && value <= MaxPixelRatio)) {
+        if (ratio->size() > MaxPixelRatioText ||
+            !ParseNumberIn<double>(*ratio, MinPixelRatio, MaxPixelRatio)) {
             return HttpResponse::Error(400,
                                        "dpr must be the page's device pixel ratio, a number from "
                                        "0.25 to 8");
@@ -161,8 +152,8 @@ HttpResponse TablePage::Frame(const HttpRequest& request) {
     }
     // A version this server never sent (the page outlived an earlier server) shows nothing
     // of ours: it gets the frame.
-    shownVersion = have <= frameVersion ? have : 0;
-    if (have == frameVersion) {
+    shownVersion = *have <= frameVersion ? *have : 0;
+    if (*have == frameVersion) {
         return NoContent();
     }
     HttpResponse response;
@@ -180,12 +171,15 @@ HttpResponse TablePage::Press(const HttpRequest& request, std::uint32_t now) {
     std::string xText;
     std::string yText;
     std::string rest;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    if (!(fields >> edge >> xText >> yText) || (fields >> rest) ||
-        (edge != "down" && edge != "up") || !ReadNumber(xText, x) || !ReadNumber(yText, y)) {
+    const bool wellFormed =
+        (fields >> edge >> xText >> yText) && !(fields >> rest) && (edge == "down" || edge == "up");
+    const std::optional<std::int32_t> pressX = ParseNumber<std::int32_t>(xText);
+    const std::optional<std::int32_t> pressY = ParseNumber<std::int32_t>(yText);
+    if (!wellFormed || !pressX || !pressY) {
         return HttpResponse::Error(400, "a press is \"down X Y\" or \"up X Y\"");
     }
+    const std::int32_t x = *pressX;
+    const std::int32_t y = *pressY;
     if (x < 0 || y < 0 || x >= painted.width || y >= painted.height) {
         return HttpResponse::Error(400, "the press lies outside the page's picture");
     }

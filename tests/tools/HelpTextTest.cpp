@@ -46,5 +46,20 @@ TEST_F(HelpTextTest, TheTextsOfCommandsAndOptionsStartInOneColumn) {
     }
 }
 
+TEST_F(HelpTextTest, EveryHelpOpensWithItsUsageAndKeepsWithin80Columns) {
+    for (const std::string command : {"", "search", "play", "read", "read-check", "render",
+                                      "baselines", "panel", "glyph-table", "windows", "capture"}) {
+        SCOPED_TRACE(command);
+        const test::CliRun run = Run(command + " --help");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out.starts_with("usage: tarnwick-cli " + command)) << run.out;
+        EXPECT_NE(run.out.find("\n  -h, --help "), std::string::npos) << run.out;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_LE(line.size(), 80u) << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

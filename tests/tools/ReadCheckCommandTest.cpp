@@ -38,14 +38,15 @@ TEST_F(ReadCheckCommandTest, BadInputGivesOneLineAndStatusTwo) {
         std::string error;
     };
     const Case cases[] = {
-        {"read-check --passes 5", "read-check: --truth FILE is needed (try --help)"},
+        {"read-check --passes 5", "read-check: --truth is required (try --help)"},
         {"read-check --truth", "read-check: --truth needs a value"},
         {"read-check --truth t --passes 0",
          "read-check: --passes must be a whole number from 1 to 100000"},
         {"read-check --truth t --settle 5001",
-         "read-check: --settle must be 0 to 5000 milliseconds"},
+         "read-check: --settle must be a whole number from 0 to 5000"},
+        {"read-check --truth ''", "read-check: --truth needs a file name"},
         {"read-check --truth t --desktop mars", "read-check: --desktop must be sim or x11"},
-        {"read-check --truth t extra", "read-check: unknown argument extra (try --help)"},
+        {"read-check --truth t extra", "read-check: unexpected argument extra (try --help)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

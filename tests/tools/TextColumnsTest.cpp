@@ -15,6 +15,7 @@ TEST(TextColumnsTest, PadsTermsToTheWidestAndWrapsTextsIntoTheirColumn) {
         std::vector<TextRow> rows;
         std::size_t width;
         std::string expected;
+        std::size_t termWidth = 0;  // of other tables that share the column
     };
     const Case cases[] = {
         {"terms longer than any fixed column",
@@ -45,10 +46,49 @@ TEST(TextColumnsTest, PadsTermsToTheWidestAndWrapsTextsIntoTheirColumn) {
          "  --help\n"
          "  -v      loud and clear\n"},
         {"no rows", {}, 80, ""},
+        {"the term width of a wider table moves the column",
+         {{"-a", "one two"}},
+         13,
+         "  -a      one\n"
+         "          two\n",
+         6},
+        {"a term wider than the given width keeps its own",
+         {{"--long", "x"}},
+         80,
+         "  --long  x\n",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormatColumns(c.rows, c.width), c.expected);
+        EXPECT_EQ(FormatColumns(c.rows, c.width, c.termWidth), c.expected);
+    }
+}
+
+TEST(TextColumnsTest, WrapsParagraphsAndKeepsIndentedLines) {
+    struct Case {
+        std::string name;
+        std::string text;
+        std::size_t width;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"lines of a paragraph join and wrap", "one two\nthree four five\n", 14,
+         "one two three\n"
+         "four five\n"},
+        {"a blank line ends a paragraph", "one\n\ntwo three", 80,
+         "one\n"
+         "\n"
+         "two three\n"},
+        {"indented lines stay as they are, however long",
+         "Prints:\n  {\"a\": 1,   \"b\": 2}\nand more\n", 10,
+         "Prints:\n"
+         "  {\"a\": 1,   \"b\": 2}\n"
+         "and more\n"},
+        {"nothing", "", 80, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WrapParagraphs(c.text, c.width), c.expected);
     }
 }
 

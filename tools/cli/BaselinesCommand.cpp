@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "game/GameJson.h"
 #include "practice/players/BaselineRun.h"
+#include "tools/cli/CommandLine.h"
+#include "tools/cli/GameOptions.h"
+#include "tools/cli/StrategyOption.h"
 #include "tools/cli/SubCommand.h"
+#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
@@ -16,35 +20,23 @@ namespace {
 
 constexpr std::int32_t MaxGames = 100'000;
 
-const char* const Usage =
-    "usage: tarnwick-cli baselines [--games N] [--seed S] [--layout NAME] [--node-budget B]\n"
-    "                              [--strategy specified|strong] [--json]\n"
-    "\n"
-    "Plays the same seeded deals of the practice table's engine, without pixels, with:\n"
-    "  clairvoyant solver           an exact whole-game search that sees the face-down cards\n"
-    "                               and the stock: where it completes, no player can score\n"
-    "                               more on the deal\n"
-    "  Tarnwick (model, no pixels)  the assistant's specified choice of play (no probing)\n"
-    "  Tarnwick strong (no pixels)  the assistant's strong strategy: sampled deals of the\n"
-    "                               unseen cards, each solved exactly\n"
-    "  greedy                       the best single play, else a useful star, else a deal\n"
-    "  random                       any legal action, seeded by the deal\n"
-    "and prints per layout the win rate (layouts cleared), the average score and the time\n"
-    "per game. Everything but the time is the same for the same arguments.\n"
-    "\n"
-    "  --games N        deals per layout, seeds S to S + N - 1 (default 200)\n"
-    "  --seed S         the first deal's seed (default 1)\n"
-    "  --layout NAME    columns, pyramid, mixed or alternate (default: all four)\n"
-    "  --node-budget B  positions each of the solver's two searches may expand per deal\n"
-    "                   (default 1000000); where it runs out, its figure is the score of\n"
-    "                   the best line it found and the count of deals not solved says how\n"
-    "                   often\n"
-    "  --strategy NAME  only this one of the assistant's strategies: specified (model)\n"
-    "                   or strong (default: both)\n"
-    "  --json           print one JSON object; the times are kept apart in 'msPerGame'\n"
-    "  --help           show this text\n"
-    "\n"
-    "Progress goes to stderr. Bad input gives a one-line error on stderr and exit status 2.\n";
+constexpr TextRow Players[] = {
+    {"clairvoyant solver",
+     "an exact whole-game search that sees the face-down cards and the stock: where it "
+     "completes, no player can score more on the deal"},
+    {"Tarnwick (model, no pixels)", "the assistant's specified choice of play (no probing)"},
+    {"Tarnwick strong (no pixels)",
+     "the assistant's strong strategy: sampled deals of the unseen cards, each solved exactly"},
+    {"greedy", "the best single play, else a useful star, else a deal"},
+    {"random", "any legal action, seeded by the deal"},
+};
+
+std::string Description() {
+    return "Plays seeded deals of the practice table's engine, without pixels, with:\n" +
+           FormatColumns(Players) +
+           "and prints per layout the win rate (layouts cleared), the average score and the "
+           "time per game. Everything but the time is the same for the same arguments.\n";
+}
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -144,53 +136,26 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
 int RunBaselinesCommand(const std::vector<std::string>& args) {
     BaselineSettings settings;
     bool asJson = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return ExitOk;
-        }
-        if (arg == "--json") {
-            asJson = true;
-            continue;
-        }
-        const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
-                                arg == "--node-budget" || arg == "--strategy";
-        if (!takesValue) {
-            return ReportBadInput("baselines: unknown argument " + arg + " (try --help)");
-        }
-        if (i + 1 >= args.size()) {
-            return ReportBadInput("baselines: " + arg + " needs a value");
-        }
-        const std::string& value = args[++i];
-        if (arg == "--games") {
-            std::int32_t games = 0;
-            if (!ParseNumber<std::int32_t>(value, 1, MaxGames, games)) {
-                return ReportBadInput("baselines: --games must be a whole number from 1 to " +
-                                      std::to_string(MaxGames));
-            }
-            settings.games = games;
-        } else if (arg == "--seed") {
-            if (!ParseNumber<std::uint64_t>(value, 0, std::numeric_limits<std::uint64_t>::max(),
-                                            settings.seed)) {
-                return ReportBadInput("baselines: --seed must be a whole number of 0 or more");
-            }
-        } else if (arg == "--layout") {
-            settings.layout = TableLayoutFromName(value);
-            if (!settings.layout) {
-                return ReportBadInput("baselines: unknown layout '" + value +
-                                      "' (columns, pyramid, mixed or alternate)");
-            }
-        } else if (arg == "--strategy") {
-            settings.strategy = HintEngineFromName(value);
-            if (!settings.strategy) {
-                return ReportBadInput("baselines: unknown strategy '" + value +
-                                      "' (specified or strong)");
-            }
-        } else if (!ParseNumber<std::int64_t>(value, 1, std::numeric_limits<std::int64_t>::max(),
-                                              settings.nodeBudget)) {
-            return ReportBadInput("baselines: --node-budget must be a whole number of 1 or more");
-        }
+    CommandLine commandLine("tarnwick-cli", "baselines", Description());
+    commandLine.AddNumber("--games", settings.games, 1, MaxGames, "N",
+                          "deals per layout, seeds S to S + N - 1 (default 200)");
+    commandLine.AddNumberAtLeast("--seed", settings.seed, std::uint64_t{0}, "S",
+                                 "the first deal's seed (default 1)");
+    AddLayoutOption(commandLine, settings.layout, "all four");
+    commandLine.AddNumberAtLeast(
+        "--node-budget", settings.nodeBudget, std::int64_t{1}, "B",
+        "positions each of the solver's two searches may expand per deal (default "
+        "1000000); where it runs out, its figure is the score of the best line it "
+        "found and the count of deals not solved says how often");
+    AddStrategyOption(commandLine, settings.strategy,
+                      "only this one of the assistant's strategies: specified (model) or strong "
+                      "(default: both)");
+    commandLine.AddFlag("--json", asJson,
+                        "print one JSON object; the times are kept apart in 'msPerGame'");
+    commandLine.SetClosingText(
+        "Progress goes to stderr. Bad input gives a one-line error on stderr and exit status 2.");
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
     const std::vector<LayoutFigures> figures =
         RunBaselines(settings, [](std::int32_t done, std::int32_t total) {

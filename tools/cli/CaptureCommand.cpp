@@ -4,7 +4,9 @@
 #include <optional>
 #include <sstream>
 
+#include "base/ParseNumber.h"
 #include "image/CxImage.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
 
@@ -14,40 +16,29 @@ namespace {
 
 constexpr std::int32_t MaxCoordinate = 32767;
 
-const char* const Usage =
-    "usage: tarnwick-cli capture [--desktop sim|x11] [--rect X,Y,W,H] OUT.bmp\n"
-    "\n"
+const char* const Description =
     "Saves a screenshot of the display, or of a rectangle of it, as a 24-bit BMP with the\n"
     "pixels the assistant's reader gets (for bug reports and for capturing templates).\n"
-    "Parts of the rectangle off the screen come out black.\n"
-    "\n"
-    "  --desktop KIND  x11 (the display in DISPLAY; the default when it is set) or sim\n"
-    "                  (the simulated screen that 'play' uses; the default otherwise)\n"
-    "  --rect X,Y,W,H  the rectangle: top-left corner and size in screen pixels\n"
-    "                  (default: the whole screen)\n"
-    "  --help          show this text\n"
-    "\n"
-    "Exit status 0 on success, 1 when the screen cannot be captured or the file written,\n"
-    "2 for bad input.\n";
+    "Parts of the rectangle off the screen come out black.\n";
 
+// "X,Y,W,H": the top-left corner and the size, four whole numbers.
 std::optional<Rect> ParseRect(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
     for (std::string part; std::getline(stream, part, ',');) {
         parts.push_back(part);
     }
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (parts.size() != 4 || text.back() == ',' ||
-        !ParseNumber(parts[0], -MaxCoordinate, MaxCoordinate, x) ||
-        !ParseNumber(parts[1], -MaxCoordinate, MaxCoordinate, y) ||
-        !ParseNumber(parts[2], 1, MaxCoordinate, width) ||
-        !ParseNumber(parts[3], 1, MaxCoordinate, height)) {
+    if (parts.size() != 4 || text.back() == ',') {
         return std::nullopt;
     }
-    return Rect{x, y, x + width, y + height};
+    const auto x = ParseNumberIn<std::int32_t>(parts[0], -MaxCoordinate, MaxCoordinate);
+    const auto y = ParseNumberIn<std::int32_t>(parts[1], -MaxCoordinate, MaxCoordinate);
+    const auto width = ParseNumberIn<std::int32_t>(parts[2], 1, MaxCoordinate);
+    const auto height = ParseNumberIn<std::int32_t>(parts[3], 1, MaxCoordinate);
+    if (!x || !y || !width || !height) {
+        return std::nullopt;
+    }
+    return Rect{*x, *y, *x + *width, *y + *height};
 }
 
 }  // namespace
@@ -56,32 +47,28 @@ int RunCaptureCommand(const std::vector<std::string>& args) {
     DesktopKind kind = DefaultDesktopKind();
     std::optional<Rect> rect;
     std::string outPath;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return ExitOk;
-        }
-        if (arg == "--desktop") {
-            if (const auto error = ParseDesktopOption(args, i, "capture", kind)) {
-                return ReportBadInput(*error);
-            }
-        } else if (arg == "--rect") {
-            if (i + 1 >= args.size() || !(rect = ParseRect(args[++i]))) {
-                return ReportBadInput(
-                    "capture: --rect needs X,Y,W,H (whole numbers, width and height from 1 to " +
+    CommandLine commandLine("tarnwick-cli", "capture", Description);
+    commandLine.AddPositional("OUT.bmp", outPath, "the picture to write");
+    AddDesktopOption(commandLine, kind, DesktopOptionText);
+    commandLine.AddValue(
+        "--rect", "X,Y,W,H",
+        "the rectangle: top-left corner and size in screen pixels (default: the whole "
+        "screen)",
+        [&rect](const std::string& given) -> Expected<void> {
+            rect = ParseRect(given);
+            if (!rect) {
+                return Fail(
+                    "--rect needs X,Y,W,H (whole numbers, width and height "
+                    "from 1 to " +
                     std::to_string(MaxCoordinate) + ")");
             }
-        } else if (arg.starts_with("-")) {
-            return ReportBadInput("capture: unknown option " + arg + " (try --help)");
-        } else if (outPath.empty()) {
-            outPath = arg;
-        } else {
-            return ReportBadInput("capture: only one output file may be given");
-        }
-    }
-    if (outPath.empty()) {
-        return ReportBadInput("capture: no output file given (try --help)");
+            return {};
+        });
+    commandLine.SetClosingText(
+        "Exit status 0 on success, 1 when the screen cannot be captured or the file written,\n"
+        "2 for bad input.\n");
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
 
     std::string error;

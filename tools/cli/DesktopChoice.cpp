@@ -1,6 +1,7 @@
 #include "tools/cli/DesktopChoice.h"
 
 #include "practice/PracticeScene.h"
+#include "tools/cli/CommandLine.h"
 
 #ifdef TARNWICK_HAVE_X11
 #include "platform/x11/X11Desktop.h"
@@ -34,17 +35,8 @@ class X11CommandDesktop final : public CommandDesktop {
 
 }  // namespace
 
-std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& args, std::size_t& i,
-                                              const std::string& command, DesktopKind& kind) {
-    if (i + 1 >= args.size()) {
-        return command + ": --desktop needs a value (sim or x11)";
-    }
-    const std::optional<DesktopKind> named = DesktopKindFromName(args[++i]);
-    if (!named) {
-        return command + ": --desktop must be sim or x11";
-    }
-    kind = *named;
-    return std::nullopt;
+void AddDesktopOption(CommandLine& commandLine, DesktopKind& kind, std::string_view text) {
+    commandLine.AddChoice("--desktop", kind, DesktopKindFromName, "sim or x11", "KIND", text);
 }
 
 std::unique_ptr<CommandDesktop> CommandDesktop::Open(DesktopKind kind, std::string& error) {

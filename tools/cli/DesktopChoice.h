@@ -1,19 +1,23 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/Desktop.h"
 #include "platform/DesktopKind.h"
 
 namespace tarnwick {
 
-// Reads the value of a `--desktop` option at args[i], stepping i over it; the error to
-// report (naming `command`) when it is missing or unknown.
-std::optional<std::string> ParseDesktopOption(const std::vector<std::string>& args, std::size_t& i,
-                                              const std::string& command, DesktopKind& kind);
+class CommandLine;
+
+// Declares the `--desktop sim|x11` option, which chooses `kind`.
+void AddDesktopOption(CommandLine& commandLine, DesktopKind& kind, std::string_view text);
+
+// The option's text for the commands that look at the desktop as it is.
+inline constexpr std::string_view DesktopOptionText =
+    "x11 (the display in DISPLAY; the default when it is set) or sim (the simulated screen "
+    "that 'play' uses; the default otherwise)";
 
 // The desktop a command talks to, open for as long as the object lives: the X display, or
 // the simulated screen that 'play' uses (the practice table in a browser-like window beside

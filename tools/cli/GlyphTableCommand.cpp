@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -11,15 +12,14 @@
 #include "recognition/UnknownGlyphLog.h"
 #include "table/art/Canvas.h"
 #include "table/art/DigitArt.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
 
 namespace {
 
-const char* const Usage =
-    "usage: tarnwick-cli glyph-table\n"
-    "\n"
+const char* const Description =
     "Prints the glyph signatures of the play-again score's three fonts, one glyph a line,\n"
     "in the order of recognition/GlyphSignatures.cpp, to paste there after the practice\n"
     "table's digits changed. Each digit is painted, cut and logged by the text reader's\n"
@@ -96,12 +96,9 @@ std::string LoggedSignature(const std::vector<std::string>& rows,
 }  // namespace
 
 int RunGlyphTableCommand(const std::vector<std::string>& args) {
-    if (!args.empty()) {
-        if (args[0] == "--help" || args[0] == "-h") {
-            std::cout << Usage;
-            return ExitOk;
-        }
-        return ReportBadInput("glyph-table: takes no arguments (try --help)");
+    CommandLine commandLine("tarnwick-cli", "glyph-table", Description);
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
     std::error_code error;
     const std::filesystem::path folder =

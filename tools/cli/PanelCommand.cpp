@@ -2,43 +2,31 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "assistant/HintChoice.h"
+#include "base/ParseNumber.h"
 #include "game/GameJson.h"
 #include "image/CxImage.h"
 #include "panel/PanelPainter.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/LabelTextPainter.h"
 #include "tools/cli/SubCommand.h"
-#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
 namespace {
 
-const char* const UsageHead =
-    "usage: tarnwick-cli panel [--markers] [--auto-play] [--ok] [--counters G,T,S,B]\n"
-    "                          POSITION.json OUT.bmp\n"
-    "\n"
+const char* const Description =
     "Draws the assistant's hint panel for a position as a BMP: the skin, the position's\n"
-    "cards, the piles, the cover lines, the Undo icon and the counters.\n"
-    "\n";
+    "cards, the piles, the cover lines, the Undo icon and the counters.\n";
 
-constexpr TextRow UsageOptions[] = {
-    {"--markers", "mark the play that hint selection chooses for the position"},
-    {"--auto-play", "as while automatic play runs (the position's markers are hidden)"},
-    {"--ok", "as while the game shows its OK dialog: the OK icon instead of the position"},
-    {"--counters G,T,S,B",
-     "games played, banked tokens, the current game's score and the best total (each 0 or "
-     "more; default 0,0,0,0)"},
-    {"--help", "show this text"},
-};
-
-const char* const UsageTail =
-    "\n"
+const char* const ClosingText =
     "The counters are drawn in the table's capital letters; the window uses its own font.\n"
     "Bad input gives a one-line error on stderr and exit status 2.\n";
 
+// "G,T,S,B": four whole numbers, 0 or more.
 bool ParseCounters(const std::string& text, GameCounters& counters) {
     std::int32_t* const fields[] = {&counters.gamesPlayed, &counters.tokens, &counters.lastScore,
                                     &counters.bestTokens};
@@ -46,11 +34,12 @@ bool ParseCounters(const std::string& text, GameCounters& counters) {
     std::string part;
     std::size_t index = 0;
     while (std::getline(parts, part, ',')) {
-        if (index == std::size(fields) ||
-            !ParseNumber(part, 0, std::numeric_limits<std::int32_t>::max(), *fields[index])) {
+        const auto value =
+            ParseNumberIn<std::int32_t>(part, 0, std::numeric_limits<std::int32_t>::max());
+        if (index == std::size(fields) || !value) {
             return false;
         }
-        ++index;
+        *fields[index++] = *value;
     }
     return index == std::size(fields) && text.back() != ',';
 }
@@ -59,39 +48,37 @@ bool ParseCounters(const std::string& text, GameCounters& counters) {
 
 int RunPanelCommand(const std::vector<std::string>& args) {
     PanelSnapshot snapshot;
-    std::vector<std::string> paths;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
-            return ExitOk;
-        }
-        if (arg == "--markers") {
-            snapshot.showMarkers = true;
-        } else if (arg == "--auto-play") {
-            snapshot.autoPlayActive = true;
-        } else if (arg == "--ok") {
-            snapshot.showOk = true;
-        } else if (arg == "--counters") {
-            if (i + 1 >= args.size() || !ParseCounters(args[i + 1], snapshot.counters)) {
-                return ReportBadInput(
-                    "panel: --counters needs four whole numbers 0 or more, as G,T,S,B");
+    std::string positionPath;
+    std::string outPath;
+    CommandLine commandLine("tarnwick-cli", "panel", Description);
+    commandLine.AddPositional("POSITION.json", positionPath, "the position to draw");
+    commandLine.AddPositional("OUT.bmp", outPath, "the picture to write");
+    commandLine.AddFlag("--markers", snapshot.showMarkers,
+                        "mark the play that hint selection chooses for the position");
+    commandLine.AddFlag("--auto-play", snapshot.autoPlayActive,
+                        "as while automatic play runs (the position's markers are hidden)");
+    commandLine.AddFlag(
+        "--ok", snapshot.showOk,
+        "as while the game shows its OK dialog: the OK icon instead of the position");
+    commandLine.AddValue(
+        "--counters", "G,T,S,B",
+        "games played, banked tokens, the current game's score and the best total "
+        "(each 0 or more; default 0,0,0,0)",
+        [&snapshot](const std::string& given) -> Expected<void> {
+            if (!ParseCounters(given, snapshot.counters)) {
+                return Fail("--counters needs four whole numbers 0 or more, as G,T,S,B");
             }
-            ++i;
-        } else if (arg.starts_with("-")) {
-            return ReportBadInput("panel: unknown option " + arg + " (try --help)");
-        } else {
-            paths.push_back(arg);
-        }
-    }
-    if (paths.size() != 2) {
-        return ReportBadInput("panel: give a position file and an output file (try --help)");
+            return {};
+        });
+    commandLine.SetClosingText(ClosingText);
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
 
     CardsData position;
     std::string error;
-    if (!LoadPositionFile(paths[0], position, error)) {
-        return ReportBadInput("panel: " + error);
+    if (!LoadPositionFile(positionPath, position, error)) {
+        return commandLine.Refuse(error);
     }
     std::vector<Move> hint;
     if (snapshot.showMarkers) {
@@ -106,8 +93,8 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     LabelTextPainter text;
     PaintPanel(picture, snapshot, PanelPictures::Load(), text);
     CxImage image;
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(paths[1], CxImage::kFormatBmp)) {
-        return ReportBadInput("panel: cannot write " + paths[1] + ": " + image.LastError());
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(outPath, CxImage::kFormatBmp)) {
+        return commandLine.Refuse("cannot write " + outPath + ": " + image.LastError());
     }
     return ExitOk;
 }

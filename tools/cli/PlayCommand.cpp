@@ -10,7 +10,10 @@
 #include "platform/InterruptSignal.h"
 #include "practice/AutoPlaySession.h"
 #include "practice/DisplayTarget.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/DesktopChoice.h"
+#include "tools/cli/GameOptions.h"
+#include "tools/cli/StrategyOption.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/cli/TextColumns.h"
 #include "tools/cli/WindowVerdicts.h"
@@ -25,45 +28,20 @@ constexpr std::int32_t MaxSpeedMs = 60000;
 constexpr std::int32_t MaxJitter = 255;
 constexpr std::int32_t MaxSearchSeconds = 3600;
 
-const char* const UsageHead =
-    "usage: tarnwick-cli play [--desktop sim] [--games N] [--seed S] [--layout NAME]\n"
-    "                         [--speed MS] [--jitter N] [--strategy NAME] [--json]\n"
-    "       tarnwick-cli play --desktop x11 [--games N] [--speed MS] [--strategy NAME] [--json]\n"
-    "                         [--table-results FILE] [--search-time S]\n"
-    "\n"
+const char* const Description =
     "Plays the practice table with the assistant, end to end through pixels and clicks.\n"
     "On the simulated desktop (sim, the default without a display) the table is a browser\n"
     "window beside other windows and the clock is virtual: the same options give the same\n"
     "output, but for the wall-clock figures (hint times and wall time). On the X display\n"
     "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
-    "example 'tarnwick-table') and plays it for real. Prints a line per game and a summary.\n"
+    "example 'tarnwick-table') and plays it for real; --seed, --layout and --jitter are then\n"
+    "the table's own. Prints a line per game and a summary.\n"
+    "\n"
     "Ctrl+C stops the run between two clicks and prints the summary so far. A run that\n"
     "finds no game ends with \"no game window found\" and lists the display's windows with\n"
-    "the rule that ruled each out, as 'tarnwick-cli windows' does.\n"
-    "\n";
+    "the rule that ruled each out, as 'tarnwick-cli windows' does.\n";
 
-constexpr TextRow UsageOptions[] = {
-    {"--desktop KIND", "the desktop to play on: sim or x11"},
-    {"--games N", "games to play, 1 to 100000 (default 5)"},
-    {"--seed S", "the first deal; game k deals S + k - 1 (default 1)"},
-    {"--layout NAME", "columns, pyramid, mixed or alternate (default: by the deal)"},
-    {"--speed MS", "the play speed: three worker cycles, 30 to 60000 ms (default 500)"},
-    {"--jitter N", "colour noise of the table's picture, 0 to 255 (default 0)"},
-    {"--strategy NAME", "the hint strategy: specified (default) or strong"},
-    {"--json",
-     "print one JSON object with \"games\" and \"summary\" instead (and \"windows\" when no "
-     "game was found)"},
-    {"--table-results FILE",
-     "(x11) the table's results file (tarnwick-table --results): compare the assistant's "
-     "scores and tokens with the table's records"},
-    {"--search-time S",
-     "how long to look for the game (a window that could hold it, then its board) before "
-     "giving up, 1 to 3600 s (default 18)"},
-    {"--help", "show this text"},
-};
-
-const char* const UsageTail =
-    "\n"
+const char* const ClosingText =
     "Exit status 0 when every game was played and every check held, 1 when a check failed\n"
     "(no game found, stuck game, click outside the game, counters that differ from the\n"
     "table's), 2 for bad input, 130 when stopped with Ctrl+C.\n";
@@ -75,84 +53,48 @@ struct PlayRequest {
     bool json = false;
     DesktopKind desktop = DefaultDesktopKind();
     std::optional<std::string> tableResults;
-    bool simulatedOnlyOption = false;  // --seed, --layout or --jitter given
+    std::int32_t searchSeconds = 0;
 };
 
-std::optional<std::string> Parse(const std::vector<std::string>& args, PlayRequest& request) {
+void AddOptions(CommandLine& commandLine, PlayRequest& request) {
     AutoPlayOptions& options = request.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            request.json = true;
-            continue;
-        }
-        if (arg == "--desktop") {
-            if (auto error = ParseDesktopOption(args, i, "play", request.desktop)) {
-                return error;
-            }
-            continue;
-        }
-        if (arg == "--table-results") {
-            if (i + 1 >= args.size()) {
-                return "play: --table-results needs a file";
-            }
-            request.tableResults = args[++i];
-            continue;
-        }
-        request.simulatedOnlyOption = request.simulatedOnlyOption || arg == "--seed" ||
-                                      arg == "--layout" || arg == "--jitter";
-        const bool takesValue = arg == "--games" || arg == "--seed" || arg == "--layout" ||
-                                arg == "--speed" || arg == "--jitter" || arg == "--strategy" ||
-                                arg == "--search-time";
-        if (!takesValue) {
-            return "play: unknown argument " + arg + " (try --help)";
-        }
-        if (i + 1 >= args.size()) {
-            return "play: " + arg + " needs a value";
-        }
-        const std::string& value = args[++i];
-        if (arg == "--games" && !ParseNumber(value, 1, MaxGames, options.games)) {
-            return "play: --games must be a whole number from 1 to " + std::to_string(MaxGames);
-        }
-        if (arg == "--seed" && !ParseNumber<std::uint64_t>(value, 0, UINT64_MAX, options.seed)) {
-            return "play: --seed must be a number from 0 to 2^64 - 1";
-        }
-        if (arg == "--speed" && !ParseNumber(value, MinSpeedMs, MaxSpeedMs, options.speedMs)) {
-            return "play: --speed must be a number of milliseconds from " +
-                   std::to_string(MinSpeedMs) + " to " + std::to_string(MaxSpeedMs);
-        }
-        if (arg == "--jitter" && !ParseNumber(value, 0, MaxJitter, options.jitter)) {
-            return "play: --jitter must be a whole number from 0 to 255";
-        }
-        if (arg == "--search-time") {
-            std::int32_t seconds = 0;
-            if (!ParseNumber(value, 1, MaxSearchSeconds, seconds)) {
-                return "play: --search-time must be a whole number of seconds from 1 to " +
-                       std::to_string(MaxSearchSeconds);
-            }
-            options.gameSearchMs = static_cast<std::uint32_t>(seconds) * 1000;
-        }
-        if (arg == "--strategy") {
-            const std::optional<HintEngine> strategy = HintEngineFromName(value);
-            if (!strategy) {
-                return "play: --strategy must be specified or strong";
-            }
-            options.strategy = *strategy;
-        }
-        if (arg == "--layout") {
-            options.layout = TableLayoutFromName(value);
-            if (!options.layout) {
-                return "play: --layout must be columns, pyramid, mixed or alternate";
-            }
-        }
-    }
-    if (request.desktop == DesktopKind::X11 && request.simulatedOnlyOption) {
-        return "play: --seed, --layout and --jitter are the table's own on x11 (give them to "
+    AddDesktopOption(commandLine, request.desktop, "the desktop to play on: sim or x11");
+    commandLine.AddNumber("--games", options.games, 1, MaxGames, "N",
+                          "games to play, 1 to 100000 (default 5)");
+    commandLine.AddNumberAtLeast("--seed", options.seed, std::uint64_t{0}, "S",
+                                 "(sim) the first deal; game k deals S + k - 1 (default 1)");
+    AddLayoutOption(commandLine, options.layout, "by the deal", "(sim) ");
+    commandLine.AddNumber("--speed", options.speedMs, MinSpeedMs, MaxSpeedMs, "MS",
+                          "the play speed: three worker cycles, 30 to 60000 ms (default 500)");
+    commandLine.AddNumber("--jitter", options.jitter, 0, MaxJitter, "N",
+                          "(sim) colour noise of the table's picture, 0 to 255 (default 0)");
+    AddStrategyOption(commandLine, options.strategy,
+                      "the hint strategy: specified (default) or strong");
+    commandLine.AddFlag(
+        "--json", request.json,
+        "print one JSON object with \"games\" and \"summary\" instead (and \"windows\" "
+        "when no game was found)");
+    commandLine.AddText("--table-results", request.tableResults, "FILE",
+                        "(x11) the table's results file (tarnwick-table --results): compare the "
+                        "assistant's scores and tokens with the table's records");
+    commandLine.AddNumber(
+        "--search-time", request.searchSeconds, 1, MaxSearchSeconds, "S",
+        "how long to look for the game (a window that could hold it, then its board) "
+        "before giving up, 1 to 3600 s (default 18)");
+    commandLine.SetClosingText(ClosingText);
+}
+
+// The options that only one of the desktops takes; the refusal when the other one is asked.
+std::optional<std::string> CheckDesktopOptions(const CommandLine& commandLine,
+                                               const PlayRequest& request) {
+    const bool simulatedOnly = commandLine.Given("--seed") || commandLine.Given("--layout") ||
+                               commandLine.Given("--jitter");
+    if (request.desktop == DesktopKind::X11 && simulatedOnly) {
+        return "--seed, --layout and --jitter are the table's own on x11 (give them to "
                "tarnwick-table)";
     }
     if (request.desktop == DesktopKind::Simulated && request.tableResults) {
-        return "play: --table-results is for --desktop x11; the simulated table is checked "
-               "anyway";
+        return "--table-results is for --desktop x11; the simulated table is checked anyway";
     }
     return std::nullopt;
 }
@@ -252,15 +194,17 @@ void PrintSummary(const AutoPlayReport& report, bool checks) {
 }  // namespace
 
 int RunPlayCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
-            return ExitOk;
-        }
-    }
     PlayRequest request;
-    if (const auto fault = Parse(args, request)) {
-        return ReportBadInput(*fault);
+    CommandLine commandLine("tarnwick-cli", "play", Description);
+    AddOptions(commandLine, request);
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
+    }
+    if (const auto fault = CheckDesktopOptions(commandLine, request)) {
+        return commandLine.Refuse(*fault);
+    }
+    if (commandLine.Given("--search-time")) {
+        request.options.gameSearchMs = static_cast<std::uint32_t>(request.searchSeconds) * 1000;
     }
     const AutoPlayOptions& options = request.options;
     const bool json = request.json;

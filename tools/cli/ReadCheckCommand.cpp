@@ -10,9 +10,9 @@
 #include "assistant/ReadingJson.h"
 #include "locate/GameScreen.h"
 #include "look/CExtBitmap.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/SubCommand.h"
-#include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
 
@@ -22,32 +22,14 @@ constexpr std::int32_t MaxPasses = 100000;
 constexpr std::int32_t MaxSettleMs = 5000;
 constexpr std::uint32_t RetryMs = 50;
 
-const char* const UsageHead =
-    "usage: tarnwick-cli read-check --truth FILE [--desktop sim|x11] [--passes N]\n"
-    "                               [--settle MS] [--json]\n"
-    "\n"
+const char* const Description =
     "Reads the game on the display N times as the assistant does (locate the game area,\n"
     "capture it, read it) and compares each reading with the truth that the practice\n"
     "table's page keeps in FILE (tarnwick-table --serve --truth FILE): the reading of the\n"
     "frame the page shows, with its version. A pass is compared only when the version is\n"
     "the same before the capture and MS milliseconds after it, so that the picture cannot\n"
     "have changed under it. It clicks nothing. Prints the passes, how many were located,\n"
-    "compared and read exactly, and the read pass time (locate, capture, read).\n"
-    "\n";
-
-constexpr TextRow UsageOptions[] = {
-    {"--truth FILE", "the page's truth file"},
-    {"--desktop KIND", "the desktop to read: sim or x11 (default: x11 when DISPLAY is set)"},
-    {"--passes N", "read passes, 1 to 100000 (default 100)"},
-    {"--settle MS",
-     "wait after each capture before the version is checked again, 0 to 5000 (default 150)"},
-    {"--json", "print one JSON object instead"},
-    {"--help", "show this text"},
-};
-
-const char* const UsageTail =
-    "\n"
-    "Exit status 0 when it ran, 2 for bad options.\n";
+    "compared and read exactly, and the read pass time (locate, capture, read).\n";
 
 struct Truth {
     std::uint64_t version = 0;
@@ -82,38 +64,20 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     std::int32_t passes = 100;
     std::int32_t settleMs = 150;
     bool json = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << UsageHead << FormatColumns(UsageOptions) << UsageTail;
-            return ExitOk;
-        }
-        if (arg == "--json") {
-            json = true;
-        } else if (arg == "--desktop") {
-            if (const auto error = ParseDesktopOption(args, i, "read-check", kind)) {
-                return ReportBadInput(*error);
-            }
-        } else if (arg == "--truth" || arg == "--passes" || arg == "--settle") {
-            if (i + 1 >= args.size()) {
-                return ReportBadInput("read-check: " + arg + " needs a value");
-            }
-            const std::string& value = args[++i];
-            if (arg == "--truth") {
-                truthPath = value;
-            } else if (arg == "--passes" && !ParseNumber(value, 1, MaxPasses, passes)) {
-                return ReportBadInput("read-check: --passes must be a whole number from 1 to " +
-                                      std::to_string(MaxPasses));
-            } else if (arg == "--settle" && !ParseNumber(value, 0, MaxSettleMs, settleMs)) {
-                return ReportBadInput("read-check: --settle must be 0 to " +
-                                      std::to_string(MaxSettleMs) + " milliseconds");
-            }
-        } else {
-            return ReportBadInput("read-check: unknown argument " + arg + " (try --help)");
-        }
-    }
-    if (truthPath.empty()) {
-        return ReportBadInput("read-check: --truth FILE is needed (try --help)");
+    CommandLine commandLine("tarnwick-cli", "read-check", Description);
+    commandLine.AddFileName("--truth", truthPath, "FILE", "the page's truth file");
+    commandLine.Require("--truth");
+    AddDesktopOption(commandLine, kind,
+                     "the desktop to read: sim or x11 (default: x11 when DISPLAY is set)");
+    commandLine.AddNumber("--passes", passes, 1, MaxPasses, "N",
+                          "read passes, 1 to 100000 (default 100)");
+    commandLine.AddNumber("--settle", settleMs, 0, MaxSettleMs, "MS",
+                          "wait after each capture before the version is checked again, 0 to 5000 "
+                          "(default 150)");
+    commandLine.AddFlag("--json", json, "print one JSON object instead");
+    commandLine.SetClosingText("Exit status 0 when it ran, 2 for bad options.");
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
 
     std::string error;

@@ -1,9 +1,12 @@
 #include "tools/cli/SearchCommand.h"
 
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include "game/GameJson.h"
 #include "game/MoveSearch.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -14,21 +17,21 @@ constexpr int DefaultMaxDepth = 8;
 // Nine plays is the deepest the hint search ever looks; deeper searches grow too quickly.
 constexpr int DeepestMaxDepth = 8;
 
-const char* const Usage =
-    "usage: tarnwick-cli search [--max-depth D] [--engine fast|reference] POSITION.json\n"
-    "\n"
+const char* const Description =
     "Searches a position for the best line of exactly D + 1 plays and prints one JSON\n"
     "object: {\"result\": N, \"lineCount\": L, \"revealLineCount\": R, \"line\": [...]}.\n"
     "N is the number of first plays that lead to a full-length line (0: none exists),\n"
-    "L the number of candidate lines compared and R those that turn a face-down card.\n"
-    "\n"
-    "  --max-depth D   search depth, 0 to 8 (default 8: lines of nine plays)\n"
-    "  --engine E      fast (default) or reference: the plain search the fast one is\n"
-    "                  checked against; both give the same answer\n"
-    "  --text          print the line as readable text instead of JSON\n"
-    "  --help          show this text\n"
-    "\n"
-    "Bad input gives a one-line error on stderr and exit status 2.\n";
+    "L the number of candidate lines compared and R those that turn a face-down card.\n";
+
+std::optional<SearchEngine> SearchEngineFromName(std::string_view name) {
+    if (name == "fast") {
+        return SearchEngine::Fast;
+    }
+    if (name == "reference") {
+        return SearchEngine::Reference;
+    }
+    return std::nullopt;
+}
 
 std::string CardName(const Card& card) {
     switch (card.value) {
@@ -76,50 +79,25 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     bool asText = false;
     SearchOptions options;
     std::string positionPath;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << Usage;
-            return ExitOk;
-        }
-        if (arg == "--max-depth") {
-            if (i + 1 >= args.size()) {
-                return ReportBadInput("search: --max-depth needs a value");
-            }
-            if (!ParseNumber(args[++i], 0, DeepestMaxDepth, maxDepth)) {
-                return ReportBadInput("search: --max-depth must be a whole number from 0 to " +
-                                      std::to_string(DeepestMaxDepth));
-            }
-        } else if (arg == "--engine") {
-            if (i + 1 >= args.size()) {
-                return ReportBadInput("search: --engine needs a value");
-            }
-            const std::string& name = args[++i];
-            if (name == "fast") {
-                options.engine = SearchEngine::Fast;
-            } else if (name == "reference") {
-                options.engine = SearchEngine::Reference;
-            } else {
-                return ReportBadInput("search: --engine must be fast or reference");
-            }
-        } else if (arg == "--text") {
-            asText = true;
-        } else if (arg.starts_with("-") && arg != "-") {
-            return ReportBadInput("search: unknown option " + arg + " (try --help)");
-        } else if (positionPath.empty()) {
-            positionPath = arg;
-        } else {
-            return ReportBadInput("search: only one position file may be given");
-        }
-    }
-    if (positionPath.empty()) {
-        return ReportBadInput("search: no position file given (try --help)");
+    CommandLine commandLine("tarnwick-cli", "search", Description);
+    commandLine.AddPositional("POSITION.json", positionPath,
+                              "the position (the README's \"Position files\" has the format)");
+    commandLine.AddNumber("--max-depth", maxDepth, 0, DeepestMaxDepth, "D",
+                          "search depth, 0 to 8 (default 8: lines of nine plays)");
+    commandLine.AddChoice("--engine", options.engine, SearchEngineFromName, "fast or reference",
+                          "E",
+                          "fast (default) or reference: the plain search the fast one is checked "
+                          "against; both give the same answer");
+    commandLine.AddFlag("--text", asText, "print the line as readable text instead of JSON");
+    commandLine.SetClosingText("Bad input gives a one-line error on stderr and exit status 2.");
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
 
     CardsData state;
     std::string error;
     if (!LoadPositionFile(positionPath, state, error)) {
-        return ReportBadInput("search: " + error);
+        return commandLine.Refuse(error);
     }
 
     std::vector<Move> line;

@@ -1,10 +1,12 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ProjectVersion.h"
 #include "tools/cli/BaselinesCommand.h"
 #include "tools/cli/CaptureCommand.h"
+#include "tools/cli/CommandLine.h"
 #include "tools/cli/GlyphTableCommand.h"
 #include "tools/cli/PanelCommand.h"
 #include "tools/cli/PlayCommand.h"
@@ -13,7 +15,6 @@
 #include "tools/cli/RenderCommand.h"
 #include "tools/cli/SearchCommand.h"
 #include "tools/cli/SubCommand.h"
-#include "tools/cli/TextColumns.h"
 #include "tools/cli/WindowsCommand.h"
 
 namespace tarnwick {
@@ -37,47 +38,36 @@ const SubCommand SubCommands[] = {
     {"capture", "save a screenshot of the display or a part of it as a BMP", RunCaptureCommand},
 };
 
-void PrintHelp() {
-    std::cout << "usage: tarnwick-cli COMMAND [OPTIONS] [ARGS]\n"
-                 "\n"
-                 "Headless tools of the Tarnwick Golf Solitaire assistant.\n"
-                 "\n"
-                 "Commands:\n";
-    std::vector<TextRow> rows;
-    for (const SubCommand& command : SubCommands) {
-        rows.push_back({command.name, command.summary});
-    }
-    std::cout << FormatColumns(rows);
-    std::cout << "\nRun 'tarnwick-cli COMMAND --help' for a command's options, "
-                 "'tarnwick-cli --version' for the version.\n";
-}
-
 }  // namespace
 
-int ReportBadInput(const std::string& message) {
-    std::cerr << "tarnwick-cli: " << message << '\n';
-    return ExitBadInput;
-}
-
 int RunCli(const std::vector<std::string>& args) {
-    if (args.empty()) {
-        PrintHelp();
-        return ExitBadInput;
+    std::vector<TextRow> commands;
+    for (const SubCommand& command : SubCommands) {
+        commands.push_back({command.name, command.summary});
     }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        PrintHelp();
+    CommandLine commandLine("tarnwick-cli", "",
+                            "Headless tools of the Tarnwick Golf Solitaire assistant.");
+    commandLine.AddVersion(VersionLine("tarnwick-cli"));
+    std::string chosen;
+    std::vector<std::string> commandArgs;
+    commandLine.AddCommands(commands, chosen, commandArgs);
+    commandLine.SetClosingText("Run 'tarnwick-cli COMMAND --help' for a command's options.");
+    // "help" as a first word asks for the help, as --help does.
+    if (!args.empty() && args.front() == "help") {
+        std::cout << commandLine.Help();
         return ExitOk;
     }
-    if (args[0] == "--version") {
-        std::cout << VersionLine("tarnwick-cli") << '\n';
-        return ExitOk;
+    if (const std::optional<int> status = commandLine.Parse(args)) {
+        return *status;
     }
     for (const SubCommand& command : SubCommands) {
-        if (args[0] == command.name) {
-            return command.run({args.begin() + 1, args.end()});
+        if (chosen == command.name) {
+            return command.run(commandArgs);
         }
     }
-    return ReportBadInput("unknown command '" + args[0] + "' (try --help)");
+    // No command at all: what there is to choose from, and a status that a script notices.
+    std::cout << commandLine.Help();
+    return ExitBadInput;
 }
 
 }  // namespace tarnwick

@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
-#include <charconv>
 #include <cstdio>
-#include <string_view>
+#include <optional>
+
+#include "base/ParseNumber.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ QImage Scaled(const QImage& image, int size) {
                         wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
 }
 
-bool ParseSize(std::string_view text, int& size) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    return error == std::errc() && end == text.data() + text.size() && size >= kSmallestSize &&
-           size <= kLargestSize;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,15 +53,16 @@ int main(int argc, char** argv) {
     const QImage clear = WithClearCorners(source);
     const QDir output(QString::fromLocal8Bit(argv[2]));
     for (int i = 3; i < argc; ++i) {
-        int size = 0;
-        if (!ParseSize(argv[i], size)) {
+        const std::optional<int> size =
+            tarnwick::ParseNumberIn<int>(argv[i], kSmallestSize, kLargestSize);
+        if (!size) {
             std::fprintf(stderr, "tarnwick-icons: size '%s' is not a number from %d to %d\n",
                          argv[i], kSmallestSize, kLargestSize);
             return 2;
         }
-        const QString folder = QStringLiteral("%1x%1/apps").arg(size);
+        const QString folder = QStringLiteral("%1x%1/apps").arg(*size);
         const QString file = output.filePath(folder + QStringLiteral("/tarnwick.png"));
-        if (!output.mkpath(folder) || !Scaled(clear, size).save(file, "PNG")) {
+        if (!output.mkpath(folder) || !Scaled(clear, *size).save(file, "PNG")) {
             std::fprintf(stderr, "tarnwick-icons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -27,7 +27,7 @@ struct TableOptions {
 };
 
 // The text --help prints.
-extern const char* const TableUsage;
+std::string TableHelp();
 
 // Reads the arguments after the program's name; a string is the one-line reason they were
 // refused.

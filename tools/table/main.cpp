@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
     const TableOptions& options = std::get<TableOptions>(parsed);
     if (options.help) {
-        std::cout << TableUsage;
+        std::cout << TableHelp();
         return ExitOk;
     }
     if (options.version) {

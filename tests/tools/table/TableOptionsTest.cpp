@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,17 +56,17 @@ TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
         std::string error;
     };
     const Case cases[] = {
-        {{"--speed", "5"}, "unknown argument --speed (try --help)"},
-        {{"extra"}, "unknown argument extra (try --help)"},
+        {{"--speed", "5"}, "unknown option --speed (try --help)"},
+        {{"extra"}, "unexpected argument extra (try --help)"},
         {{"--seed"}, "--seed needs a value"},
-        {{"--seed", "-1"}, "--seed must be a number from 0 to 2^64 - 1"},
-        {{"--seed", "18446744073709551616"}, "--seed must be a number from 0 to 2^64 - 1"},
-        {{"--seed", "12abc"}, "--seed must be a number from 0 to 2^64 - 1"},
+        {{"--seed", "-1"}, "--seed must be a whole number of 0 or more"},
+        {{"--seed", "18446744073709551616"}, "--seed must be a whole number of 0 or more"},
+        {{"--seed", "12abc"}, "--seed must be a whole number of 0 or more"},
         {{"--layout", "spiral"}, "--layout must be columns, pyramid, mixed or alternate"},
         {{"--title"}, "--title needs a value"},
         {{"--results", ""}, "--results needs a file name"},
-        {{"--serve", "--port", "65536"}, "--port must be a number from 0 to 65535"},
-        {{"--serve", "--port", "-1"}, "--port must be a number from 0 to 65535"},
+        {{"--serve", "--port", "65536"}, "--port must be a whole number from 0 to 65535"},
+        {{"--serve", "--port", "-1"}, "--port must be a whole number from 0 to 65535"},
         {{"--serve", "--truth", ""}, "--truth needs a file name"},
         {{"--port", "8000"}, "--port and --truth are for --serve"},
         {{"--truth", "t.json"}, "--port and --truth are for --serve"},
@@ -85,7 +86,12 @@ class TableProgramTest : public test::CliTest {};
 TEST_F(TableProgramTest, HelpAndRefusalsAsAUserSeesThem) {
     const test::CliRun help = RunProgram(TARNWICK_TABLE_PATH, "--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: tarnwick-table"), std::string::npos);
+    EXPECT_EQ(help.out, TableHelp());
+    EXPECT_TRUE(help.out.starts_with("usage: tarnwick-table [OPTIONS]\n")) << help.out;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
 
     const test::CliRun version = RunProgram(TARNWICK_TABLE_PATH, "--version");
     EXPECT_EQ(version.status, 0);
