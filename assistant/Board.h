@@ -88,6 +88,8 @@ class Board {
     bool IsPrimaryButtonHeld() const;
     // How often the assistant has moved the pointer (GameInput::PointerMoves).
     std::uint32_t PointerMovesByAssistant() const { return input.PointerMoves(); }
+    // The one path the board's clicks and keys take.
+    GameInput& Input() { return input; }
     // The screen point of a click point of the game area last read.
     Point ToScreenPoint(Point click) const;
 

@@ -28,6 +28,7 @@ void GameInput::Click(Point screen, const ClickTiming& timing) {
     if (timing.repeatPosition) {
         MoveTo(screen);
     }
+    ++buttonChanges;  // odd from before the press is sent
     desktop.SendMouse({MouseAction::ButtonDown, primary, {}});
     const std::uint32_t spread = timing.holdSpreadMs > 0 ? RandomBelow(timing.holdSpreadMs) : 0;
     desktop.Sleep(timing.holdMs + spread);
@@ -35,6 +36,7 @@ void GameInput::Click(Point screen, const ClickTiming& timing) {
         MoveTo(screen);
     }
     desktop.SendMouse({MouseAction::ButtonUp, primary, {}});
+    ++buttonChanges;  // even again once the release is sent
     desktop.Sleep(timing.releaseMs);
     MoveTo(saved);
 }

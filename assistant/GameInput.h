@@ -38,12 +38,17 @@ class GameInput {
     // How often the assistant has moved the pointer: a watcher that sees the count change
     // knows a move it saw was not the user's.
     std::uint32_t PointerMoves() const { return pointerMoves; }
+    // Counts the assistant's button presses and releases: odd while it holds the button down,
+    // so a watcher that reads it before and after it reads the button tells the assistant's
+    // clicks from the user's hold.
+    std::uint32_t ButtonChanges() const { return buttonChanges; }
 
   private:
     void MoveTo(Point screen);
 
     Desktop& desktop;
     std::atomic<std::uint32_t> pointerMoves = 0;
+    std::atomic<std::uint32_t> buttonChanges = 0;
 };
 
 }  // namespace tarnwick

@@ -52,7 +52,15 @@ RunEnd RunWatch::WatchHold() {
     const std::uint32_t now = desktop.TickCount();
     const Point cursor = desktop.CursorPosition();
     const std::uint32_t assistantMoves = board.PointerMovesByAssistant();
-    if (!desktop.IsPrimaryButtonHeld()) {
+    // A button the assistant holds down in a click is no user's hold. Which it is must be
+    // told at the moment the button is read: on the simulated desktop's clock seconds may
+    // pass between two ticks, and counting from the last tick that saw the button up would
+    // make the first click seen after such a gap a long hold.
+    const std::uint32_t changesBefore = board.Input().ButtonChanges();
+    const bool held = desktop.IsPrimaryButtonHeld();
+    const std::uint32_t changesAfter = board.Input().ButtonChanges();
+    const bool assistantsClick = changesBefore % 2 == 1 || changesAfter != changesBefore;
+    if (!held || assistantsClick) {
         // The hold, when it comes, counts from here, and from where the user's pointer is.
         holdMark = now;
     } else if (assistantMoves == holdAssistantMoves &&

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "assistant/RunWatch.h"
+#include "platform/ForwardingDesktop.h"
 #include "platform/sim/SimDesktop.h"
 #include "recognition/Reading.h"
 
@@ -106,6 +110,40 @@ TEST_F(RunWatchTest, HoldCountsFromThePressEvenWithoutProgress) {
         desktop.AdvanceTime(200);
     }
     EXPECT_EQ(watch.Tick(), RunEnd::ButtonHeld);  // 3.0 s after the press was seen
+}
+
+// A desktop on which the watch ticks, seconds of the clock after its last tick, at the
+// moment each of the assistant's presses has gone down: as on the simulated desktop's clock,
+// where seconds pass between two ticks while the assistant plays.
+class TickAtEveryPress final : public ForwardingDesktop {
+  public:
+    TickAtEveryPress(SimDesktop& inner, std::function<void()> tick)
+        : ForwardingDesktop(inner), sim(inner), tick(std::move(tick)) {}
+    bool SendMouse(const MouseInput& input) override {
+        const bool sent = ForwardingDesktop::SendMouse(input);
+        if (input.action == MouseAction::ButtonDown) {
+            sim.AdvanceTime(5000);
+            tick();
+        }
+        return sent;
+    }
+
+  private:
+    SimDesktop& sim;
+    std::function<void()> tick;
+};
+
+TEST(RunWatchClicks, TheAssistantsOwnPressIsNoHoldHoweverLongSinceTheLastTick) {
+    SimDesktop sim;
+    std::optional<RunWatch> watch;
+    std::vector<RunEnd> ends;
+    TickAtEveryPress desktop(sim, [&] { ends.push_back(watch->Tick()); });
+    CReruZidavodovBoard board(desktop);
+    watch.emplace(board, desktop, 0);
+    for (int click = 0; click < 3; ++click) {
+        board.Input().Click({100, 100}, ClickTiming{.holdMs = 10});
+    }
+    EXPECT_EQ(ends, std::vector<RunEnd>(3, RunEnd::None));
 }
 
 TEST_F(RunWatchTest, SwappedButtonsWatchTheRightButton) {

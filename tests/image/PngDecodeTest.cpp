@@ -139,7 +139,7 @@ TEST(PngDecodeTest, DamagedFilesAreRefusedWithOneLine) {
         {"more pixels than the picture bounds", [](Bytes& f) { SetSize(f, 20000, 2000); },
          "PNG: picture of 20000 x 2000 pixels is larger than the 33554432 pixels allowed"},
         {"taller than the data", [](Bytes& f) { SetSize(f, kWidth, kHeight + 1); }, ""},
-        {"pixel data cut", [](Bytes& f) { f.resize(f.size() - 30); }, ""},
+        {"pixel data cut", [](Bytes& f) { f.erase(f.end() - 30, f.end()); }, ""},
         {"pixel data damaged", [](Bytes& f) { f[f.size() - 30] ^= 0x55; }, ""},
     };
     const Bytes valid = PngFile(
