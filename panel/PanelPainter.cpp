@@ -1,6 +1,6 @@
 #include "panel/PanelPainter.h"
 
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 #include "table/art/Canvas.h"
 #include "table/art/TextArt.h"
 
