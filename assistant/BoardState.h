@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assistant/GameCounters.h"
+#include "game/GameCounters.h"
 #include "assistant/GameTracker.h"
 #include "assistant/HintChoice.h"
 #include "assistant/RecentLog.h"

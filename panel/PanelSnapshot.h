@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "assistant/GameCounters.h"
+#include "game/GameCounters.h"
 #include "game/Card.h"
 #include "game/CardsData.h"
 #include "game/Move.h"

@@ -194,8 +194,8 @@ TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
     EXPECT_FALSE(session.table.View().stockButtonVisible);
     EXPECT_FALSE(session.table.View().undoVisible);
     const std::int32_t score = session.Game().FinalScore();
-    EXPECT_EQ(session.table.GamesPlayed(), 1);
-    EXPECT_EQ(session.table.Tokens(), score);
+    EXPECT_EQ(session.table.Counters().gamesPlayed, 1);
+    EXPECT_EQ(session.table.Counters().ShownTokens(), score);
 
     session.Wait(PracticeTable::GameOverMs);
     EXPECT_EQ(session.table.View().screen, ScreenKind::ScoreScreen);
@@ -297,8 +297,8 @@ TEST(PracticeTable, SimplePlayerFinishesGamesInEveryLayout) {
                 ExpectLinksMatchThePicture(session.Game().Cards());
             }
             EXPECT_EQ(session.table.Phase(), TablePhase::PlayAgain);
-            EXPECT_EQ(session.table.GamesPlayed(), 1);
-            EXPECT_GE(session.table.LastScore(), PracticeGame::MinimumScore);
+            EXPECT_EQ(session.table.Counters().gamesPlayed, 1);
+            EXPECT_GE(session.table.Counters().lastScore, PracticeGame::MinimumScore);
         }
     }
 }
