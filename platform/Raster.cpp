@@ -120,6 +120,13 @@ void CopyOpaque(PixelBuffer& target, std::int32_t x, std::int32_t y, const Pixel
     }
 }
 
+PixelBuffer CutPicture(const PixelBuffer& source, const Rect& region) {
+    PixelBuffer piece;
+    piece.Resize(region.Width(), region.Height());
+    CopyOpaque(piece, 0, 0, source, region);
+    return piece;
+}
+
 void DrawTransparent(PixelBuffer& target, std::int32_t x, std::int32_t y,
                      const PixelBuffer& picture) {
     if (picture.width <= 0 || picture.height <= 0) {

@@ -35,6 +35,10 @@ void DrawLine(PixelBuffer& target, Point from, Point to, COLORREF colour);
 void CopyOpaque(PixelBuffer& target, std::int32_t x, std::int32_t y, const PixelBuffer& picture,
                 const Rect& part);
 
+// A new picture of `region`'s size holding that part of `source`; whatever of the region lies
+// outside the source stays black.
+PixelBuffer CutPicture(const PixelBuffer& source, const Rect& region);
+
 // Copies the whole `picture` with its top-left at (x, y), leaving out every pixel of the
 // colour of its top-left pixel. An empty picture draws nothing.
 void DrawTransparent(PixelBuffer& target, std::int32_t x, std::int32_t y,

@@ -42,6 +42,12 @@ TEST(RasterTest, EveryOperationClipsToTheTarget) {
     BlendPixel(target, -1, 3, kRed, 256);
     EXPECT_EQ(PixelAt(target, 10, 0), kBlack) << "outside reads as black";
     EXPECT_EQ(PixelAt(target, 9, 9), kRed);
+
+    const PixelBuffer piece = CutPicture(target, {8, 8, 12, 11});
+    ASSERT_EQ(piece.width, 4);
+    ASSERT_EQ(piece.height, 3);
+    EXPECT_EQ(GetPixel(piece, 1, 1), kRed);
+    EXPECT_EQ(GetPixel(piece, 2, 1), kBlack) << "beyond the source";
 }
 
 // Rows padded beyond their pixels, as captured rows may be: every operation finds a row by

@@ -146,10 +146,7 @@ constexpr std::int32_t kDigitCount = 10;
 
 PixelBuffer CutOut(const PixelBuffer& source, std::int32_t x, std::int32_t y, std::int32_t width,
                    std::int32_t height) {
-    PixelBuffer piece;
-    piece.Resize(width, height);
-    CopyOpaque(piece, 0, 0, source, {x, y, x + width, y + height});
-    return piece;
+    return CutPicture(source, {x, y, x + width, y + height});
 }
 
 // Scenes painted on the page are cut at the game area's place in it.
