@@ -1,6 +1,5 @@
 #include "app/RunReport.h"
 
-#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -15,8 +14,7 @@ std::string RunReportJson(const RunSummary& summary) {
         {"cycles", summary.cycles},
         {"games", counters.gamesPlayed},
         // The panel's Tokens: the last game's score is banked only when the next one starts.
-        // Summed in 64 bits, as the panel sums them: the two together can pass 32 bits.
-        {"tokens", std::int64_t{counters.tokens} + counters.lastScore},
+        {"tokens", counters.ShownTokens()},
         {"best", counters.bestTokens}}
         .dump();
 }
@@ -27,7 +25,7 @@ std::string RunSummaryLine(const RunSummary& summary) {
            std::string(summary.end == RunEnd::None ? "stopped" : RunEndName(summary.end)) +
            ") after " + AutoPlayController::FormatElapsed(summary.elapsedMs) + ": " +
            std::to_string(counters.gamesPlayed) + " games, " +
-           std::to_string(std::int64_t{counters.tokens} + counters.lastScore) + " tokens, best " +
+           std::to_string(counters.ShownTokens()) + " tokens, best " +
            std::to_string(counters.bestTokens) + ".";
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "assistant/GameCounters.h"
 #include "assistant/GameTracker.h"
 #include "assistant/HintChoice.h"
 #include "assistant/RecentLog.h"
+#include "game/GameCounters.h"
 #include "game/Move.h"
 
 namespace tarnwick {

@@ -26,11 +26,11 @@ ReadingActions GameTracker::Apply(const Reading& reading, const ReadingContext& 
             break;
         case ScreenKind::ScoreScreen:
         case ScreenKind::PlayAgain:
-            actions.gameCounted = counters.RecordScore(reading.score);
+            actions.gameCounted = CountEndScreen(reading.score);
             FinishGame(context, reading.playAgainFace, actions);
             break;
         case ScreenKind::None:
-            counters.scoreCounted = false;
+            scoreCounted = false;
             status = BoardStatus::Waiting;
             ++waitCount;
             boardVisible = false;
@@ -47,8 +47,24 @@ ReadingActions GameTracker::Apply(const Reading& reading, const ReadingContext& 
     return actions;
 }
 
+bool GameTracker::CountEndScreen(std::int32_t score) {
+    if (scoreCounted) {
+        counters.lastScore = score;
+        return false;
+    }
+    // A game counts when its score appears. A zero, or a score read over one not yet banked
+    // (the end screen back after a reading of nothing), is shown without counting a game.
+    if (counters.lastScore == 0 && score != 0) {
+        counters.CountGame(score);
+        scoreCounted = true;
+        return true;
+    }
+    counters.ShowScore(score);
+    return false;
+}
+
 void GameTracker::ApplyBoard(const Reading& reading, const ReadingContext& context) {
-    counters.scoreCounted = false;
+    scoreCounted = false;
     counters.BankLastScore();
     alternateLayout = reading.alternateLayout;
     undoVisible = reading.undoVisible;

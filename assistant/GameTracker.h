@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "assistant/BoardStatus.h"
-#include "assistant/GameCounters.h"
 #include "game/CardsData.h"
+#include "game/GameCounters.h"
 #include "game/ScreenKind.h"
 #include "platform/Geometry.h"
 #include "recognition/Reading.h"
@@ -69,10 +69,14 @@ class GameTracker {
     CardsData& Live() { return live; }
     const CardsData& LastGood() const { return lastGood; }
     const GameCounters& Counters() const { return counters; }
+    // The end screen on show has had its score counted.
+    bool ScoreCounted() const { return scoreCounted; }
     bool AlternateLayout() const { return alternateLayout; }
     bool UndoVisible() const { return undoVisible; }
 
   private:
+    // Takes the score an end screen shows; true when it counted one more game.
+    bool CountEndScreen(std::int32_t score);
     void ApplyBoard(const Reading& reading, const ReadingContext& context);
     void FinishGame(const ReadingContext& context, const std::optional<Rect>& playAgainFace,
                     ReadingActions& actions);
@@ -85,6 +89,8 @@ class GameTracker {
     std::atomic<bool> gameOverSeen = false;
     std::int32_t waitCount = 0;
     GameCounters counters;
+    // The end screen stays up for several readings; its score counts once.
+    bool scoreCounted = false;
     bool alternateLayout = false;
     bool undoVisible = false;
     CardsData live;

@@ -84,7 +84,7 @@ void BM_PracticeGame(benchmark::State& state) {
                 break;
             }
         }
-        benchmark::DoNotOptimize(table.LastScore());
+        benchmark::DoNotOptimize(table.Counters().lastScore);
     }
 }
 BENCHMARK(BM_PracticeGame);

@@ -1,9 +1,10 @@
 #include "image/ImageSearch.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <utility>
+
+#include "platform/Raster.h"
 
 namespace tarnwick {
 
@@ -18,22 +19,6 @@ std::optional<Rect> InclusiveRegion(const Rect& region) {
         return std::nullopt;
     }
     return Rect{left, top, right + 1, bottom + 1};
-}
-
-// Copies `region` of `source` into a new bitmap of the region's size; pixels outside the
-// source stay black.
-PixelBuffer CutRegion(const PixelBuffer& source, const Rect& region) {
-    PixelBuffer cut;
-    cut.Resize(region.Width(), region.Height());
-    const std::int32_t left = std::max(region.left, 0);
-    const std::int32_t top = std::max(region.top, 0);
-    const std::int32_t right = std::min(region.right, source.width);
-    const std::int32_t bottom = std::min(region.bottom, source.height);
-    for (std::int32_t y = top; y < bottom && left < right; ++y) {
-        std::memcpy(cut.Row(y - region.top) + 4 * std::size_t(left - region.left),
-                    source.Row(y) + 4 * std::size_t(left), 4 * std::size_t(right - left));
-    }
-    return cut;
 }
 
 bool MatchesAt(const PixelBuffer& big, const PixelBuffer& small, std::int32_t column,
@@ -63,7 +48,7 @@ bool CaptureWindowArea(const Desktop& desktop, WindowId window, PixelBuffer& bit
 
 PixelBuffer GrabRegion(const PixelBuffer& source, const Rect& region) {
     const std::optional<Rect> area = InclusiveRegion(region);
-    return area ? CutRegion(source, *area) : PixelBuffer{};
+    return area ? CutPicture(source, *area) : PixelBuffer{};
 }
 
 std::optional<Point> FindSubImage(const PixelBuffer& big, const PixelBuffer& small,

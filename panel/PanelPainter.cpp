@@ -1,6 +1,6 @@
 #include "panel/PanelPainter.h"
 
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 
 namespace tarnwick {
 
@@ -97,12 +97,9 @@ void PaintPanel(PixelBuffer& target, const PanelSnapshot& snapshot, const PanelP
         DrawHint(target, snapshot, pictures);
     }
     const GameCounters& counters = snapshot.counters;
-    // Tokens of the current game count with the banked ones; both may sit at the largest
-    // value, so the sum is taken wide.
-    const std::int64_t tokens = std::int64_t{counters.tokens} + counters.lastScore;
     text.DrawText(target, GamesBox, FormatCounter(CounterFormats::Games, counters.gamesPlayed),
                   PanelColours::CounterText);
-    text.DrawText(target, TokensBox, FormatCounter(CounterFormats::Tokens, tokens),
+    text.DrawText(target, TokensBox, FormatCounter(CounterFormats::Tokens, counters.ShownTokens()),
                   PanelColours::CounterText);
     text.DrawText(target, BestBox, FormatCounter(CounterFormats::Best, counters.bestTokens),
                   PanelColours::CounterText);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "assistant/GameCounters.h"
 #include "game/Card.h"
 #include "game/CardsData.h"
+#include "game/GameCounters.h"
 #include "game/Move.h"
 #include "platform/Geometry.h"
 

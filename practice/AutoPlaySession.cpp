@@ -206,20 +206,15 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
             hintMs.push_back(state->hintMicros.At(h) / 1000.0);
         }
         // The worker may count a game past the last one reported before it stops.
-        const GameCounters& counters =
-            report.games.empty() ? state->tracker.Counters() : lastCounters;
+        report.assistantCounters = report.games.empty() ? state->tracker.Counters() : lastCounters;
         report.cycles = static_cast<std::int64_t>(hints);
-        report.assistantGames = counters.gamesPlayed;
-        report.assistantTokens = counters.tokens + counters.lastScore;
-        report.assistantBest = counters.bestTokens;
         if (!report.games.empty()) {
             report.virtualMs = lastTick - start;
         }
     }
     for (const AutoPlayGame& game : report.games) {
         report.wins += game.table.cleared ? 1 : 0;
-        report.tableTokens += game.table.score;
-        report.tableBest = std::max(report.tableBest, report.tableTokens);
+        report.tableCounters.CountGame(game.table.score);
     }
     report.clicksOutside = target.ClicksOutside();
     report.hintP50Ms = Percentile(hintMs, 0.50);

@@ -7,6 +7,7 @@
 
 #include "assistant/RunWatch.h"
 #include "assistant/StrongHint.h"
+#include "game/GameCounters.h"
 #include "practice/AutoPlayTarget.h"
 #include "table/PracticeTable.h"
 #include "table/TableLayout.h"
@@ -39,11 +40,10 @@ struct AutoPlayGame {
 struct AutoPlayReport {
     std::vector<AutoPlayGame> games;
     std::int32_t wins = 0;
-    std::int32_t assistantGames = 0;
-    std::int32_t assistantTokens = 0;  // as the hint panel shows them: tokens + last score
-    std::int32_t assistantBest = 0;
-    std::int32_t tableTokens = 0;
-    std::int32_t tableBest = 0;
+    // The assistant's counters as they stood when the last game reported was counted.
+    GameCounters assistantCounters;
+    // The table's, counted from the games reported.
+    GameCounters tableCounters;
     std::int64_t cycles = 0;  // hint computations up to the last counted game
     bool stuck = false;
     bool interrupted = false;  // the user stopped the run (Ctrl+C)

@@ -158,12 +158,11 @@ bool PracticeTable::AdvancePlaying(std::uint32_t now) {
 }
 
 void PracticeTable::FinishGame(std::uint32_t at) {
-    lastScore = game->FinalScore();
-    ++gamesPlayed;
-    tokens += lastScore;
+    const std::int32_t score = game->FinalScore();
+    counters.CountGame(score);
     const auto dealt = static_cast<std::int32_t>(LayoutPlaces(game->Layout()).size());
     finishedGames.push_back({gameSeed, game->Layout(), game->IsCleared(), dealt,
-                             dealt - game->Cards().NodeCount(), lastScore, actions, at});
+                             dealt - game->Cards().NodeCount(), score, actions, at});
     actions = 0;
     Enter(TablePhase::GameOver, at);
 }
@@ -301,11 +300,11 @@ TableView PracticeTable::View() const {
             return view;
         case TablePhase::ScoreScreen:
             view.screen = ScreenKind::ScoreScreen;
-            view.score = lastScore;
+            view.score = counters.lastScore;
             return view;
         case TablePhase::PlayAgain:
             view.screen = ScreenKind::PlayAgain;
-            view.score = lastScore;
+            view.score = counters.lastScore;
             return view;
         case TablePhase::Playing:
         case TablePhase::GameOver:

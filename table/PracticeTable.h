@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CardNode.h"
+#include "game/GameCounters.h"
 #include "platform/Geometry.h"
 #include "table/PracticeGame.h"
 #include "table/TableLayout.h"
@@ -90,10 +91,9 @@ class PracticeTable {
     const PracticeGame* Game() const { return game.get(); }
     std::uint64_t GameSeed() const { return gameSeed; }
 
-    // The table's own counters: finished games, their scores added up, the best total.
-    std::int32_t GamesPlayed() const { return gamesPlayed; }
-    std::int32_t Tokens() const { return tokens; }
-    std::int32_t LastScore() const { return lastScore; }
+    // The table's own counters of its finished games; the last game's score is the one its
+    // end screens show.
+    const GameCounters& Counters() const { return counters; }
     const std::vector<FinishedGame>& FinishedGames() const { return finishedGames; }
 
     // Where the play-again button beside the game area takes clicks, in game-area pixels.
@@ -127,9 +127,7 @@ class PracticeTable {
     std::uint32_t restSince = 0;  // when the board last changed
     bool warningDue = false;
     bool warningShown = false;
-    std::int32_t gamesPlayed = 0;
-    std::int32_t tokens = 0;
-    std::int32_t lastScore = 0;
+    GameCounters counters;
     std::int32_t actions = 0;  // board clicks taken in the current game
     std::vector<FinishedGame> finishedGames;
 };

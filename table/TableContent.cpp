@@ -1,8 +1,6 @@
 #include "table/TableContent.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "platform/Raster.h"
 #include "table/TableGeometry.h"
 
 namespace tarnwick {
@@ -10,7 +8,7 @@ namespace tarnwick {
 namespace {
 
 // What the window shows beyond the page: a light browser background.
-constexpr std::uint8_t BeyondPage = 0xF4;
+constexpr COLORREF BeyondPage = MakeColour(0xF4, 0xF4, 0xF4);
 
 }  // namespace
 
@@ -30,21 +28,8 @@ Point TableContent::AnchorInWindow() const {
 void TableContent::Render(PixelBuffer& target) {
     table.Update(clock.TickCount());
     const PixelBuffer picture = TablePainter::PaintPage(table.View(), page);
-    for (std::int32_t y = 0; y < target.height; ++y) {
-        std::memset(target.Row(y), BeyondPage, static_cast<std::size_t>(target.width) * 4);
-    }
-    const std::int32_t left = std::max(pageOrigin.x, 0);
-    const std::int32_t right = std::min(pageOrigin.x + picture.width, target.width);
-    const std::int32_t top = std::max(pageOrigin.y, 0);
-    const std::int32_t bottom = std::min(pageOrigin.y + picture.height, target.height);
-    if (left >= right) {
-        return;
-    }
-    for (std::int32_t y = top; y < bottom; ++y) {
-        std::memcpy(target.Row(y) + 4 * left,
-                    picture.Row(y - pageOrigin.y) + 4 * (left - pageOrigin.x),
-                    static_cast<std::size_t>(right - left) * 4);
-    }
+    FillRect(target, {0, 0, target.width, target.height}, BeyondPage);
+    CopyOpaque(target, pageOrigin.x, pageOrigin.y, picture, {0, 0, picture.width, picture.height});
 }
 
 void TableContent::OnMouse(const MouseInput& input) {

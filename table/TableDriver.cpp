@@ -18,6 +18,14 @@ void TableDriver::Wait(std::uint32_t ms) {
     table.Update(now);
 }
 
+bool TableDriver::Click(Point pixel) {
+    return table.ClickPixel(pixel, now);
+}
+
+bool TableDriver::ClickAt(Point clickPoint) {
+    return table.ClickAt(clickPoint, now);
+}
+
 void TableDriver::SkipToBoard() {
     Wait(PracticeTable::SplashMs + PracticeTable::LoadingMs + PracticeTable::FlightMs);
 }
@@ -32,7 +40,7 @@ bool TableDriver::Step(std::uint32_t wait) {
         Wait(PracticeTable::AutoDealMs);
         return true;
     }
-    table.ClickPixel(*pixel, now);
+    Click(*pixel);
     Wait(wait);
     return true;
 }
@@ -40,7 +48,7 @@ bool TableDriver::Step(std::uint32_t wait) {
 void TableDriver::CloseDialog() {
     if (table.Phase() == TablePhase::OkDialog) {
         if (const auto pixel = SimplePlayerPixel(table)) {
-            table.ClickPixel(*pixel, now);
+            Click(*pixel);
         }
     }
 }

@@ -20,6 +20,10 @@ class TableDriver {
     std::uint32_t Now() const { return now; }
 
     void Wait(std::uint32_t ms);
+    // A click now on game-area pixel `pixel`; true when the table reacted.
+    bool Click(Point pixel);
+    // A click now at the game's click point `clickPoint`; true when the table reacted.
+    bool ClickAt(Point clickPoint);
     // Waits out the splash and the loading screen and the first card's flight.
     void SkipToBoard();
     // One click of the simple player, then `wait` for what it set moving (a flight, or the

@@ -1,7 +1,8 @@
 #include "platform/sim/SimDesktop.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/Raster.h"
 
 namespace tarnwick {
 
@@ -30,30 +31,6 @@ MouseButton Swapped(MouseButton button) {
 Rect Intersection(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
             std::min(a.bottom, b.bottom)};
-}
-
-void FillRect(PixelBuffer& buffer, const Rect& area, std::uint32_t colour) {
-    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(colour >> 16),
-                                   static_cast<std::uint8_t>(colour >> 8),
-                                   static_cast<std::uint8_t>(colour), 0};
-    for (std::int32_t y = area.top; y < area.bottom; ++y) {
-        std::uint8_t* row = buffer.Row(y);
-        for (std::int32_t x = area.left; x < area.right; ++x) {
-            std::memcpy(row + 4 * x, pixel, 4);
-        }
-    }
-}
-
-// Copies `source` (placed with its top-left at `origin` in screen coordinates) into
-// `target` (whose top-left is at `targetOrigin`), clipped to `visible`.
-void Blit(const PixelBuffer& source, Point origin, PixelBuffer& target, Point targetOrigin,
-          const Rect& visible) {
-    const std::size_t bytes = static_cast<std::size_t>(visible.Width()) * 4;
-    for (std::int32_t y = visible.top; y < visible.bottom; ++y) {
-        const std::uint8_t* from = source.Row(y - origin.y) + 4 * (visible.left - origin.x);
-        std::uint8_t* to = target.Row(y - targetOrigin.y) + 4 * (visible.left - targetOrigin.x);
-        std::memcpy(to, from, bytes);
-    }
 }
 
 }  // namespace
@@ -136,7 +113,7 @@ void SimDesktop::SetTitle(WindowId window, const std::string& title) {
     }
 }
 
-void SimDesktop::SetBackground(std::uint32_t colour) {
+void SimDesktop::SetBackground(COLORREF colour) {
     Lock lock(mutex);
     background = colour;
 }
@@ -286,7 +263,8 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
             window.canvasCurrent = true;
             window.canvasTick = tick;
         }
-        Blit(canvas, rect.TopLeft(), out, origin, visible);
+        CopyOpaque(out, visible.left - origin.x, visible.top - origin.y, canvas,
+                   visible.Offset({-rect.left, -rect.top}));
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/PixelColour.h"
 #include "platform/sim/SimWindowContent.h"
 
 namespace tarnwick {
@@ -37,9 +38,9 @@ struct SimInputRecord {
 // worker thread and the test (or a window content calling back) can use it together.
 class SimDesktop final : public Desktop {
   public:
-    // Colour (0x00BBGGRR) of the desktop background and of windows without content.
-    static constexpr std::uint32_t kDefaultBackground = 0x00804000;
-    static constexpr std::uint32_t kPlainWindowColour = 0x00F0F0F0;
+    // Colour of the desktop background and of windows without content.
+    static constexpr COLORREF kDefaultBackground = 0x00804000;
+    static constexpr COLORREF kPlainWindowColour = 0x00F0F0F0;
 
     explicit SimDesktop(Size screen = {1920, 1080});
 
@@ -57,7 +58,7 @@ class SimDesktop final : public Desktop {
     void SetMinimised(WindowId window, bool minimised);
     void SetTitle(WindowId window, const std::string& title);
 
-    void SetBackground(std::uint32_t colour);
+    void SetBackground(COLORREF colour);
     void SetColourDepth(int bitsPerPixel);
     void SetButtonsSwapped(bool swapped);
     // The user pressing or releasing a physical button, apart from synthetic input.
@@ -133,7 +134,7 @@ class SimDesktop final : public Desktop {
 
     mutable std::recursive_mutex mutex;
     Size screenSize;
-    std::uint32_t background = kDefaultBackground;
+    COLORREF background = kDefaultBackground;
     int colourDepth = 32;
     std::map<WindowId, SimWindow> windows;
     std::vector<WindowId> stacking;  // top-level windows, top first

@@ -5,6 +5,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
+#include "platform/PixelColour.h"
 #include "platform/sim/SimWindowContent.h"
 
 namespace tarnwick {
@@ -13,7 +14,7 @@ namespace tarnwick {
 // enough to stand in for a browser page in the finder's and locator's tests and benchmarks.
 class SimPictureContent final : public SimWindowContent {
   public:
-    explicit SimPictureContent(std::uint32_t background = 0x00FFFFFF);
+    explicit SimPictureContent(COLORREF background = 0x00FFFFFF);
 
     // Draws `picture` with its top-left at `at` (window coordinates), over earlier ones.
     void AddPicture(const PixelBuffer& picture, Point at);
@@ -34,7 +35,7 @@ class SimPictureContent final : public SimWindowContent {
         Point at;
     };
 
-    std::uint32_t background;
+    COLORREF background;
     std::vector<Placed> pictures;
     std::vector<MouseInput> mouseEvents;
     std::vector<KeyInput> keyEvents;

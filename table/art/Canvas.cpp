@@ -4,14 +4,6 @@
 
 namespace tarnwick {
 
-COLORREF MixColour(COLORREF from, COLORREF to, std::int32_t weight) {
-    auto mix = [weight](std::int32_t a, std::int32_t b) {
-        return static_cast<std::uint8_t>(a + ((b - a) * weight) / 256);
-    };
-    return MakeColour(mix(RedOf(from), RedOf(to)), mix(GreenOf(from), GreenOf(to)),
-                      mix(BlueOf(from), BlueOf(to)));
-}
-
 SpritePalette& SpritePalette::Set(char code, COLORREF colour) {
     const auto index = static_cast<unsigned char>(code) & 0x7F;
     colours[index] = colour;
@@ -33,50 +25,20 @@ SpritePalette SpritePalette::Transformed(COLORREF (*change)(COLORREF)) const {
     return result;
 }
 
-bool Canvas::Inside(std::int32_t x, std::int32_t y) const {
-    const std::int32_t px = x + origin.x;
-    const std::int32_t py = y + origin.y;
-    return px >= 0 && py >= 0 && px < target.width && py < target.height;
-}
-
 COLORREF Canvas::At(std::int32_t x, std::int32_t y) const {
-    if (!Inside(x, y)) {
-        return 0;
-    }
-    return ColourFromBgr(target.Row(y + origin.y) + 4 * (x + origin.x));
+    return PixelAt(target, x + origin.x, y + origin.y);
 }
 
 void Canvas::Put(std::int32_t x, std::int32_t y, COLORREF colour) {
-    if (!Inside(x, y)) {
-        return;
-    }
-    std::uint8_t* pixel = target.Row(y + origin.y) + 4 * (x + origin.x);
-    pixel[0] = BlueOf(colour);
-    pixel[1] = GreenOf(colour);
-    pixel[2] = RedOf(colour);
-    pixel[3] = 0;
+    PlotPixel(target, x + origin.x, y + origin.y, colour);
 }
 
 void Canvas::Blend(std::int32_t x, std::int32_t y, COLORREF colour, std::int32_t weight) {
-    if (Inside(x, y)) {
-        Put(x, y, MixColour(At(x, y), colour, weight));
-    }
+    BlendPixel(target, x + origin.x, y + origin.y, colour, weight);
 }
 
 void Canvas::Fill(const Rect& area, COLORREF colour) {
-    const std::int32_t left = std::max(area.left, -origin.x);
-    const std::int32_t right = std::min(area.right, target.width - origin.x);
-    const std::int32_t top = std::max(area.top, -origin.y);
-    const std::int32_t bottom = std::min(area.bottom, target.height - origin.y);
-    for (std::int32_t y = top; y < bottom; ++y) {
-        std::uint8_t* pixel = target.Row(y + origin.y) + 4 * (left + origin.x);
-        for (std::int32_t x = left; x < right; ++x, pixel += 4) {
-            pixel[0] = BlueOf(colour);
-            pixel[1] = GreenOf(colour);
-            pixel[2] = RedOf(colour);
-            pixel[3] = 0;
-        }
-    }
+    FillRect(target, area.Offset(origin), colour);
 }
 
 void Canvas::FillGradient(const Rect& area, COLORREF top, COLORREF bottom) {

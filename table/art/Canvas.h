@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "image/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
+#include "platform/Raster.h"
 
 namespace tarnwick {
 
@@ -26,7 +26,8 @@ class SpritePalette {
 };
 
 // Draws into a bitmap through an origin, so that the painter works in game-area pixels
-// wherever the game area lies in the page. Everything is clipped to the bitmap.
+// wherever the game area lies in the page. Everything is clipped to the bitmap; the pixels
+// are drawn by the shared raster functions.
 class Canvas {
   public:
     Canvas(PixelBuffer& target, Point origin) : target(target), origin(origin) {}
@@ -47,13 +48,8 @@ class Canvas {
                     const SpritePalette& palette, std::int32_t scale = 1);
 
   private:
-    bool Inside(std::int32_t x, std::int32_t y) const;
-
     PixelBuffer& target;
     Point origin;
 };
-
-// Mixes two colours: weight 0 gives `from`, 256 gives `to`.
-COLORREF MixColour(COLORREF from, COLORREF to, std::int32_t weight);
 
 }  // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/GameCounters.h"
 #include "table/PracticeTable.h"
 
 namespace tarnwick {
@@ -10,9 +11,7 @@ namespace tarnwick {
 // session of the window, across new games started from the menu.
 struct GameRecord {
     FinishedGame game;
-    std::int32_t gamesPlayed = 0;
-    std::int32_t tokens = 0;  // the games' scores added up
-    std::int32_t best = 0;    // the best token total so far
+    GameCounters counters;
 };
 
 }  // namespace tarnwick

@@ -25,7 +25,7 @@ bool ResultsLog::Append(const GameRecord& record) {
 
 std::string ResultsLog::Line(const GameRecord& record) {
     const FinishedGame& game = record.game;
-    return nlohmann::ordered_json{{"game", record.gamesPlayed},
+    return nlohmann::ordered_json{{"game", record.counters.gamesPlayed},
                                   {"seed", game.seed},
                                   {"layout", std::string(TableLayoutName(game.layout))},
                                   {"won", game.cleared},
@@ -33,8 +33,8 @@ std::string ResultsLog::Line(const GameRecord& record) {
                                   {"cardsDealt", game.cardsDealt},
                                   {"plays", game.actions},
                                   {"score", game.score},
-                                  {"tokens", record.tokens},
-                                  {"best", record.best}}
+                                  {"tokens", record.counters.ShownTokens()},
+                                  {"best", record.counters.bestTokens}}
         .dump();
 }
 

@@ -199,9 +199,9 @@ HttpResponse TablePage::State() const {
         {"shown", shownVersion},
         {"presses", presses},
         {"pressesOutside", pressesOutside},
-        {"gamesPlayed", session.GamesPlayed()},
-        {"tokens", session.Tokens()},
-        {"best", session.Best()},
+        {"gamesPlayed", session.Counters().gamesPlayed},
+        {"tokens", session.Counters().ShownTokens()},
+        {"best", session.Counters().bestTokens},
         {"pixelRatios",
          pixelRatios}}.dump();
     return response;

@@ -1,7 +1,5 @@
 #include "table/serve/TableSession.h"
 
-#include <algorithm>
-
 namespace tarnwick {
 
 TableSession::TableSession(const TableSettings& settings, std::uint32_t now)
@@ -14,12 +12,8 @@ std::vector<GameRecord> TableSession::Advance(std::uint32_t now) {
     std::vector<GameRecord> records;
     const std::vector<FinishedGame>& finished = table->FinishedGames();
     for (; reportedGames < finished.size(); ++reportedGames) {
-        GameRecord record{finished[reportedGames], ++gamesPlayed, 0, 0};
-        tokens += record.game.score;
-        best = std::max(best, tokens);
-        record.tokens = tokens;
-        record.best = best;
-        records.push_back(record);
+        counters.CountGame(finished[reportedGames].score);
+        records.push_back({finished[reportedGames], counters});
     }
     return records;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/GameCounters.h"
 #include "platform/Geometry.h"
 #include "table/PracticeTable.h"
 #include "table/serve/GameRecord.h"
@@ -32,17 +33,13 @@ class TableSession {
     const PracticeTable& Table() const { return *table; }
     // The seed the next fresh table deals first.
     std::uint64_t NextSeed() const { return settings.seed; }
-    std::int32_t GamesPlayed() const { return gamesPlayed; }
-    std::int32_t Tokens() const { return tokens; }
-    std::int32_t Best() const { return best; }
+    const GameCounters& Counters() const { return counters; }
 
   private:
     TableSettings settings;
     std::unique_ptr<PracticeTable> table;
     std::size_t reportedGames = 0;  // of the current table's finished games
-    std::int32_t gamesPlayed = 0;
-    std::int32_t tokens = 0;
-    std::int32_t best = 0;
+    GameCounters counters;
 };
 
 }  // namespace tarnwick

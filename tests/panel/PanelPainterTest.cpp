@@ -5,7 +5,6 @@
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
 #include "panel/PanelPainter.h"
-#include "panel/PixelDrawing.h"
 #include "tests/game/PositionBuilder.h"
 #include "tests/panel/PanelTestSupport.h"
 #include "tests/support/Pictures.h"
@@ -295,32 +294,6 @@ TEST_F(PanelPainterTest, CountersTexts) {
     snapshot.counters.tokens = std::numeric_limits<std::int32_t>::max();
     Paint(snapshot);
     EXPECT_EQ(text.calls[1].text, "Tokens: 2147483692");
-}
-
-TEST(PixelDrawingTest, EveryOperationClipsToTheTarget) {
-    PixelBuffer target = SolidPicture(10, 10, 0);
-    CopyOpaque(target, -3, -3, SolidPicture(6, 6, kWhite), {-2, -2, 9, 9});
-    EXPECT_EQ(GetPixel(target, 0, 0), kWhite);
-    EXPECT_EQ(GetPixel(target, 4, 4), kWhite);
-    EXPECT_EQ(GetPixel(target, 5, 5), kBlack);
-
-    FillRect(target, {7, 7, 27, 27}, kRed);
-    EXPECT_EQ(GetPixel(target, 9, 9), kRed);
-    EXPECT_EQ(GetPixel(target, 6, 6), kBlack);
-
-    DrawLine(target, {-5, 6}, {15, 6}, kWhite);
-    for (std::int32_t x = 0; x < 10; ++x) {
-        EXPECT_EQ(GetPixel(target, x, 6), kWhite) << x;
-    }
-
-    // Keyed by its top-left pixel: only the other pixels land.
-    PixelBuffer keyed = SolidPicture(4, 4, kWhite);
-    PutPixel(keyed, 0, 0, kRed);
-    PutPixel(keyed, 1, 2, kRed);
-    DrawTransparent(target, 8, -2, keyed);
-    EXPECT_EQ(GetPixel(target, 8, 0), kWhite);
-    EXPECT_EQ(GetPixel(target, 9, 1), kWhite);
-    EXPECT_EQ(GetPixel(target, 9, 0), kBlack);  // under the keyed pixel (1, 2)
 }
 
 }  // namespace

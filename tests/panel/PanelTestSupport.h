@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "panel/PanelTextPainter.h"
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 
 namespace tarnwick::test {
 

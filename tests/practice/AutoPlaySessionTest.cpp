@@ -21,10 +21,11 @@ TEST(AutoPlaySession, PlaysEveryLayoutAndKeepsTheTablesCount) {
         ASSERT_EQ(report.games.size(), 1u) << name << ": " << RunEndName(report.end);
         EXPECT_FALSE(report.stuck) << name;
         EXPECT_EQ(report.clicksOutside, 0) << name;
-        EXPECT_EQ(report.assistantGames, 1) << name;
+        EXPECT_EQ(report.assistantCounters.gamesPlayed, 1) << name;
         EXPECT_EQ(report.games[0].assistantScore, report.games[0].table.score) << name;
-        EXPECT_EQ(report.assistantTokens, report.tableTokens) << name;
-        EXPECT_EQ(report.assistantBest, report.tableBest) << name;
+        EXPECT_EQ(report.assistantCounters.ShownTokens(), report.tableCounters.ShownTokens())
+            << name;
+        EXPECT_EQ(report.assistantCounters.bestTokens, report.tableCounters.bestTokens) << name;
         EXPECT_GT(report.games[0].table.cardsCleared, 0) << name;
         EXPECT_EQ(report.games[0].table.layout, layout);
     }
@@ -112,7 +113,7 @@ TEST(AutoPlaySession, ARunThatNeverFindsTheGameSaysSo) {
         EXPECT_TRUE(report.games.empty());
         EXPECT_FALSE(report.stuck);
         EXPECT_EQ(report.cycles, 0);
-        EXPECT_EQ(report.assistantGames, 0);
+        EXPECT_EQ(report.assistantCounters.gamesPlayed, 0);
         EXPECT_TRUE(target.desktop.InputLog().empty());
         if (!c.stop) {
             EXPECT_GE(target.desktop.TickCount() - start, options.gameSearchMs);

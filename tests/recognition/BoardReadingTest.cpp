@@ -260,7 +260,7 @@ TEST_F(BoardReadingTest, ScoreScreenCountsOnceAndBanksTheScoreWithTheNextBoard) 
     Read(StandardBoard());
     EXPECT_EQ(board->State()->tracker.Counters().tokens, 37);
     EXPECT_EQ(board->State()->tracker.Counters().lastScore, 0);
-    EXPECT_FALSE(board->State()->tracker.Counters().scoreCounted);
+    EXPECT_FALSE(board->State()->tracker.ScoreCounted());
 
     // The next game's score screen counts again; the best is tokens plus the new score.
     Read(ScoreScreen(5));

@@ -10,6 +10,7 @@
 #include "table/PracticeTable.h"
 #include "table/SimplePlayer.h"
 #include "table/TableDeal.h"
+#include "table/TableDriver.h"
 #include "table/TableGeometry.h"
 #include "table/art/BoardArt.h"
 #include "table/art/PageArt.h"
@@ -23,28 +24,8 @@ using namespace TableGeometry;
 const Rect PlayAgainButton = PracticeTable::PlayAgainArea();
 const Point PlayAgainPixel = {PlayAgainButton.left + 20, PlayAgainButton.top + 10};
 
-// A table on a clock of its own, with helpers to let time pass.
-struct Session {
-    std::uint32_t now;
-    PracticeTable table;
-
-    explicit Session(TableSettings settings, std::uint32_t start = 1000)
-        : now(start), table(settings, start) {}
-
-    void Wait(std::uint32_t ms) {
-        now += ms;
-        table.Update(now);
-    }
-    bool Click(Point pixel) { return table.ClickPixel(pixel, now); }
-    bool ClickAt(std::int32_t x, std::int32_t y) { return table.ClickAt({x, y}, now); }
-    // From the start to the first board at rest.
-    void ToBoard() {
-        Wait(PracticeTable::SplashMs + PracticeTable::LoadingMs + PracticeTable::FlightMs);
-        ASSERT_EQ(table.Phase(), TablePhase::Playing);
-        ASSERT_FALSE(table.IsFlying());
-    }
-    const PracticeGame& Game() const { return *table.Game(); }
-};
+// The tables start at this tick unless a test says otherwise.
+constexpr std::uint32_t kStart = 1000;
 
 TableSettings Settings(std::uint64_t seed, TableLayout layout) {
     TableSettings settings;
@@ -62,7 +43,8 @@ std::vector<Move> Playable(const PracticeGame& game) {
 
 TEST(PracticeTable, GoesThroughItsScreensOnTheClock) {
     // Started just before the tick count wraps, to show the timing survives the wrap.
-    Session session(Settings(3, TableLayout::Columns), 0xFFFFF000u);
+    PracticeTable table(Settings(3, TableLayout::Columns), 0xFFFFF000u);
+    TableDriver driver(table, 0xFFFFF000u);
     struct Step {
         std::uint32_t wait;
         ScreenKind screen;
@@ -76,36 +58,52 @@ TEST(PracticeTable, GoesThroughItsScreensOnTheClock) {
         {PracticeTable::FlightMs, ScreenKind::Board, false},
     };
     for (const Step& step : steps) {
-        session.Wait(step.wait);
-        const TableView view = session.table.View();
-        EXPECT_EQ(view.screen, step.screen) << session.now;
-        EXPECT_EQ(view.flying.has_value(), step.flying) << session.now;
+        driver.Wait(step.wait);
+        const TableView view = table.View();
+        EXPECT_EQ(view.screen, step.screen) << driver.Now();
+        EXPECT_EQ(view.flying.has_value(), step.flying) << driver.Now();
     }
-    const TableView view = session.table.View();
+    const TableView view = table.View();
     EXPECT_NE(view.waste.value, NoCard);
     EXPECT_EQ(view.stockLeft, TableDealRules(TableLayout::Columns).stockSize - 1);
     EXPECT_EQ(view.starCount, PracticeGame::StartingStars);
     EXPECT_FALSE(view.undoVisible) << "opening the waste cannot be undone";
     EXPECT_FALSE(view.stockButtonVisible);
 
-    session.Wait(0x80000001u);  // as far as a clock that went backwards: no time passes
-    EXPECT_EQ(session.table.Phase(), TablePhase::Playing);
+    driver.Wait(0x80000001u);  // as far as a clock that went backwards: no time passes
+    EXPECT_EQ(table.Phase(), TablePhase::Playing);
+}
+
+// The other tests start from here: the first board of every layout, at rest.
+TEST(PracticeTable, SkipToBoardLeavesTheFirstBoardAtRest) {
+    for (TableLayout layout : AllTableLayouts) {
+        SCOPED_TRACE(TableLayoutName(layout));
+        PracticeTable table(Settings(1, layout), kStart);
+        TableDriver driver(table, kStart);
+        driver.SkipToBoard();
+        EXPECT_EQ(table.Phase(), TablePhase::Playing);
+        EXPECT_FALSE(table.IsFlying());
+        EXPECT_EQ(driver.Now(), kStart + PracticeTable::SplashMs + PracticeTable::LoadingMs +
+                                    PracticeTable::FlightMs);
+    }
 }
 
 TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
-    Session session(Settings(1, TableLayout::Pyramid));
-    session.ToBoard();
-    std::vector<Move> moves = Playable(session.Game());
+    PracticeTable table(Settings(1, TableLayout::Pyramid), kStart);
+    TableDriver driver(table, kStart);
+    driver.SkipToBoard();
+    const PracticeGame& game = *table.Game();
+    std::vector<Move> moves = Playable(game);
     ASSERT_FALSE(moves.empty()) << "seed 1 opens with a play";
-    const Card wasteBefore = session.table.View().waste;
-    const CardNode& node = *session.Game().Cards().rows[moves[0].row][moves[0].index];
+    const Card wasteBefore = table.View().waste;
+    const CardNode& node = *game.Cards().rows[moves[0].row][moves[0].index];
     const Card card = node;
-    ASSERT_TRUE(session.ClickAt(moves[0].clickX, moves[0].clickY));
+    ASSERT_TRUE(driver.ClickAt({moves[0].clickX, moves[0].clickY}));
 
     // The card rises and crosses above the waste; the top of the waste card stays in sight.
     TableView view;
     for (std::uint32_t t = 0; t < PracticeTable::FlightMs; t += 10) {
-        view = session.table.View();
+        view = table.View();
         ASSERT_TRUE(view.flying.has_value());
         EXPECT_EQ(view.flying->card.value, card.value);
         const bool coversWasteTop = view.flying->x + CardWidth > WasteX &&
@@ -118,100 +116,103 @@ TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
         }
         if (t == PracticeTable::FlightMs / 2) {
             const std::int32_t stockBefore = view.stockLeft;
-            EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21));
-            EXPECT_EQ(session.table.View().stockLeft, stockBefore);
+            EXPECT_FALSE(driver.ClickAt({StockX + 23, StockY + 21}));
+            EXPECT_EQ(table.View().stockLeft, stockBefore);
         }
-        session.Wait(10);
+        driver.Wait(10);
     }
     EXPECT_EQ(view.waste, wasteBefore) << "the waste changes when the card lands";
-    view = session.table.View();
+    view = table.View();
     EXPECT_FALSE(view.flying.has_value());
     EXPECT_EQ(view.waste.value, card.value);
     EXPECT_EQ(view.waste.x, WasteX);
     EXPECT_TRUE(view.undoVisible);
-    EXPECT_TRUE(session.ClickAt(GamePoints::UndoClickX, GamePoints::UndoClickY));
-    view = session.table.View();
+    EXPECT_TRUE(driver.ClickAt({GamePoints::UndoClickX, GamePoints::UndoClickY}));
+    view = table.View();
     EXPECT_EQ(view.waste, wasteBefore);
     EXPECT_FALSE(view.undoVisible);
     EXPECT_FALSE(view.flying.has_value()) << "Undo puts things back at once";
 }
 
 TEST(PracticeTable, ClicksReachOnlyTheTopCardAndOnlyFreeCardsPlay) {
-    Session session(Settings(2, TableLayout::Columns));
-    session.ToBoard();
-    const CardsData& cards = session.Game().Cards();
+    PracticeTable table(Settings(2, TableLayout::Columns), kStart);
+    TableDriver driver(table, kStart);
+    driver.SkipToBoard();
+    const CardsData& cards = table.Game()->Cards();
     // Row 2 of the columns lies under row 0; its top strip shows above the row-0 card.
     const CardNode& covered = *cards.rows[2][0];
     const CardNode& top = *cards.rows[0][0];
     ASSERT_FALSE(covered.IsFree());
     const int before = cards.NodeCount();
-    EXPECT_FALSE(session.Click({covered.x + 15, covered.y + 5}));
-    EXPECT_FALSE(session.Click({top.x - 1, top.y + 30})) << "beside the column";
+    EXPECT_FALSE(driver.Click({covered.x + 15, covered.y + 5}));
+    EXPECT_FALSE(driver.Click({top.x - 1, top.y + 30})) << "beside the column";
     EXPECT_EQ(cards.NodeCount(), before);
 
     // Where both cards lie, the click belongs to the card on top.
     const bool topPlayable = IsPlayable(top, cards.waste);
-    EXPECT_EQ(session.Click({covered.x + 15, covered.y + 25}), topPlayable);
-    EXPECT_EQ(session.Game().Cards().NodeCount(), before - (topPlayable ? 1 : 0));
+    EXPECT_EQ(driver.Click({covered.x + 15, covered.y + 25}), topPlayable);
+    EXPECT_EQ(cards.NodeCount(), before - (topPlayable ? 1 : 0));
 }
 
 TEST(PracticeTable, LowStockShowsTheDialogUntilOk) {
-    Session session(Settings(4, TableLayout::Columns));
-    session.ToBoard();
-    while (session.Game().StockLeft() > PracticeTable::LowStockWarning) {
-        ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
-        session.Wait(PracticeTable::FlightMs);
+    PracticeTable table(Settings(4, TableLayout::Columns), kStart);
+    TableDriver driver(table, kStart);
+    driver.SkipToBoard();
+    while (table.Game()->StockLeft() > PracticeTable::LowStockWarning) {
+        ASSERT_TRUE(driver.ClickAt({StockX + 23, StockY + 21}));
+        driver.Wait(PracticeTable::FlightMs);
     }
-    EXPECT_EQ(session.table.Phase(), TablePhase::OkDialog);
-    TableView view = session.table.View();
+    EXPECT_EQ(table.Phase(), TablePhase::OkDialog);
+    TableView view = table.View();
     EXPECT_EQ(view.screen, ScreenKind::OkDialog);
     EXPECT_TRUE(view.okDialogShown);
-    EXPECT_FALSE(session.ClickAt(StockX + 23, StockY + 21)) << "the dialog holds the board";
-    EXPECT_FALSE(session.ClickAt(OkClickX + 40, OkClickY));
-    EXPECT_TRUE(session.ClickAt(OkClickX, OkClickY));
-    EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
+    EXPECT_FALSE(driver.ClickAt({StockX + 23, StockY + 21})) << "the dialog holds the board";
+    EXPECT_FALSE(driver.ClickAt({OkClickX + 40, OkClickY}));
+    EXPECT_TRUE(driver.ClickAt({OkClickX, OkClickY}));
+    EXPECT_EQ(table.View().screen, ScreenKind::Board);
 
     // Undo and deal again: the warning is given once a game.
-    ASSERT_TRUE(session.ClickAt(GamePoints::UndoClickX, GamePoints::UndoClickY));
-    ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
-    session.Wait(PracticeTable::FlightMs);
-    EXPECT_EQ(session.table.Phase(), TablePhase::Playing);
+    ASSERT_TRUE(driver.ClickAt({GamePoints::UndoClickX, GamePoints::UndoClickY}));
+    ASSERT_TRUE(driver.ClickAt({StockX + 23, StockY + 21}));
+    driver.Wait(PracticeTable::FlightMs);
+    EXPECT_EQ(table.Phase(), TablePhase::Playing);
 }
 
 TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
-    Session session(Settings(5, TableLayout::Columns));
-    session.ToBoard();
-    while (session.Game().StockLeft() > 0) {
-        ASSERT_TRUE(session.ClickAt(StockX + 23, StockY + 21));
-        session.Wait(PracticeTable::FlightMs);
-        session.ClickAt(OkClickX, OkClickY);
+    PracticeTable table(Settings(5, TableLayout::Columns), kStart);
+    TableDriver driver(table, kStart);
+    driver.SkipToBoard();
+    while (table.Game()->StockLeft() > 0) {
+        ASSERT_TRUE(driver.ClickAt({StockX + 23, StockY + 21}));
+        driver.Wait(PracticeTable::FlightMs);
+        driver.ClickAt({OkClickX, OkClickY});
     }
-    if (session.table.Phase() == TablePhase::Playing) {
-        ASSERT_TRUE(session.table.View().stockButtonVisible);
-        ASSERT_TRUE(session.ClickAt(GamePoints::StockButtonClickX, GamePoints::StockButtonClickY));
+    if (table.Phase() == TablePhase::Playing) {
+        ASSERT_TRUE(table.View().stockButtonVisible);
+        ASSERT_TRUE(driver.ClickAt({GamePoints::StockButtonClickX, GamePoints::StockButtonClickY}));
     }
-    ASSERT_EQ(session.table.Phase(), TablePhase::GameOver);
-    EXPECT_FALSE(session.table.View().stockButtonVisible);
-    EXPECT_FALSE(session.table.View().undoVisible);
-    const std::int32_t score = session.Game().FinalScore();
-    EXPECT_EQ(session.table.GamesPlayed(), 1);
-    EXPECT_EQ(session.table.Tokens(), score);
+    ASSERT_EQ(table.Phase(), TablePhase::GameOver);
+    EXPECT_FALSE(table.View().stockButtonVisible);
+    EXPECT_FALSE(table.View().undoVisible);
+    const std::int32_t score = table.Game()->FinalScore();
+    EXPECT_EQ(table.Counters().gamesPlayed, 1);
+    EXPECT_EQ(table.Counters().ShownTokens(), score);
 
-    session.Wait(PracticeTable::GameOverMs);
-    EXPECT_EQ(session.table.View().screen, ScreenKind::ScoreScreen);
-    EXPECT_EQ(session.table.View().score, score);
-    session.Wait(PracticeTable::ScoreScreenMs);
-    EXPECT_EQ(session.table.View().screen, ScreenKind::PlayAgain);
-    EXPECT_EQ(session.table.View().score, score);
-    session.Wait(60000);
-    EXPECT_EQ(session.table.Phase(), TablePhase::PlayAgain) << "waits for the button";
-    EXPECT_FALSE(session.Click({PlayAgainButton.left - 1, PlayAgainPixel.y}));
-    EXPECT_TRUE(session.Click(PlayAgainPixel));
-    EXPECT_EQ(session.table.View().screen, ScreenKind::Interlude);
-    session.Wait(PracticeTable::InterludeMs);
-    EXPECT_EQ(session.table.View().screen, ScreenKind::Board);
-    EXPECT_EQ(session.table.GameSeed(), 6u);
-    EXPECT_EQ(session.Game().StockLeft(), TableDealRules(TableLayout::Columns).stockSize - 1);
+    driver.Wait(PracticeTable::GameOverMs);
+    EXPECT_EQ(table.View().screen, ScreenKind::ScoreScreen);
+    EXPECT_EQ(table.View().score, score);
+    driver.Wait(PracticeTable::ScoreScreenMs);
+    EXPECT_EQ(table.View().screen, ScreenKind::PlayAgain);
+    EXPECT_EQ(table.View().score, score);
+    driver.Wait(60000);
+    EXPECT_EQ(table.Phase(), TablePhase::PlayAgain) << "waits for the button";
+    EXPECT_FALSE(driver.Click({PlayAgainButton.left - 1, PlayAgainPixel.y}));
+    EXPECT_TRUE(driver.Click(PlayAgainPixel));
+    EXPECT_EQ(table.View().screen, ScreenKind::Interlude);
+    driver.Wait(PracticeTable::InterludeMs);
+    EXPECT_EQ(table.View().screen, ScreenKind::Board);
+    EXPECT_EQ(table.GameSeed(), 6u);
+    EXPECT_EQ(table.Game()->StockLeft(), TableDealRules(TableLayout::Columns).stockSize - 1);
 }
 
 TEST(PracticeTable, ButtonsTakeClicksWhereTheyArePainted) {
@@ -225,10 +226,11 @@ TEST(PracticeTable, ButtonsTakeClicksWhereTheyArePainted) {
 TEST(PracticeTable, LayoutFollowsTheSeedWhenNoneIsChosen) {
     TableSettings settings;
     settings.seed = 7;
-    Session session(settings);
-    session.ToBoard();
-    EXPECT_EQ(session.Game().Layout(), LayoutForSeed(7));
-    EXPECT_TRUE(session.table.View().alternateLayout);
+    PracticeTable table(settings, kStart);
+    TableDriver driver(table, kStart);
+    driver.SkipToBoard();
+    EXPECT_EQ(table.Game()->Layout(), LayoutForSeed(7));
+    EXPECT_TRUE(table.View().alternateLayout);
 }
 
 // At rest the model's links say what the picture shows: a card is free exactly when no
@@ -261,27 +263,28 @@ TEST(PracticeTable, SimplePlayerFinishesGamesInEveryLayout) {
     for (TableLayout layout : AllTableLayouts) {
         for (std::uint64_t seed : {11u, 12u, 13u}) {
             SCOPED_TRACE(std::string(TableLayoutName(layout)) + " " + std::to_string(seed));
-            Session session(Settings(seed, layout));
-            session.ToBoard();
+            PracticeTable table(Settings(seed, layout), kStart);
+            TableDriver driver(table, kStart);
+            driver.SkipToBoard();
             int steps = 0;
-            while (session.table.Phase() != TablePhase::PlayAgain && steps < 500) {
+            while (table.Phase() != TablePhase::PlayAgain && steps < 500) {
                 ++steps;
-                const auto pixel = SimplePlayerPixel(session.table);
+                const auto pixel = SimplePlayerPixel(table);
                 if (!pixel) {
-                    session.Wait(PracticeTable::AutoDealMs);
+                    driver.Wait(PracticeTable::AutoDealMs);
                     continue;
                 }
                 // The card the player aims at, if it plays one.
                 std::optional<Card> aimed;
-                if (session.table.Phase() == TablePhase::Playing) {
-                    const std::vector<Move> moves = Playable(session.Game());
+                if (table.Phase() == TablePhase::Playing) {
+                    const std::vector<Move> moves = Playable(*table.Game());
                     if (!moves.empty()) {
-                        aimed = *session.Game().Cards().rows[moves[0].row][moves[0].index];
+                        aimed = *table.Game()->Cards().rows[moves[0].row][moves[0].index];
                     }
                 }
-                ASSERT_TRUE(session.Click(*pixel));
+                ASSERT_TRUE(driver.Click(*pixel));
                 if (aimed) {
-                    const TableView view = session.table.View();
+                    const TableView view = table.View();
                     if (layout == TableLayout::Alternate) {
                         EXPECT_EQ(view.waste.value, aimed->value) << "lands at once";
                     } else {
@@ -289,16 +292,16 @@ TEST(PracticeTable, SimplePlayerFinishesGamesInEveryLayout) {
                         EXPECT_EQ(view.flying->card, *aimed);
                     }
                 }
-                session.Wait(PracticeTable::FlightMs);
-                if (session.table.Phase() != TablePhase::Playing) {
-                    session.Wait(PracticeTable::GameOverMs + PracticeTable::ScoreScreenMs);
+                driver.Wait(PracticeTable::FlightMs);
+                if (table.Phase() != TablePhase::Playing) {
+                    driver.Wait(PracticeTable::GameOverMs + PracticeTable::ScoreScreenMs);
                     continue;
                 }
-                ExpectLinksMatchThePicture(session.Game().Cards());
+                ExpectLinksMatchThePicture(table.Game()->Cards());
             }
-            EXPECT_EQ(session.table.Phase(), TablePhase::PlayAgain);
-            EXPECT_EQ(session.table.GamesPlayed(), 1);
-            EXPECT_GE(session.table.LastScore(), PracticeGame::MinimumScore);
+            EXPECT_EQ(table.Phase(), TablePhase::PlayAgain);
+            EXPECT_EQ(table.Counters().gamesPlayed, 1);
+            EXPECT_GE(table.Counters().lastScore, PracticeGame::MinimumScore);
         }
     }
 }

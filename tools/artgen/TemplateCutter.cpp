@@ -5,6 +5,7 @@
 
 #include "game/Card.h"
 #include "look/BitmapIds.h"
+#include "platform/Raster.h"
 #include "table/TablePainter.h"
 #include "table/art/BoardArt.h"
 #include "table/art/CardArt.h"
@@ -145,13 +146,7 @@ constexpr std::int32_t kDigitCount = 10;
 
 PixelBuffer CutOut(const PixelBuffer& source, std::int32_t x, std::int32_t y, std::int32_t width,
                    std::int32_t height) {
-    PixelBuffer piece;
-    piece.Resize(width, height);
-    for (std::int32_t row = 0; row < height; ++row) {
-        const std::uint8_t* from = source.Row(y + row) + 4 * x;
-        std::copy(from, from + 4 * width, piece.Row(row));
-    }
-    return piece;
+    return CutPicture(source, {x, y, x + width, y + height});
 }
 
 // Scenes painted on the page are cut at the game area's place in it.

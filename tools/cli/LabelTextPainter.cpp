@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 #include "table/art/Canvas.h"
 #include "table/art/TextArt.h"
 
@@ -15,9 +15,7 @@ void LabelTextPainter::DrawText(PixelBuffer& target, const Rect& box, std::strin
         c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     // Drawn on a piece of the box's size, then copied back, so the text stays in its box.
-    PixelBuffer piece;
-    piece.Resize(box.Width(), box.Height());
-    CopyOpaque(piece, 0, 0, target, box);
+    PixelBuffer piece = CutPicture(target, box);
     Canvas canvas(piece, {0, 0});
     DrawLabel(canvas, 0, 0, capitals, colour);
     CopyOpaque(target, box.left, box.top, piece, {0, 0, piece.width, piece.height});

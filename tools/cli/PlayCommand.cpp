@@ -120,7 +120,8 @@ Json GameToJson(const AutoPlayGame& game) {
 bool ChecksHold(const AutoPlayReport& report, std::int32_t games) {
     const bool tableAgrees =
         !report.tableRecorded ||
-        (report.assistantTokens == report.tableTokens && report.assistantBest == report.tableBest);
+        (report.assistantCounters.ShownTokens() == report.tableCounters.ShownTokens() &&
+         report.assistantCounters.bestTokens == report.tableCounters.bestTokens);
     bool scoresAgree = true;
     for (const AutoPlayGame& game : report.games) {
         scoresAgree =
@@ -128,7 +129,7 @@ bool ChecksHold(const AutoPlayReport& report, std::int32_t games) {
     }
     return !report.stuck && !report.interrupted && report.clicksOutside == 0 &&
            static_cast<std::int32_t>(report.games.size()) == games &&
-           report.assistantGames == games && tableAgrees && scoresAgree;
+           report.assistantCounters.gamesPlayed == games && tableAgrees && scoresAgree;
 }
 
 // Ctrl+C names the run's end unless the run had already ended for a reason of its own (no
@@ -141,11 +142,11 @@ const char* RunEndText(const AutoPlayReport& report) {
 Json SummaryToJson(const AutoPlayReport& report, bool checks) {
     return Json{{"games", report.games.size()},
                 {"wins", report.wins},
-                {"assistantGames", report.assistantGames},
-                {"assistantTokens", report.assistantTokens},
-                {"tableTokens", report.tableTokens},
-                {"best", report.assistantBest},
-                {"tableBest", report.tableBest},
+                {"assistantGames", report.assistantCounters.gamesPlayed},
+                {"assistantTokens", report.assistantCounters.ShownTokens()},
+                {"tableTokens", report.tableCounters.ShownTokens()},
+                {"best", report.assistantCounters.bestTokens},
+                {"tableBest", report.tableCounters.bestTokens},
                 {"cycles", report.cycles},
                 {"stuck", report.stuck},
                 {"clicksOutside", report.clicksOutside},
@@ -181,11 +182,13 @@ void PrintGameLine(const AutoPlayOptions& options, std::size_t number, const Aut
 }
 
 void PrintSummary(const AutoPlayReport& report, bool checks) {
-    std::printf("summary: %zu games, %d won; tokens %d (table %d), best %d (table %d); %" PRId64
+    std::printf("summary: %zu games, %d won; tokens %" PRId64 " (table %" PRId64
+                "), best %d (table %d); %" PRId64
                 " cycles; stuck %s; clicks outside %d; hint p50 %.2f ms, p99 %.2f ms; "
                 "virtual %.1f min, wall %.1f s; run end: %s; checks %s\n",
-                report.games.size(), report.wins, report.assistantTokens, report.tableTokens,
-                report.assistantBest, report.tableBest, report.cycles, report.stuck ? "yes" : "no",
+                report.games.size(), report.wins, report.assistantCounters.ShownTokens(),
+                report.tableCounters.ShownTokens(), report.assistantCounters.bestTokens,
+                report.tableCounters.bestTokens, report.cycles, report.stuck ? "yes" : "no",
                 report.clicksOutside, report.hintP50Ms, report.hintP99Ms,
                 report.virtualMs / 60000.0, report.wallMs / 1000.0, RunEndText(report),
                 checks ? "hold" : "FAILED");

@@ -33,9 +33,9 @@ QString TableWidget::StatusText() const {
             : QStringLiteral("Dealing %1").arg(session.NextSeed());
     return QStringLiteral("%1   Games %2   Tokens %3   Best %4")
         .arg(deal)
-        .arg(session.GamesPlayed())
-        .arg(session.Tokens())
-        .arg(session.Best());
+        .arg(session.Counters().gamesPlayed)
+        .arg(session.Counters().ShownTokens())
+        .arg(session.Counters().bestTokens);
 }
 
 void TableWidget::Advance() {

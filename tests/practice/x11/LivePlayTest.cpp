@@ -62,7 +62,7 @@ TEST_F(LivePlayTest, PlaysTheTableInARealWindowWithSwappedButtons) {
     EXPECT_FALSE(report.games[0].tableRecorded);
     EXPECT_EQ(report.clicksOutside, 0);
     EXPECT_FALSE(report.stuck);
-    EXPECT_EQ(report.assistantGames, 1);
+    EXPECT_EQ(report.assistantCounters.gamesPlayed, 1);
 }
 
 TEST_F(LivePlayTest, FollowsAMovedWindowUnderAManagerAndEndsWhenTheTableCloses) {

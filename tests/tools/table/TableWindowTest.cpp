@@ -113,7 +113,8 @@ TEST_F(TableWindowTest, AppendsALinePerFinishedGameWithCountersThatRunAcrossNewG
     }
     EXPECT_EQ(table[0].seed, 41u);
     EXPECT_EQ(table[1].seed, 42u);
-    EXPECT_EQ(window->Table().Table().Tokens(), last.score);  // the fresh table's own count
+    EXPECT_EQ(window->Table().Table().Counters().ShownTokens(),
+              last.score);  // the fresh table's own count
 }
 
 TEST_F(TableWindowTest, MenusAndKeysLieOutsideTheGame) {

@@ -1,4 +1,4 @@
-#include "assistant/GameCounters.h"
+#include "game/GameCounters.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,19 +13,9 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-bool GameCounters::RecordScore(std::int32_t score) {
-    const std::int32_t previous = lastScore;
+void GameCounters::ShowScore(std::int32_t score) {
     lastScore = score;
-    if (scoreCounted) {
-        return false;
-    }
     bestTokens = std::max(bestTokens, SaturatingAdd(tokens, score));
-    if (previous == 0 && score != 0) {
-        ++gamesPlayed;
-        scoreCounted = true;
-        return true;
-    }
-    return false;
 }
 
 void GameCounters::BankLastScore() {
@@ -33,6 +23,12 @@ void GameCounters::BankLastScore() {
         tokens = SaturatingAdd(tokens, lastScore);
         lastScore = 0;
     }
+}
+
+void GameCounters::CountGame(std::int32_t score) {
+    BankLastScore();
+    gamesPlayed = SaturatingAdd(gamesPlayed, 1);
+    ShowScore(score);
 }
 
 }  // namespace tarnwick

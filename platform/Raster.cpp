@@ -1,4 +1,4 @@
-#include "panel/PixelDrawing.h"
+#include "platform/Raster.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +13,10 @@ void StoreColour(std::uint8_t* pixel, COLORREF colour) {
     pixel[1] = GreenOf(colour);
     pixel[2] = RedOf(colour);
     pixel[3] = 0;
+}
+
+bool Inside(const PixelBuffer& picture, std::int32_t x, std::int32_t y) {
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
 }
 
 // The parts of a copy of `width` x `height` pixels to (x, y) that land inside the target.
@@ -49,8 +53,28 @@ void FillRect(PixelBuffer& target, const Rect& area, COLORREF colour) {
 }
 
 void PlotPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour) {
-    if (x >= 0 && y >= 0 && x < target.width && y < target.height) {
+    if (Inside(target, x, y)) {
         StoreColour(target.Row(y) + 4 * x, colour);
+    }
+}
+
+COLORREF PixelAt(const PixelBuffer& picture, std::int32_t x, std::int32_t y) {
+    return Inside(picture, x, y) ? ColourFromBgr(picture.Row(y) + 4 * x) : 0;
+}
+
+COLORREF MixColour(COLORREF from, COLORREF to, std::int32_t weight) {
+    auto mix = [weight](std::int32_t a, std::int32_t b) {
+        return static_cast<std::uint8_t>(a + ((b - a) * weight) / 256);
+    };
+    return MakeColour(mix(RedOf(from), RedOf(to)), mix(GreenOf(from), GreenOf(to)),
+                      mix(BlueOf(from), BlueOf(to)));
+}
+
+void BlendPixel(PixelBuffer& target, std::int32_t x, std::int32_t y, COLORREF colour,
+                std::int32_t weight) {
+    if (Inside(target, x, y)) {
+        std::uint8_t* pixel = target.Row(y) + 4 * x;
+        StoreColour(pixel, MixColour(ColourFromBgr(pixel), colour, weight));
     }
 }
 
@@ -94,6 +118,13 @@ void CopyOpaque(PixelBuffer& target, std::int32_t x, std::int32_t y, const Pixel
         std::memcpy(target.Row(y + clip.skipY + row) + 4 * (x + clip.skipX), from,
                     4 * static_cast<std::size_t>(std::max(clip.width, 0)));
     }
+}
+
+PixelBuffer CutPicture(const PixelBuffer& source, const Rect& region) {
+    PixelBuffer piece;
+    piece.Resize(region.Width(), region.Height());
+    CopyOpaque(piece, 0, 0, source, region);
+    return piece;
 }
 
 void DrawTransparent(PixelBuffer& target, std::int32_t x, std::int32_t y,
