@@ -2,8 +2,7 @@
 
 namespace tarnwick {
 
-std::variant<AppCommandLine, std::string> ParseAppCommandLine(
-    const std::vector<std::string_view>& arguments) {
+Expected<AppCommandLine> ParseAppCommandLine(const std::vector<std::string_view>& arguments) {
     AppCommandLine options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -25,17 +24,17 @@ std::variant<AppCommandLine, std::string> ParseAppCommandLine(
         } else if (argument == "--config" || argument == "--report") {
             const std::optional<std::string> file = value();
             if (!file) {
-                return std::string(argument) + " needs a file name";
+                return Fail(std::string(argument) + " needs a file name");
             }
             (argument == "--config" ? options.configFile : options.reportFile) = *file;
         } else if (argument == "--desktop") {
             const std::optional<std::string> name = value();
             options.desktop = name ? DesktopKindFromName(*name) : std::nullopt;
             if (!options.desktop) {
-                return std::string("--desktop must be sim or x11");
+                return Fail("--desktop must be sim or x11");
             }
         } else {
-            return "unknown argument '" + std::string(argument) + "' (see --help)";
+            return Fail("unknown argument '" + std::string(argument) + "' (see --help)");
         }
     }
     return options;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "base/Expected.h"
 #include "platform/DesktopKind.h"
 
 namespace tarnwick {
@@ -34,7 +34,6 @@ struct AppCommandLine {
 };
 
 // The options, or one line saying what is wrong with them.
-std::variant<AppCommandLine, std::string> ParseAppCommandLine(
-    const std::vector<std::string_view>& arguments);
+Expected<AppCommandLine> ParseAppCommandLine(const std::vector<std::string_view>& arguments);
 
 }  // namespace tarnwick

@@ -39,18 +39,22 @@ AppDesktop MakePracticeDesktop(std::uint64_t seed) {
     return result;
 }
 
-AppDesktop MakeAppDesktop(DesktopKind kind, std::string& error) {
+Expected<AppDesktop> MakeAppDesktop(DesktopKind kind) {
     if (kind == DesktopKind::Simulated) {
         return MakePracticeDesktop(1);
     }
-    AppDesktop result;
 #ifdef TARNWICK_HAVE_X11
-    result.desktop = X11Desktop::Open({}, error);
+    Expected<std::unique_ptr<X11Desktop>> display = X11Desktop::Open({});
+    if (!display) {
+        return std::move(display).TakeError();
+    }
+    AppDesktop result;
+    result.desktop = std::move(display).Value();
     result.ownWindowIsNative = true;
-#else
-    error = "this build has no X11 support (configure with TARNWICK_X11=ON)";
-#endif
     return result;
+#else
+    return Fail("this build has no X11 support (configure with TARNWICK_X11=ON)");
+#endif
 }
 
 }  // namespace tarnwick

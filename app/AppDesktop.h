@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-
+#include "base/Expected.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopKind.h"
 
@@ -29,9 +28,8 @@ struct AppDesktop {
 };
 
 // Opens the desktop of `kind`: the X display, or the simulated desktop with the practice
-// table open in a browser window (for tests and demos). Without a desktop, `error` says why
-// in one line.
-AppDesktop MakeAppDesktop(DesktopKind kind, std::string& error);
+// table open in a browser window (for tests and demos); or says why there is none.
+Expected<AppDesktop> MakeAppDesktop(DesktopKind kind);
 
 // The simulated desktop with the practice table dealt from `seed`, its first game on the
 // board.

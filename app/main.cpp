@@ -2,7 +2,6 @@
 #include <QScreen>
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ProjectVersion.h"
@@ -15,12 +14,12 @@
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
-    const auto parsed = ParseAppCommandLine({argv + 1, argv + argc});
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "tarnwick: " << *error << '\n';
+    const Expected<AppCommandLine> parsed = ParseAppCommandLine({argv + 1, argv + argc});
+    if (!parsed) {
+        std::cerr << "tarnwick: " << parsed.ErrorText() << '\n';
         return 2;
     }
-    const AppCommandLine& options = std::get<AppCommandLine>(parsed);
+    const AppCommandLine& options = *parsed;
     if (options.help) {
         std::cout << AppUsage;
         return 0;
@@ -42,15 +41,14 @@ int main(int argc, char** argv) {
                                       : 96;
     const std::filesystem::path iniPath =
         options.configFile.empty() ? DefaultIniPath() : std::filesystem::path(options.configFile);
-    std::string error;
-    AppDesktop desktop = MakeAppDesktop(options.desktop.value_or(DefaultDesktopKind()), error);
-    if (!desktop.desktop) {
-        std::cerr << "tarnwick: " << error << '\n';
+    Expected<AppDesktop> desktop = MakeAppDesktop(options.desktop.value_or(DefaultDesktopKind()));
+    if (!desktop) {
+        std::cerr << "tarnwick: " << desktop.ErrorText() << '\n';
         return 1;
     }
     // Hidden into the tray, the window is not the last one closed; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);
-    CReruZidavodovDlg dialog(std::move(desktop), iniPath, dpi);
+    CReruZidavodovDlg dialog(std::move(desktop).Value(), iniPath, dpi);
     if (!options.noTicker &&
         !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
         dialog.StartTicker();

@@ -40,11 +40,10 @@ std::vector<std::unique_ptr<CardsData>> LoadFixtures() {
     std::vector<std::unique_ptr<CardsData>> fixtures;
     for (const char* name :
          {"midgame", "nine_play_line", "wild_waste", "stars_and_locks", "many_wilds"}) {
-        auto state = std::make_unique<CardsData>();
-        std::string error;
-        if (LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/" + name + ".json", *state,
-                             error)) {
-            fixtures.push_back(std::move(state));
+        Expected<CardsData> state =
+            LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/" + name + ".json");
+        if (state) {
+            fixtures.push_back(std::make_unique<CardsData>(std::move(state).Value()));
         }
     }
     return fixtures;

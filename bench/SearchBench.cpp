@@ -18,9 +18,10 @@ const char* const Fixtures[] = {"midgame", "nine_play_line", "wild_waste", "star
 void LoadFixture(benchmark::State& bench, CardsData& state) {
     const std::string path =
         std::string(TARNWICK_BENCH_FIXTURES) + "/" + Fixtures[bench.range(0)] + ".json";
-    std::string error;
-    if (!LoadPositionFile(path, state, error)) {
-        bench.SkipWithError(error.c_str());
+    if (Expected<CardsData> loaded = LoadPositionFile(path); loaded) {
+        state = std::move(loaded).Value();
+    } else {
+        bench.SkipWithError(loaded.ErrorText().c_str());
     }
     bench.SetLabel(
         std::string(Fixtures[bench.range(0)]) +

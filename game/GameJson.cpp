@@ -21,14 +21,14 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+[[noreturn]] void Reject(const std::string& where, const std::string& what) {
     throw FormatError(where + ": " + what);
 }
 
 void ExpectObject(const Json& value, const std::string& where,
                   std::initializer_list<std::string_view> allowedKeys) {
     if (!value.is_object()) {
-        Fail(where, "expected an object");
+        Reject(where, "expected an object");
     }
     for (const auto& item : value.items()) {
         bool known = false;
@@ -36,7 +36,7 @@ void ExpectObject(const Json& value, const std::string& where,
             known = known || item.key() == key;
         }
         if (!known) {
-            Fail(where, "unknown field \"" + item.key() + "\"");
+            Reject(where, "unknown field \"" + item.key() + "\"");
         }
     }
 }
@@ -50,15 +50,15 @@ int32_t ReadInt(const Json& object, const char* key, const std::string& where, i
     const std::string path = where + "." + key;
     if (found->is_number_unsigned() &&
         found->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-        Fail(path, "out of range");
+        Reject(path, "out of range");
     }
     if (!found->is_number_integer()) {
-        Fail(path, "expected an integer");
+        Reject(path, "expected an integer");
     }
     const int64_t value = found->get<int64_t>();
     if (value < min || value > max) {
-        Fail(path, std::to_string(value) + " is out of range " + std::to_string(min) + " to " +
-                       std::to_string(max));
+        Reject(path, std::to_string(value) + " is out of range " + std::to_string(min) + " to " +
+                         std::to_string(max));
     }
     return static_cast<int32_t>(value);
 }
@@ -69,7 +69,7 @@ bool ReadBool(const Json& object, const char* key, const std::string& where) {
         return false;
     }
     if (!found->is_boolean()) {
-        Fail(where + "." + key, "expected true or false");
+        Reject(where + "." + key, "expected true or false");
     }
     return found->get<bool>();
 }
@@ -80,12 +80,13 @@ constexpr int64_t IntMax = std::numeric_limits<int32_t>::max();
 Card ReadCard(const Json& value, const std::string& where) {
     ExpectObject(value, where, {"value", "suit", "x", "y", "locked", "panelX", "panelY"});
     if (!value.contains("value")) {
-        Fail(where, "missing field \"value\"");
+        Reject(where, "missing field \"value\"");
     }
     Card card;
     card.value = ReadInt(value, "value", where, IntMin, IntMax, 0);
     if ((card.value < FaceDown || card.value > TopCard) && card.value != NoCard) {
-        Fail(where + ".value", std::to_string(card.value) + " is not a card value (0 to 14, 103)");
+        Reject(where + ".value",
+               std::to_string(card.value) + " is not a card value (0 to 14, 103)");
     }
     card.suit = ReadInt(value, "suit", where, IntMin, IntMax, 0);
     // Coordinates are kept well inside 32 bits so that click and panel arithmetic cannot
@@ -137,17 +138,16 @@ Move ReadMove(const Json& value, const std::string& where) {
     return move;
 }
 
+// What `read` makes, or the first fault it rejected.
 template <typename Reader>
-bool Guarded(std::string& error, Reader read) {
+auto Guarded(Reader read) -> Expected<decltype(read())> {
     try {
-        read();
-        return true;
+        return read();
     } catch (const FormatError& fault) {
-        error = fault.what();
+        return Fail(fault.what());
     } catch (const nlohmann::json::exception& fault) {
-        error = fault.what();
+        return Fail(fault.what());
     }
-    return false;
 }
 
 }  // namespace
@@ -207,26 +207,27 @@ Json MovesToJson(const std::vector<Move>& moves) {
     return list;
 }
 
-bool ReadPositionJson(const Json& value, CardsData& state, std::string& error) {
-    return Guarded(error, [&] {
+Expected<CardsData> ReadPositionJson(const Json& value) {
+    return Guarded([&] {
         ExpectObject(value, "position",
                      {"rows", "waste", "starPile", "stock", "starCount", "stockButtonVisible"});
         if (!value.contains("rows") || !value.at("rows").is_array()) {
-            Fail("rows", "expected an array of rows");
+            Reject("rows", "expected an array of rows");
         }
         if (!value.contains("waste")) {
-            Fail("position", "missing field \"waste\"");
+            Reject("position", "missing field \"waste\"");
         }
         const Json& rows = value.at("rows");
         if (rows.size() > static_cast<size_t>(CardsData::MaxRows)) {
-            Fail("rows", std::to_string(rows.size()) + " rows given, at most " +
-                             std::to_string(CardsData::MaxRows) + " are allowed");
+            Reject("rows", std::to_string(rows.size()) + " rows given, at most " +
+                               std::to_string(CardsData::MaxRows) + " are allowed");
         }
+        CardsData state;
         state.Clear();
         for (size_t r = 0; r < rows.size(); ++r) {
             const std::string rowName = "rows[" + std::to_string(r) + "]";
             if (!rows[r].is_array()) {
-                Fail(rowName, "expected an array of cards");
+                Reject(rowName, "expected an array of cards");
             }
             for (size_t i = 0; i < rows[r].size(); ++i) {
                 state.AddNode(static_cast<int>(r),
@@ -239,37 +240,37 @@ bool ReadPositionJson(const Json& value, CardsData& state, std::string& error) {
         state.starCount = ReadInt(value, "starCount", "position", 0, MaxStars, 0);
         state.stockButtonVisible = ReadBool(value, "stockButtonVisible", "position");
         state.RebuildLinks();
+        return state;
     });
 }
 
-bool ReadMovesJson(const Json& value, std::vector<Move>& moves, std::string& error) {
-    return Guarded(error, [&] {
+Expected<std::vector<Move>> ReadMovesJson(const Json& value) {
+    return Guarded([&] {
         if (!value.is_array()) {
-            Fail("moves", "expected an array of moves");
+            Reject("moves", "expected an array of moves");
         }
-        moves.clear();
+        std::vector<Move> moves;
         for (size_t i = 0; i < value.size(); ++i) {
             moves.push_back(ReadMove(value[i], "moves[" + std::to_string(i) + "]"));
         }
+        return moves;
     });
 }
 
-bool LoadPositionFile(const std::string& path, CardsData& state, std::string& error) {
+Expected<CardsData> LoadPositionFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = path + ": cannot open the file";
-        return false;
+        return Fail(path + ": cannot open the file");
     }
     Json parsed = Json::parse(file, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
-        error = path + ": not valid JSON";
-        return false;
+        return Fail(path + ": not valid JSON");
     }
-    if (!ReadPositionJson(parsed, state, error)) {
-        error = path + ": " + error;
-        return false;
+    Expected<CardsData> state = ReadPositionJson(parsed);
+    if (!state) {
+        return Fail(path + ": " + state.ErrorText());
     }
-    return true;
+    return state;
 }
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Expected.h"
 #include "game/CardsData.h"
 #include "game/Move.h"
 
@@ -14,19 +15,19 @@ namespace tarnwick {
 using Json = nlohmann::ordered_json;
 
 // JSON form of cards, positions and move lists: the format of test fixtures, the command
-// line and bug reports. Readers treat the text as untrusted: on bad input they return false
-// with a one-line description of the first fault and leave a partly filled result.
+// line and bug reports. Readers treat the text as untrusted: on bad input they fail with a
+// one-line description of the first fault.
 
 Json CardToJson(const Card& card);
 Json PositionToJson(const CardsData& state);
 Json MoveToJson(const Move& move);
 Json MovesToJson(const std::vector<Move>& moves);
 
-bool ReadPositionJson(const Json& json, CardsData& state, std::string& error);
-bool ReadMovesJson(const Json& json, std::vector<Move>& moves, std::string& error);
+Expected<CardsData> ReadPositionJson(const Json& json);
+Expected<std::vector<Move>> ReadMovesJson(const Json& json);
 
 // Reads and parses a position file; a missing file or broken JSON is reported like any
 // other fault.
-bool LoadPositionFile(const std::string& path, CardsData& state, std::string& error);
+Expected<CardsData> LoadPositionFile(const std::string& path);
 
 }  // namespace tarnwick

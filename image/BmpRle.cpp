@@ -1,6 +1,7 @@
 #include "image/BmpRle.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tarnwick {
 
@@ -53,15 +54,16 @@ class RleCursor {
 
 }  // namespace
 
-std::string ExpandBmpRle(std::span<const std::uint8_t> data, std::uint32_t bits,
-                         const BmpRowFormat::Palette& palette, std::int32_t width,
-                         std::int32_t rows, std::uint8_t* bottomRow, std::size_t stride) {
+Expected<void> ExpandBmpRle(std::span<const std::uint8_t> data, std::uint32_t bits,
+                            const BmpRowFormat::Palette& palette, std::int32_t width,
+                            std::int32_t rows, std::uint8_t* bottomRow, std::size_t stride) {
+    assert(bits == 4 || bits == 8);
     RleCursor cursor(palette, width, rows, bottomRow, stride);
     const bool four = bits == 4;
     std::size_t at = 0;
     while (!cursor.Done()) {
         if (data.size() - at < 2) {
-            return "BMP: run-length data ends before its end-of-bitmap mark";
+            return Fail("BMP: run-length data ends before its end-of-bitmap mark");
         }
         const std::uint8_t count = data[at];
         const std::uint8_t value = data[at + 1];
@@ -79,7 +81,7 @@ std::string ExpandBmpRle(std::span<const std::uint8_t> data, std::uint32_t bits,
             return {};
         } else if (value == kDelta) {
             if (data.size() - at < 2) {
-                return "BMP: run-length data ends inside a delta";
+                return Fail("BMP: run-length data ends inside a delta");
             }
             cursor.Move(data[at], data[at + 1]);
             at += 2;
@@ -88,7 +90,7 @@ std::string ExpandBmpRle(std::span<const std::uint8_t> data, std::uint32_t bits,
             const std::size_t bytes = four ? (value + 1u) / 2 : value;
             const std::size_t padded = bytes + bytes % 2;
             if (data.size() - at < bytes) {
-                return "BMP: run-length data ends inside an absolute run";
+                return Fail("BMP: run-length data ends inside an absolute run");
             }
             for (std::uint32_t i = 0; i < value; ++i) {
                 const std::uint8_t byte = data[at + (four ? i / 2 : i)];

@@ -6,29 +6,29 @@
 
 namespace tarnwick {
 
-std::string ReadRestOfFile(CxFile* file, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
+Expected<std::vector<std::uint8_t>> ReadRestOfFile(CxFile* file) {
     if (file == nullptr) {
-        return "null file handler";
+        return Fail("null file handler");
     }
     const std::int64_t size = file->Size();
     const std::int64_t position = file->Tell();
     if (size < 0 || position < 0 || position > size) {
-        return "can't tell the file's size";
+        return Fail("can't tell the file's size");
     }
     const auto length = static_cast<std::uint64_t>(size - position);
     if (length > kMaxPictureFileBytes) {
-        return "file too large to read";
+        return Fail("file too large to read");
     }
+    std::vector<std::uint8_t> bytes;
     try {
         bytes.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
-        return "file too large to read";
+        return Fail("file too large to read");
     }
     if (file->Read(bytes.data(), 1, bytes.size()) != bytes.size()) {
-        return "can't read the whole file";
+        return Fail("can't read the whole file");
     }
-    return {};
+    return bytes;
 }
 
 }  // namespace tarnwick

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "base/Expected.h"
 #include "image/CxFile.h"
 
 namespace tarnwick {
 
-// Reads everything from the file's position to its end into `bytes`, for decoders that work
-// on the whole file in memory. Refuses files larger than any picture we accept before
-// allocating; returns an empty string, or why it failed.
-std::string ReadRestOfFile(CxFile* file, std::vector<std::uint8_t>& bytes);
+// Everything from the file's position to its end, for decoders that work on the whole file
+// in memory, or why it cannot be read. Refuses files larger than any picture we accept
+// before allocating.
+Expected<std::vector<std::uint8_t>> ReadRestOfFile(CxFile* file);
 
 }  // namespace tarnwick

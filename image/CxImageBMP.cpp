@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Expected.h"
 #include "image/BmpRle.h"
 #include "image/BmpRowFormat.h"
 #include "image/CxFileBytes.h"
@@ -58,16 +59,17 @@ bool Allowed(std::uint32_t bits, std::uint32_t compression) {
     }
 }
 
-// Reads the headers after the checks on the file header; an empty string when they make
+// Reads the headers after the checks on the file header: what they say, when it makes
 // sense, otherwise why not.
-std::string ReadInfoHeader(std::span<const std::uint8_t> bytes, BmpLayout& layout) {
+Expected<BmpLayout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
     const std::uint8_t* info = bytes.data() + CxImageBMP::kFileHeaderSize;
     const std::uint32_t infoSize = GetLe32(info);
     const std::uint64_t length = bytes.size();
     if ((infoSize != kCoreHeaderSize && infoSize < CxImage::kInfoHeaderSize) ||
         CxImageBMP::kFileHeaderSize + std::uint64_t{infoSize} > length) {
-        return "BMP: unsupported or truncated information header";
+        return Fail("BMP: unsupported or truncated information header");
     }
+    BmpLayout layout;
     layout.headersEnd = CxImageBMP::kFileHeaderSize + std::uint64_t{infoSize};
     std::uint32_t planes = 0;
     std::int64_t height = 0;
@@ -88,14 +90,14 @@ std::string ReadInfoHeader(std::span<const std::uint8_t> bytes, BmpLayout& layou
         coloursUsed = GetLe32(info + 32);
     }
     if (layout.width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) {
-        return "BMP: invalid image size";
+        return Fail("BMP: invalid image size");
     }
     if (planes != 1) {
-        return "BMP: invalid number of planes";
+        return Fail("BMP: invalid number of planes");
     }
     if (!Allowed(layout.bits, layout.compression)) {
-        return "BMP: unsupported format (" + std::to_string(layout.bits) +
-               " bits per pixel, compression " + std::to_string(layout.compression) + ")";
+        return Fail("BMP: unsupported format (" + std::to_string(layout.bits) +
+                    " bits per pixel, compression " + std::to_string(layout.compression) + ")");
     }
     layout.topDown = height < 0;
     layout.rows = static_cast<std::int32_t>(layout.topDown ? -height : height);
@@ -107,7 +109,7 @@ std::string ReadInfoHeader(std::span<const std::uint8_t> bytes, BmpLayout& layou
         const std::uint64_t masksEnd = CxImageBMP::kFileHeaderSize + CxImage::kInfoHeaderSize +
                                        (layout.compression == kAlphaBitFields ? 16 : 12);
         if (masksEnd > length) {
-            return "BMP: colour masks lie outside the file";
+            return Fail("BMP: colour masks lie outside the file");
         }
         layout.masks = {GetLe32(info + 40), GetLe32(info + 44), GetLe32(info + 48)};
         if (infoSize < kHeaderWithMasksSize) {
@@ -123,14 +125,14 @@ std::string ReadInfoHeader(std::span<const std::uint8_t> bytes, BmpLayout& layou
         layout.paletteCount = coloursUsed == 0 ? full : std::min(coloursUsed, full);
         if (layout.paletteOffset + std::uint64_t{layout.paletteCount} * layout.paletteEntrySize >
             length) {
-            return "BMP: colour table lies outside the file";
+            return Fail("BMP: colour table lies outside the file");
         }
     }
     layout.rowsOffset = GetLe32(bytes.data() + 10);
     if (layout.rowsOffset < layout.headersEnd || layout.rowsOffset > length) {
-        return "BMP: pixel rows lie outside the file";
+        return Fail("BMP: pixel rows lie outside the file");
     }
-    return {};
+    return layout;
 }
 
 BmpRowFormat::Palette ReadPalette(std::span<const std::uint8_t> bytes, const BmpLayout& layout) {
@@ -167,11 +169,11 @@ bool CxImageBMP::Encode(CxFile* file) {
 
 bool CxImageBMP::Decode(CxFile* file) {
     Release();
-    std::vector<std::uint8_t> bytes;
-    if (const std::string error = ReadRestOfFile(file, bytes); !error.empty()) {
-        return Fail(file == nullptr ? error : "BMP: " + error);
+    const Expected<std::vector<std::uint8_t>> bytes = ReadRestOfFile(file);
+    if (!bytes) {
+        return Fail(file == nullptr ? bytes.ErrorText() : "BMP: " + bytes.ErrorText());
     }
-    return Decode(bytes);
+    return Decode(*bytes);
 }
 
 bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
@@ -191,12 +193,16 @@ bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
     if (GetLe32(data + 2) > length) {
         return Fail("BMP: file is shorter than its header says");
     }
-    BmpLayout layout;
-    std::string error = ReadInfoHeader(bytes, layout);
-    if (!error.empty() ||
-        !PictureSizeAllowed(static_cast<std::uint32_t>(layout.width),
-                            static_cast<std::uint32_t>(layout.rows), "BMP", error)) {
-        return Fail(error);
+    const Expected<BmpLayout> header = ReadInfoHeader(bytes);
+    if (!header) {
+        return Fail(header.ErrorText());
+    }
+    const BmpLayout& layout = *header;
+    if (const Expected<void> allowed =
+            PictureSizeAllowed(static_cast<std::uint32_t>(layout.width),
+                               static_cast<std::uint32_t>(layout.rows), "BMP");
+        !allowed) {
+        return Fail(allowed.ErrorText());
     }
     const BmpRowFormat::Palette palette = ReadPalette(bytes, layout);
 
@@ -207,11 +213,12 @@ bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
         if (!CreateImage(layout.width, layout.rows, 24)) {
             return false;
         }
-        error = ExpandBmpRle(bytes.subspan(layout.rowsOffset), layout.bits, palette, layout.width,
+        if (const Expected<void> expanded =
+                ExpandBmpRle(bytes.subspan(layout.rowsOffset), layout.bits, palette, layout.width,
                              layout.rows, Rows(), Stride());
-        if (!error.empty()) {
+            !expanded) {
             Release();
-            return Fail(error);
+            return Fail(expanded.ErrorText());
         }
         return true;
     }

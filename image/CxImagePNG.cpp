@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Expected.h"
 #include "image/PictureLimits.h"
 
 namespace tarnwick {
@@ -93,9 +94,8 @@ bool CxImagePNG::Decode(std::span<const std::uint8_t> bytes) {
     }
     const png_uint_32 width = png_get_image_width(read.png, read.info);
     const png_uint_32 height = png_get_image_height(read.png, read.info);
-    std::string error;
-    if (!PictureSizeAllowed(width, height, "PNG", error)) {
-        return Fail(error);
+    if (const Expected<void> allowed = PictureSizeAllowed(width, height, "PNG"); !allowed) {
+        return Fail(allowed.ErrorText());
     }
     if (png_get_rowbytes(read.png, read.info) != std::size_t{width} * 3) {
         return Fail("PNG: unexpected row layout after conversion");

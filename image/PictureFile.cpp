@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Expected.h"
 #include "image/CxFileBytes.h"
 #include "image/CxImageBMP.h"
 #include "image/CxImagePNG.h"
@@ -13,37 +14,35 @@ namespace tarnwick {
 namespace {
 
 template <typename Decoder>
-bool DecodeAs(std::span<const std::uint8_t> bytes, CxImage& image, std::string& error) {
+Expected<void> DecodeAs(std::span<const std::uint8_t> bytes, CxImage& image) {
     Decoder decoder;
     if (!decoder.Decode(bytes)) {
-        error = decoder.LastError();
-        return false;
+        return Fail(decoder.LastError());
     }
     image = std::move(decoder);
-    return true;
+    return {};
 }
 
 }  // namespace
 
 bool PictureFile::Decode(CxFile* file) {
     Release();
-    std::vector<std::uint8_t> bytes;
-    if (const std::string error = ReadRestOfFile(file, bytes); !error.empty()) {
-        return Fail(error);
+    const Expected<std::vector<std::uint8_t>> bytes = ReadRestOfFile(file);
+    if (!bytes) {
+        return Fail(bytes.ErrorText());
     }
-    return Decode(bytes);
+    return Decode(*bytes);
 }
 
 bool PictureFile::Decode(std::span<const std::uint8_t> bytes) {
     Release();
-    std::string error;
     const bool bmp = bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
     if (!bmp && !CxImagePNG::HasSignature(bytes)) {
         return Fail("not a BMP or PNG file");
     }
-    const bool decoded =
-        bmp ? DecodeAs<CxImageBMP>(bytes, *this, error) : DecodeAs<CxImagePNG>(bytes, *this, error);
-    return decoded || Fail(error);
+    const Expected<void> decoded =
+        bmp ? DecodeAs<CxImageBMP>(bytes, *this) : DecodeAs<CxImagePNG>(bytes, *this);
+    return decoded || Fail(decoded.ErrorText());
 }
 
 }  // namespace tarnwick

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <string>
+
+#include "base/Expected.h"
 
 namespace tarnwick {
 
@@ -12,17 +15,17 @@ namespace tarnwick {
 inline constexpr std::uint64_t kMaxPicturePixels = std::uint64_t{1} << 25;
 inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{8} << 25;
 
-// True when a picture of width x height pixels (both positive) is within the bounds;
-// otherwise false with `error` saying so, prefixed by `format` ("BMP", "PNG").
-inline bool PictureSizeAllowed(std::uint64_t width, std::uint64_t height, const char* format,
-                               std::string& error) {
+// Succeeds when a picture of width x height pixels (both positive, as the decoders check
+// first) is within the bounds; otherwise says so, prefixed by `format` ("BMP", "PNG").
+inline Expected<void> PictureSizeAllowed(std::uint64_t width, std::uint64_t height,
+                                         const char* format) {
+    assert(width > 0 && height > 0);
     if (width * height <= kMaxPicturePixels) {
-        return true;
+        return {};
     }
-    error = std::string(format) + ": picture of " + std::to_string(width) + " x " +
-            std::to_string(height) + " pixels is larger than the " +
-            std::to_string(kMaxPicturePixels) + " pixels allowed";
-    return false;
+    return Fail(std::string(format) + ": picture of " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels is larger than the " +
+                std::to_string(kMaxPicturePixels) + " pixels allowed");
 }
 
 }  // namespace tarnwick

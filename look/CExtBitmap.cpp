@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <utility>
 
 #include "image/CxIOFile.h"
 #include "image/PictureFile.h"
@@ -24,13 +23,6 @@ void PaintMarkerWhite(PixelBuffer& capture) {
     for (std::int32_t y = kMarkerTop; y < bottom && kMarkerLeft < right; ++y) {
         std::memset(capture.Row(y) + 4 * kMarkerLeft, 0xFF, 4 * std::size_t(right - kMarkerLeft));
     }
-}
-
-bool Fail(std::string* error, std::string message) {
-    if (error != nullptr) {
-        *error = std::move(message);
-    }
-    return false;
 }
 }  // namespace
 
@@ -61,27 +53,27 @@ void CExtBitmap::LoadFromResource(std::uint16_t id) {
     Attach(LoadBitmapResource(id));
 }
 
-bool CExtBitmap::LoadFromFile(const std::filesystem::path& path, std::string* error) {
+Expected<void> CExtBitmap::LoadFromFile(const std::filesystem::path& path) {
     Destroy();
     // Only regular files: a folder or a device would report a size that means nothing.
     std::error_code status;
     const std::filesystem::file_type type = std::filesystem::status(path, status).type();
     if (status) {
-        return Fail(error, path.string() + ": " + status.message());
+        return Fail(path.string() + ": " + status.message());
     }
     if (type != std::filesystem::file_type::regular) {
-        return Fail(error, path.string() + ": not a regular file");
+        return Fail(path.string() + ": not a regular file");
     }
     CxIOFile file;
     if (!file.Open(path, "rb")) {
-        return Fail(error, path.string() + ": " + std::strerror(errno));
+        return Fail(path.string() + ": " + std::strerror(errno));
     }
     PictureFile image;
     if (!image.Decode(&file)) {
-        return Fail(error, path.string() + ": " + image.LastError());
+        return Fail(path.string() + ": " + image.LastError());
     }
     Attach(image.ToBitmap());
-    return true;
+    return {};
 }
 
 void CExtBitmap::Attach(const PixelBuffer& bitmap) {

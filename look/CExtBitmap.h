@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
 #include <vector>
 
+#include "base/Expected.h"
 #include "image/Colour.h"
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
@@ -31,9 +31,8 @@ class CExtBitmap {
                            MarkerCover cover = MarkerCover::None);
     // Loads bitmap resource `id`; the object is left empty when there is none.
     void LoadFromResource(std::uint16_t id);
-    // Loads a BMP or PNG file; on failure the object is empty and `error`, when given, says
-    // why.
-    bool LoadFromFile(const std::filesystem::path& path, std::string* error = nullptr);
+    // Loads a BMP or PNG file; on failure the object is empty.
+    Expected<void> LoadFromFile(const std::filesystem::path& path);
     // Takes a copy of a bitmap's pixels.
     void Attach(const PixelBuffer& bitmap);
     // Drops the image; false when there was none.

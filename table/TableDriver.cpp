@@ -1,5 +1,7 @@
 #include "table/TableDriver.h"
 
+#include <string>
+
 #include "table/SimplePlayer.h"
 
 namespace tarnwick {
@@ -68,14 +70,14 @@ bool TableDriver::PlayOut(bool stopAtDialog) {
     return false;
 }
 
-bool TableDriver::DriveTo(ScreenKind screen, std::int32_t moves, std::string& error) {
+Expected<void> TableDriver::DriveTo(ScreenKind screen, std::int32_t moves) {
     table.Update(now);
     if (screen == ScreenKind::Splash) {
-        return true;
+        return {};
     }
     Wait(PracticeTable::SplashMs);
     if (screen == ScreenKind::Loading) {
-        return true;
+        return {};
     }
     SkipToBoard();
     std::int32_t made = 0;
@@ -92,7 +94,7 @@ bool TableDriver::DriveTo(ScreenKind screen, std::int32_t moves, std::string& er
     switch (screen) {
         case ScreenKind::Board:
             CloseDialog();
-            return true;
+            return {};
         case ScreenKind::Moving:
             // The next click that sends a card flying (a spent star moves nothing).
             for (int step = 0; step < MaxSteps && !table.Game()->IsAlternate(); ++step) {
@@ -104,38 +106,34 @@ bool TableDriver::DriveTo(ScreenKind screen, std::int32_t moves, std::string& er
                 table.ClickPixel(*pixel, now);
                 if (table.IsFlying()) {
                     Wait(PracticeTable::FlightMs / 2);
-                    return true;
+                    return {};
                 }
             }
-            error = "no card flies after that point of the game";
-            return false;
+            return Fail("no card flies after that point of the game");
         case ScreenKind::OkDialog:
             if (!PlayOut(true) || table.Phase() != TablePhase::OkDialog) {
-                error = "the game ends without its dialog";
-                return false;
+                return Fail("the game ends without its dialog");
             }
-            return true;
+            return {};
         case ScreenKind::ScoreScreen:
         case ScreenKind::PlayAgain:
         case ScreenKind::Interlude:
             if (!PlayOut(false)) {
-                error = "the game does not end";
-                return false;
+                return Fail("the game does not end");
             }
             Wait(PracticeTable::GameOverMs);
             if (screen == ScreenKind::ScoreScreen) {
-                return true;
+                return {};
             }
             Wait(PracticeTable::ScoreScreenMs);
             if (screen == ScreenKind::Interlude) {
                 const Rect area = PracticeTable::PlayAgainArea();
                 table.ClickPixel({area.left + 1, area.top + 1}, now);
             }
-            return true;
+            return {};
         default:
-            error =
-                "the table never shows the screen \"" + std::string(ScreenKindName(screen)) + "\"";
-            return false;
+            return Fail("the table never shows the screen \"" +
+                        std::string(ScreenKindName(screen)) + "\"");
     }
 }
 

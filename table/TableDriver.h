@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
+#include "base/Expected.h"
 #include "game/ScreenKind.h"
 #include "table/PracticeTable.h"
 
@@ -35,8 +34,8 @@ class TableDriver {
     // From a new table: the player makes `moves` clicks on the board (dialogs are answered
     // and not counted; the game may end first), then the table is brought to `screen`:
     // the board at rest, a card in flight ("moving"), the dialog, or a screen of the game's
-    // end and the next start. False with a reason when this deal never shows it.
-    bool DriveTo(ScreenKind screen, std::int32_t moves, std::string& error);
+    // end and the next start. Fails with a reason when this deal never shows it.
+    Expected<void> DriveTo(ScreenKind screen, std::int32_t moves);
 
   private:
     // Plays on until the game is over (or the dialog shows, when `stopAtDialog`).

@@ -9,12 +9,11 @@
 namespace tarnwick {
 namespace {
 
-// One private 1920 x 1080 Xvfb for every capture benchmark, ended with the program.
-XvfbServer* Server(std::string& error) {
-    static std::string startError;
-    static const std::unique_ptr<XvfbServer> server = XvfbServer::Start("1920x1080x24", startError);
-    error = startError;
-    return server.get();
+// One private 1920 x 1080 Xvfb for every capture benchmark, ended with the program; or why
+// there is none.
+const Expected<std::unique_ptr<XvfbServer>>& Server() {
+    static const Expected<std::unique_ptr<XvfbServer>> server = XvfbServer::Start("1920x1080x24");
+    return server;
 }
 
 // Captures of the game area (570 x 380) and of the whole screen, through the shared
@@ -22,17 +21,18 @@ XvfbServer* Server(std::string& error) {
 void BM_X11Capture(benchmark::State& state) {
     const bool sharedMemory = state.range(0) != 0;
     const bool fullScreen = state.range(1) != 0;
-    std::string error;
-    XvfbServer* server = Server(error);
-    if (server == nullptr) {
-        state.SkipWithError(("no private X server: " + error).c_str());
+    const Expected<std::unique_ptr<XvfbServer>>& server = Server();
+    if (!server) {
+        state.SkipWithError(("no private X server: " + server.ErrorText()).c_str());
         return;
     }
-    const auto desktop = X11Desktop::Open({server->Display(), sharedMemory}, error);
-    if (!desktop) {
-        state.SkipWithError(error.c_str());
+    Expected<std::unique_ptr<X11Desktop>> opened =
+        X11Desktop::Open({(*server)->Display(), sharedMemory});
+    if (!opened) {
+        state.SkipWithError(opened.ErrorText().c_str());
         return;
     }
+    const std::unique_ptr<X11Desktop> desktop = std::move(opened).Value();
     const Rect area = fullScreen ? Rect{0, 0, 1920, 1080} : Rect{675, 350, 675 + 570, 350 + 380};
     PixelBuffer pixels;
     for (auto _ : state) {

@@ -25,17 +25,18 @@ double Micros(Clock::duration span) {
 // locked window's locate (the window captured, the anchor checked where it was), the game
 // area's capture and the reading. The counters give each step's mean share of the pass.
 void BM_X11ReadPass(benchmark::State& state) {
-    std::string error;
-    const auto server = XvfbServer::Start("1920x1080x24", error);
-    if (!server) {
-        state.SkipWithError(("no private X server: " + error).c_str());
+    Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+    if (!started) {
+        state.SkipWithError(("no private X server: " + started.ErrorText()).c_str());
         return;
     }
-    const auto desktop = X11Desktop::Open({server->Display(), true}, error);
-    if (!desktop) {
-        state.SkipWithError(error.c_str());
+    const std::unique_ptr<XvfbServer> server = std::move(started).Value();
+    Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+    if (!opened) {
+        state.SkipWithError(opened.ErrorText().c_str());
         return;
     }
+    const std::unique_ptr<X11Desktop> desktop = std::move(opened).Value();
     TableSettings settings;
     settings.seed = 3;
     test::XcbTableHost table(server->Display(), settings, 1);

@@ -61,35 +61,30 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
 
 }  // namespace
 
-std::unique_ptr<X11Connection> X11Connection::Open(const std::string& displayName,
-                                                   std::string& error) {
+Expected<std::unique_ptr<X11Connection>> X11Connection::Open(const std::string& displayName) {
     std::unique_ptr<X11Connection> result(new X11Connection());
     const char* variable = std::getenv("DISPLAY");
     if (displayName.empty() && (variable == nullptr || variable[0] == '\0')) {
-        error = "no X display to open (DISPLAY is not set)";
-        return nullptr;
+        return Fail("no X display to open (DISPLAY is not set)");
     }
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
     result->connection = xcb_connect(name, &result->screenNumber);
     if (const int code = xcb_connection_has_error(result->connection); code != 0) {
-        error =
-            "cannot open the X display " + DisplayLabel(displayName) + ": " + DescribeFailure(code);
-        return nullptr;
+        return Fail("cannot open the X display " + DisplayLabel(displayName) + ": " +
+                    DescribeFailure(code));
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(result->connection));
     for (int i = 0; i < result->screenNumber && screens.rem > 0; ++i) {
         xcb_screen_next(&screens);
     }
     if (screens.rem == 0) {
-        error = "the X display has no screen " + std::to_string(result->screenNumber);
-        return nullptr;
+        return Fail("the X display has no screen " + std::to_string(result->screenNumber));
     }
     result->screen = screens.data;
     xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(result->connection, &result->ewmh);
     result->ewmhReady = xcb_ewmh_init_atoms_replies(&result->ewmh, cookies, nullptr) != 0;
     if (!result->ewmhReady) {
-        error = "cannot read the window manager atoms: " + result->Failure();
-        return nullptr;
+        return Fail("cannot read the window manager atoms: " + result->Failure());
     }
     result->wmState = InternAtom(result->connection, "WM_STATE");
     result->remote = NamesRemoteDisplay(displayName);

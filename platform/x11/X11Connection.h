@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "base/Expected.h"
+
 namespace tarnwick {
 
 // One connection to an X display with the atoms the desktop needs, closed on destruction.
 // xcb serialises requests itself, so the user-interface thread and a worker may share it.
 class X11Connection {
   public:
-    // Connects to `displayName` (the DISPLAY variable when empty); nullptr with a one-line
-    // reason in `error` when the display cannot be reached.
-    static std::unique_ptr<X11Connection> Open(const std::string& displayName, std::string& error);
+    // Connects to `displayName` (the DISPLAY variable when empty), or says why the display
+    // cannot be reached.
+    static Expected<std::unique_ptr<X11Connection>> Open(const std::string& displayName);
 
     ~X11Connection();
     X11Connection(const X11Connection&) = delete;

@@ -23,13 +23,13 @@ struct X11Desktop::Parts {
     X11Input input;
 };
 
-std::unique_ptr<X11Desktop> X11Desktop::Open(const Options& options, std::string& error) {
-    std::unique_ptr<X11Connection> connection = X11Connection::Open(options.display, error);
+Expected<std::unique_ptr<X11Desktop>> X11Desktop::Open(const Options& options) {
+    Expected<std::unique_ptr<X11Connection>> connection = X11Connection::Open(options.display);
     if (!connection) {
-        return nullptr;
+        return std::move(connection).TakeError();
     }
-    return std::unique_ptr<X11Desktop>(
-        new X11Desktop(std::make_unique<Parts>(std::move(connection), options.allowSharedMemory)));
+    return std::unique_ptr<X11Desktop>(new X11Desktop(
+        std::make_unique<Parts>(std::move(connection).Value(), options.allowSharedMemory)));
 }
 
 X11Desktop::X11Desktop(std::unique_ptr<Parts> madeParts) : parts(std::move(madeParts)) {}

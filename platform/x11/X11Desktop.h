@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Expected.h"
 #include "platform/Desktop.h"
 
 namespace tarnwick {
@@ -21,8 +22,8 @@ class X11Desktop final : public Desktop {
         bool allowSharedMemory = true;
     };
 
-    // nullptr with a one-line reason in `error` when the display cannot be opened.
-    static std::unique_ptr<X11Desktop> Open(const Options& options, std::string& error);
+    // The desktop of the display, or why it cannot be opened.
+    static Expected<std::unique_ptr<X11Desktop>> Open(const Options& options);
 
     ~X11Desktop() override;
     X11Desktop(const X11Desktop&) = delete;

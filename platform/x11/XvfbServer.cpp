@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -26,10 +27,11 @@ constexpr auto kWindowManagerWait = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr int kPollsPerRemap = 25;
 
-// Spawns `command` with `extraEnvironment` added; -1 with `error` set when it cannot run.
-pid_t Spawn(const std::vector<std::string>& command,
-            const std::vector<std::string>& extraEnvironment, posix_spawn_file_actions_t* actions,
-            std::string& error) {
+// Spawns `command` with `extraEnvironment` added; its process id, or why it cannot run.
+Expected<pid_t> Spawn(const std::vector<std::string>& command,
+                      const std::vector<std::string>& extraEnvironment,
+                      posix_spawn_file_actions_t* actions) {
+    assert(!command.empty());
     std::vector<char*> argv;
     for (const std::string& arg : command) {
         argv.push_back(const_cast<char*>(arg.c_str()));
@@ -50,9 +52,8 @@ pid_t Spawn(const std::vector<std::string>& command,
     const int fault =
         posix_spawnp(&pid, command[0].c_str(), actions, nullptr, argv.data(), envp.data());
     if (fault != 0) {
-        error = command[0] + " cannot be started: " + std::strerror(fault) +
-                (fault == ENOENT ? " (is it installed?)" : "");
-        return -1;
+        return Fail(command[0] + " cannot be started: " + std::strerror(fault) +
+                    (fault == ENOENT ? " (is it installed?)" : ""));
     }
     return pid;
 }
@@ -66,25 +67,25 @@ void End(pid_t pid) {
 
 }  // namespace
 
-std::unique_ptr<XvfbServer> XvfbServer::Start(const std::string& screen, std::string& error) {
+Expected<std::unique_ptr<XvfbServer>> XvfbServer::Start(const std::string& screen) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        error = std::string("cannot make a pipe: ") + std::strerror(errno);
-        return nullptr;
+        return Fail(std::string("cannot make a pipe: ") + std::strerror(errno));
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], kDisplayFd);
-    std::unique_ptr<XvfbServer> result(new XvfbServer());
-    result->server = Spawn({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0",
-                            screen, "-nolisten", "tcp", "-noreset"},
-                           {}, &actions, error);
+    Expected<pid_t> spawned = Spawn({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen",
+                                     "0", screen, "-nolisten", "tcp", "-noreset"},
+                                    {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
-    if (result->server < 0) {
+    if (!spawned) {
         close(pipeEnds[0]);
-        return nullptr;
+        return std::move(spawned).TakeError();
     }
+    std::unique_ptr<XvfbServer> result(new XvfbServer());
+    result->server = *spawned;
     // Blocks until the server is ready or has died (the pipe then closes empty).
     std::string number;
     char c = 0;
@@ -93,8 +94,7 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(const std::string& screen, std::st
     }
     close(pipeEnds[0]);
     if (number.empty()) {
-        error = "Xvfb did not start (screen " + screen + ")";
-        return nullptr;
+        return Fail("Xvfb did not start (screen " + screen + ")");
     }
     result->display = ":" + number;
     return result;
@@ -104,16 +104,18 @@ XvfbServer::~XvfbServer() {
     Stop();
 }
 
-bool XvfbServer::StartWindowManager(const std::vector<std::string>& command, std::string& error) {
-    const pid_t pid = Spawn(command, {"DISPLAY=" + display}, nullptr, error);
-    if (pid < 0) {
-        return false;
+Expected<void> XvfbServer::StartWindowManager(const std::vector<std::string>& command) {
+    Expected<pid_t> spawned = Spawn(command, {"DISPLAY=" + display}, nullptr);
+    if (!spawned) {
+        return std::move(spawned).TakeError();
     }
+    const pid_t pid = *spawned;
     clients.push_back(pid);
-    std::unique_ptr<X11Connection> connection = X11Connection::Open(display, error);
-    if (!connection) {
-        return false;
+    Expected<std::unique_ptr<X11Connection>> opened = X11Connection::Open(display);
+    if (!opened) {
+        return std::move(opened).TakeError();
     }
+    const std::unique_ptr<X11Connection> connection = std::move(opened).Value();
     // A manager names itself before it is ready to take new windows, so readiness is
     // proved with a probe window: shown again until the manager lists it as its client.
     xcb_connection_t* c = connection->Raw();
@@ -139,12 +141,10 @@ bool XvfbServer::StartWindowManager(const std::vector<std::string>& command, std
     for (int poll = 0; !managed(); ++poll) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             clients.pop_back();  // already reaped: its id may be reused, so never signal it
-            error = command[0] + " ended before it took charge of display " + display;
-            return false;
+            return Fail(command[0] + " ended before it took charge of display " + display);
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            error = command[0] + " did not take charge of display " + display;
-            return false;
+            return Fail(command[0] + " did not take charge of display " + display);
         }
         if (poll % kPollsPerRemap == 0) {
             xcb_unmap_window(c, probe);
@@ -155,7 +155,7 @@ bool XvfbServer::StartWindowManager(const std::vector<std::string>& command, std
     }
     xcb_destroy_window(c, probe);
     connection->Sync();
-    return true;
+    return {};
 }
 
 void XvfbServer::Stop() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Expected.h"
+
 namespace tarnwick {
 
 // A private X server (Xvfb) on a display number it picks itself among the free ones, for
@@ -11,9 +13,9 @@ namespace tarnwick {
 // process is ended by its id when the object goes, so nothing outlives the run.
 class XvfbServer {
   public:
-    // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH. nullptr with a one-line reason in `error`
-    // when Xvfb is not installed or does not start.
-    static std::unique_ptr<XvfbServer> Start(const std::string& screen, std::string& error);
+    // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH. Fails when Xvfb is not installed or does not
+    // start.
+    static Expected<std::unique_ptr<XvfbServer>> Start(const std::string& screen);
 
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
@@ -23,7 +25,7 @@ class XvfbServer {
     const std::string& Display() const { return display; }
 
     // Starts a window manager on the display and waits until it has taken charge of it.
-    bool StartWindowManager(const std::vector<std::string>& command, std::string& error);
+    Expected<void> StartWindowManager(const std::vector<std::string>& command);
 
     // Ends the server (and what runs on it) now, as a crash of the display would.
     void Stop();

@@ -8,13 +8,12 @@
 
 namespace tarnwick {
 
-bool ResultsLog::Open(const std::filesystem::path& path, std::string& error) {
+Expected<void> ResultsLog::Open(const std::filesystem::path& path) {
     file.open(path, std::ios::out | std::ios::app);
     if (!file.is_open()) {
-        error = "can't open the results file " + path.string() + ": " + std::strerror(errno);
-        return false;
+        return Fail("can't open the results file " + path.string() + ": " + std::strerror(errno));
     }
-    return true;
+    return {};
 }
 
 bool ResultsLog::Append(const GameRecord& record) {

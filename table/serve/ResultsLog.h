@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/Expected.h"
 #include "table/serve/GameRecord.h"
 
 namespace tarnwick {
@@ -13,8 +14,8 @@ namespace tarnwick {
 // that ended, even when the window is killed afterwards.
 class ResultsLog {
   public:
-    // Opens `path` for appending; false with the reason in `error` when it cannot.
-    bool Open(const std::filesystem::path& path, std::string& error);
+    // Opens `path` for appending, or says why it cannot.
+    Expected<void> Open(const std::filesystem::path& path);
     bool IsOpen() const { return file.is_open(); }
 
     // Writes the line; false when the write failed (the disk is full, the file went away).

@@ -27,27 +27,26 @@ TEST(DialogSizingTest, StretchesTheSkinByTheScreensDpi) {
 }
 
 TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
-    const auto parsed = ParseAppCommandLine({"--config", "/tmp/x.ini", "--no-ticker"});
-    const auto* options = std::get_if<AppCommandLine>(&parsed);
-    ASSERT_NE(options, nullptr);
+    const Expected<AppCommandLine> options =
+        ParseAppCommandLine({"--config", "/tmp/x.ini", "--no-ticker"});
+    ASSERT_TRUE(options) << options.ErrorText();
     EXPECT_EQ(options->configFile, "/tmp/x.ini");
     EXPECT_TRUE(options->noTicker);
     EXPECT_FALSE(options->help);
     EXPECT_FALSE(options->start);
     EXPECT_FALSE(options->desktop.has_value());
 
-    const auto scripted =
+    const Expected<AppCommandLine> run =
         ParseAppCommandLine({"--start", "--desktop", "sim", "--report", "/tmp/run.json"});
-    const auto* run = std::get_if<AppCommandLine>(&scripted);
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run) << run.ErrorText();
     EXPECT_TRUE(run->start);
     EXPECT_EQ(run->desktop, DesktopKind::Simulated);
     EXPECT_EQ(run->reportFile, "/tmp/run.json");
 
-    const auto help = ParseAppCommandLine({"--help"});
-    ASSERT_NE(std::get_if<AppCommandLine>(&help), nullptr);
-    EXPECT_TRUE(std::get<AppCommandLine>(help).help);
-    EXPECT_FALSE(std::get<AppCommandLine>(help).version);
+    const Expected<AppCommandLine> help = ParseAppCommandLine({"--help"});
+    ASSERT_TRUE(help) << help.ErrorText();
+    EXPECT_TRUE(help->help);
+    EXPECT_FALSE(help->version);
 
     for (const auto& bad : std::vector<std::vector<std::string_view>>{{"--config"},
                                                                       {"--config", ""},
@@ -56,10 +55,9 @@ TEST(AppCommandLineTest, ParsesOptionsAndRefusesBadOnes) {
                                                                       {"--desktop"},
                                                                       {"--desktop", "wayland"},
                                                                       {"--report"}}) {
-        const auto result = ParseAppCommandLine(bad);
-        const auto* error = std::get_if<std::string>(&result);
-        ASSERT_NE(error, nullptr) << bad.front();
-        EXPECT_EQ(error->find('\n'), std::string::npos);
+        const Expected<AppCommandLine> result = ParseAppCommandLine(bad);
+        ASSERT_FALSE(result) << bad.front();
+        EXPECT_EQ(result.ErrorText().find('\n'), std::string::npos);
     }
 }
 

@@ -58,11 +58,11 @@ class RunningApp {
 };
 
 TEST(AppWindowX11Test, TheWindowAppearsWithItsCaptionAndSize) {
-    std::string error;
-    const std::unique_ptr<XvfbServer> server = XvfbServer::Start("1920x1080x24", error);
-    if (!server) {
-        GTEST_SKIP() << "no private X server: " << error;
+    Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+    if (!started) {
+        GTEST_SKIP() << "no private X server: " << started.ErrorText();
     }
+    const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tarnwick-app-x11-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -71,9 +71,9 @@ TEST(AppWindowX11Test, TheWindowAppearsWithItsCaptionAndSize) {
 
     std::optional<WindowInfo> found;
     {
-        const std::unique_ptr<X11Desktop> desktop =
-            X11Desktop::Open({server->Display(), true}, error);
-        ASSERT_TRUE(desktop) << error;
+        Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        const std::unique_ptr<X11Desktop> desktop = std::move(opened).Value();
         RunningApp app(server->Display(), ini);
         ASSERT_TRUE(app.Started());
         test::WaitFor([&] {

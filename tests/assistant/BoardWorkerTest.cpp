@@ -172,10 +172,10 @@ class BoardWorker : public ::testing::Test {
 };
 
 TEST_F(BoardWorker, AComputationOfAStoppedWorkerChoosesAndClicksNothing) {
-    std::string error;
-    ASSERT_TRUE(LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/many_wilds.json",
-                                 position, error))
-        << error;
+    Expected<CardsData> loaded =
+        LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/many_wilds.json");
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    position = std::move(loaded).Value();
     // With nothing chosen, neither the stock nor the button may be clicked.
     ASSERT_EQ(position.stock.value, FaceDown);
     position.stockButtonVisible = true;

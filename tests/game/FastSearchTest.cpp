@@ -262,12 +262,10 @@ TEST(FastSearch, SameAnswersOnTheFixtures) {
     Tally tally;
     for (const char* name :
          {"midgame", "nine_play_line", "wild_waste", "stars_and_locks", "many_wilds"}) {
-        CardsData state;
-        std::string error;
-        ASSERT_TRUE(LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/" + name + ".json",
-                                     state, error))
-            << error;
-        CompareEngines(state, SomeClicks(state, random), {}, name, tally);
+        Expected<CardsData> state =
+            LoadPositionFile(std::string(TARNWICK_BENCH_FIXTURES) + "/" + name + ".json");
+        ASSERT_TRUE(state) << state.ErrorText();
+        CompareEngines(*state, SomeClicks(*state, random), {}, name, tally);
     }
 }
 

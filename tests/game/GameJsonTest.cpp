@@ -14,9 +14,9 @@ TEST(GameJson, PositionRoundTripKeepsEveryFieldAndRowIndex) {
     state->stockButtonVisible = true;
     state->stock = ParseCard("D", 230, 320);
 
-    CardsData back;
-    std::string error;
-    ASSERT_TRUE(ReadPositionJson(PositionToJson(*state), back, error)) << error;
+    Expected<CardsData> read = ReadPositionJson(PositionToJson(*state));
+    ASSERT_TRUE(read) << read.ErrorText();
+    const CardsData& back = *read;
     EXPECT_EQ(PositionToJson(back), PositionToJson(*state));
     EXPECT_EQ(back.rows[3].size(), 1u);
     EXPECT_TRUE(back.rows[1].empty());
@@ -27,9 +27,9 @@ TEST(GameJson, PositionRoundTripKeepsEveryFieldAndRowIndex) {
 TEST(GameJson, AbsentFieldsTakeTheirDefaults) {
     const Json input = Json::parse(R"({"rows": [[{"value": 5, "x": 107, "y": -20}]],
                                        "waste": {"value": 6}})");
-    CardsData state;
-    std::string error;
-    ASSERT_TRUE(ReadPositionJson(input, state, error)) << error;
+    Expected<CardsData> read = ReadPositionJson(input);
+    ASSERT_TRUE(read) << read.ErrorText();
+    const CardsData& state = *read;
     const CardNode& node = *state.rows[0][0];
     EXPECT_EQ(node.panelX, 32);  // 107 * 0.3 = 32.1, truncated
     EXPECT_EQ(node.panelY, -68);
@@ -42,8 +42,9 @@ TEST(GameJson, AbsentFieldsTakeTheirDefaults) {
 
     const Json negative =
         Json::parse(R"({"rows": [[{"value": 5, "x": -7}]], "waste": {"value": 6}})");
-    ASSERT_TRUE(ReadPositionJson(negative, state, error)) << error;
-    EXPECT_EQ(state.rows[0][0]->panelX, -2);  // truncated toward zero
+    const Expected<CardsData> negativeRead = ReadPositionJson(negative);
+    ASSERT_TRUE(negativeRead) << negativeRead.ErrorText();
+    EXPECT_EQ(negativeRead->rows[0][0]->panelX, -2);  // truncated toward zero
 }
 
 TEST(GameJson, RejectsBadPositionsWithTheFaultNamed) {
@@ -75,9 +76,9 @@ TEST(GameJson, RejectsBadPositionsWithTheFaultNamed) {
         {R"({"rows": [], "waste": {"value": 6, "colour": 1}})", "unknown field \"colour\""},
     };
     for (const BadCase& c : cases) {
-        CardsData state;
-        std::string error;
-        EXPECT_FALSE(ReadPositionJson(Json::parse(c.json), state, error)) << c.json;
+        const Expected<CardsData> read = ReadPositionJson(Json::parse(c.json));
+        ASSERT_FALSE(read) << c.json;
+        const std::string& error = read.ErrorText();
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
@@ -91,14 +92,14 @@ TEST(GameJson, MoveListRoundTrip) {
     ASSERT_GT(SearchMoves(*state, line, 0, 1, lineCount, revealLineCount, false), 0);
     line.push_back(UndoMove());
 
-    std::vector<Move> back;
-    std::string error;
-    ASSERT_TRUE(ReadMovesJson(MovesToJson(line), back, error)) << error;
-    EXPECT_EQ(back, line);
+    const Expected<std::vector<Move>> back = ReadMovesJson(MovesToJson(line));
+    ASSERT_TRUE(back) << back.ErrorText();
+    EXPECT_EQ(*back, line);
 
-    EXPECT_FALSE(ReadMovesJson(Json::parse(R"([{"row": 40}])"), back, error));
-    EXPECT_NE(error.find("moves[0].row"), std::string::npos) << error;
-    EXPECT_FALSE(ReadMovesJson(Json::parse(R"({"row": 1})"), back, error));
+    const Expected<std::vector<Move>> badRow = ReadMovesJson(Json::parse(R"([{"row": 40}])"));
+    ASSERT_FALSE(badRow);
+    EXPECT_NE(badRow.ErrorText().find("moves[0].row"), std::string::npos) << badRow.ErrorText();
+    EXPECT_FALSE(ReadMovesJson(Json::parse(R"({"row": 1})")));
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ TEST_F(PictureFileTest, TheContentNotTheNameTellsTheFormat) {
     EXPECT_EQ(bmp.GetSize(), (Size{5, 2}));
     EXPECT_EQ(bmp.PixelAt(4, 1), PatternColour(4, 0));
 
-    std::string error;
     CExtBitmap gif;
-    EXPECT_FALSE(gif.LoadFromFile(folder.Path() / "anim.gif", &error));
-    EXPECT_EQ(error, (folder.Path() / "anim.gif").string() + ": not a BMP or PNG file");
+    const Expected<void> loaded = gif.LoadFromFile(folder.Path() / "anim.gif");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.ErrorText(),
+              (folder.Path() / "anim.gif").string() + ": not a BMP or PNG file");
 }
 
 TEST_F(PictureFileTest, TheOverrideFolderTakesPngAndEveryBmp) {

@@ -189,15 +189,17 @@ TEST_F(CExtBitmapLoadTest, LoadsABmpFileAndExplainsAFailure) {
     EXPECT_EQ(image.GetSize(), (Size{7, 5}));
     EXPECT_EQ(image.PixelAt(6, 0), PatternColour(6, 0));
 
-    std::string error;
-    EXPECT_FALSE(image.LoadFromFile(folder.Path() / "missing.bmp", &error));
+    const Expected<void> missing = image.LoadFromFile(folder.Path() / "missing.bmp");
+    ASSERT_FALSE(missing);
     EXPECT_EQ(image.GetSize(), (Size{0, 0}));
-    EXPECT_NE(error.find("missing.bmp"), std::string::npos) << error;
+    EXPECT_NE(missing.ErrorText().find("missing.bmp"), std::string::npos) << missing.ErrorText();
 
     std::ofstream(folder.Path() / "text.bmp") << "not a picture";
-    EXPECT_FALSE(image.LoadFromFile(folder.Path() / "text.bmp", &error));
-    EXPECT_NE(error.find("not a BMP or PNG file"), std::string::npos) << error;
-    EXPECT_FALSE(image.LoadFromFile(folder.Path(), &error));  // a folder, not a file
+    const Expected<void> text = image.LoadFromFile(folder.Path() / "text.bmp");
+    ASSERT_FALSE(text);
+    EXPECT_NE(text.ErrorText().find("not a BMP or PNG file"), std::string::npos)
+        << text.ErrorText();
+    EXPECT_FALSE(image.LoadFromFile(folder.Path()));  // a folder, not a file
 }
 
 TEST_F(CExtBitmapLoadTest, ResourcesComeFromTheOverrideFolderFirst) {

@@ -110,8 +110,8 @@ TEST_F(RoundTrip, EveryScreenOfTheGameIsRecognisedAsItself) {
             settings.layout = layout;
             PracticeTable table(settings, 0);
             TableDriver driver(table, 0);
-            std::string error;
-            ASSERT_TRUE(driver.DriveTo(screen, 3, error)) << error;
+            const Expected<void> driven = driver.DriveTo(screen, 3);
+            ASSERT_TRUE(driven) << driven.ErrorText();
             const std::string name(ScreenKindName(screen));
             ASSERT_EQ(TableTruth(table.View(), false)["screen"], name);
             Check(table.View(), 0, 0, name + " " + std::string(TableLayoutName(layout)));

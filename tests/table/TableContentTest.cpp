@@ -80,8 +80,8 @@ TEST_F(TableContentTest, TheAssistantReadsTheBoardAndItsClicksLandOnTheTable) {
 
 TEST_F(TableContentTest, PlayAgainIsFoundBesideTheGameAreaAndPressed) {
     TableDriver driver(content->Table(), desktop.TickCount());
-    std::string error;
-    ASSERT_TRUE(driver.DriveTo(ScreenKind::PlayAgain, 0, error)) << error;
+    const Expected<void> driven = driver.DriveTo(ScreenKind::PlayAgain, 0);
+    ASSERT_TRUE(driven) << driven.ErrorText();
     desktop.SetTickCount(driver.Now());
     Read();
     EXPECT_EQ(ReadingToJson(board.State()->tracker), TableTruth(content->Table().View(), true));

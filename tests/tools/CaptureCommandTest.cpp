@@ -19,8 +19,8 @@ TEST_F(CaptureCommandTest, SavesExactlyWhatTheSimulatedScreenShows) {
     EXPECT_NE(run.out.find("captured 700 x 500"), std::string::npos);
 
     CExtBitmap saved;
-    std::string error;
-    ASSERT_TRUE(saved.LoadFromFile(dir / "shot.bmp", &error)) << error;
+    const Expected<void> loaded = saved.LoadFromFile(dir / "shot.bmp");
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
     PracticeScene scene(TableSettings{}, PageOptions{});
     PixelBuffer shown;
     ASSERT_TRUE(scene.desktop.CaptureScreen(area, shown));
@@ -34,7 +34,8 @@ TEST_F(CaptureCommandTest, SavesExactlyWhatTheSimulatedScreenShows) {
     }
 
     ASSERT_EQ(Run("capture --desktop sim '" + (dir / "all.bmp").string() + "'").status, 0);
-    ASSERT_TRUE(saved.LoadFromFile(dir / "all.bmp", &error)) << error;
+    const Expected<void> loadedAll = saved.LoadFromFile(dir / "all.bmp");
+    ASSERT_TRUE(loadedAll) << loadedAll.ErrorText();
     EXPECT_EQ(saved.GetSize(), (Size{1920, 1080}));
 }
 

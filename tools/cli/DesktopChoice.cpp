@@ -44,11 +44,12 @@ std::unique_ptr<CommandDesktop> CommandDesktop::Open(DesktopKind kind, std::stri
         return std::make_unique<SimulatedCommandDesktop>();
     }
 #ifdef TARNWICK_HAVE_X11
-    std::unique_ptr<X11Desktop> desktop = X11Desktop::Open({}, error);
+    Expected<std::unique_ptr<X11Desktop>> desktop = X11Desktop::Open({});
     if (!desktop) {
+        error = desktop.ErrorText();
         return nullptr;
     }
-    return std::make_unique<X11CommandDesktop>(std::move(desktop));
+    return std::make_unique<X11CommandDesktop>(std::move(desktop).Value());
 #else
     error = "this build has no X11 support (configure with TARNWICK_X11=ON)";
     return nullptr;

@@ -75,11 +75,11 @@ int RunPanelCommand(const std::vector<std::string>& args) {
         return *status;
     }
 
-    CardsData position;
-    std::string error;
-    if (!LoadPositionFile(positionPath, position, error)) {
-        return commandLine.Refuse(error);
+    Expected<CardsData> loaded = LoadPositionFile(positionPath);
+    if (!loaded) {
+        return commandLine.Refuse(loaded.ErrorText());
     }
+    CardsData& position = *loaded;
     std::vector<Move> hint;
     if (snapshot.showMarkers) {
         ProbeState probe;

@@ -40,9 +40,8 @@ int RunReadCommand(const std::vector<std::string>& args) {
     }
 
     CExtBitmap image;
-    std::string error;
-    if (!image.LoadFromFile(imagePath, &error)) {
-        return commandLine.Refuse(error);
+    if (const Expected<void> loaded = image.LoadFromFile(imagePath); !loaded) {
+        return commandLine.Refuse(loaded.ErrorText());
     }
     const Size size = image.GetSize();
     if (size.width != GameArea::Width || size.height != GameArea::Height) {

@@ -87,9 +87,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     settings.layout = request.layout;
     PracticeTable table(settings, 0);
     TableDriver driver(table, 0);
-    std::string error;
-    if (!driver.DriveTo(request.screen, request.moves, error)) {
-        std::cerr << "tarnwick-cli: render: " << error << '\n';
+    if (const Expected<void> driven = driver.DriveTo(request.screen, request.moves); !driven) {
+        std::cerr << "tarnwick-cli: render: " << driven.ErrorText() << '\n';
         return ExitFailure;
     }
 

@@ -94,11 +94,11 @@ int RunSearchCommand(const std::vector<std::string>& args) {
         return *status;
     }
 
-    CardsData state;
-    std::string error;
-    if (!LoadPositionFile(positionPath, state, error)) {
-        return commandLine.Refuse(error);
+    Expected<CardsData> loaded = LoadPositionFile(positionPath);
+    if (!loaded) {
+        return commandLine.Refuse(loaded.ErrorText());
     }
+    CardsData& state = *loaded;
 
     std::vector<Move> line;
     const SearchCounts counts = SearchLine(state, line, maxDepth, options);

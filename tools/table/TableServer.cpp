@@ -28,16 +28,15 @@ TableServer::~TableServer() {
     }
 }
 
-bool TableServer::Listen(std::uint16_t port, std::string& error) {
+Expected<void> TableServer::Listen(std::uint16_t port) {
     if (!server.listen(QHostAddress::LocalHost, port)) {
-        error = "can't listen on 127.0.0.1:" + std::to_string(port) + ": " +
-                server.errorString().toStdString();
-        return false;
+        return Fail("can't listen on 127.0.0.1:" + std::to_string(port) + ": " +
+                    server.errorString().toStdString());
     }
     page = std::make_unique<TablePage>(settings, server.serverPort(),
                                        static_cast<std::uint32_t>(elapsed.elapsed()));
     frames.start(TableWidget::FrameMs);
-    return true;
+    return {};
 }
 
 std::int64_t TableServer::UnsentBytes() const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/Expected.h"
 #include "table/serve/ResultsLog.h"
 #include "table/serve/TablePage.h"
 
@@ -38,8 +39,8 @@ class TableServer final : public QObject {
                 ConnectionLimits limits = {});
     ~TableServer() override;
 
-    // Listens on `port` (0: a free one); false with the reason in `error`.
-    bool Listen(std::uint16_t port, std::string& error);
+    // Listens on `port` (0: a free one), or says why it cannot.
+    Expected<void> Listen(std::uint16_t port);
     std::uint16_t Port() const { return server.serverPort(); }
     // The bytes of answers that the clients have not yet taken, over all connections.
     std::int64_t UnsentBytes() const;

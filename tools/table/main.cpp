@@ -22,9 +22,8 @@ int ServePage(const tarnwick::TableOptions& options, tarnwick::ResultsLog result
     QCoreApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName("tarnwick-table");
     TableServer server(options.settings, std::move(results), options.truthFile);
-    std::string error;
-    if (!server.Listen(options.port, error)) {
-        std::cerr << "tarnwick-table: " << error << '\n';
+    if (const Expected<void> listening = server.Listen(options.port); !listening) {
+        std::cerr << "tarnwick-table: " << listening.ErrorText() << '\n';
         return ExitBadInput;
     }
     // Scripts read the address from this line.
@@ -52,10 +51,11 @@ int main(int argc, char** argv) {
         return ExitOk;
     }
     ResultsLog results;
-    std::string error;
-    if (!options.resultsFile.empty() && !results.Open(options.resultsFile, error)) {
-        std::cerr << "tarnwick-table: " << error << '\n';
-        return ExitBadInput;
+    if (!options.resultsFile.empty()) {
+        if (const Expected<void> opened = results.Open(options.resultsFile); !opened) {
+            std::cerr << "tarnwick-table: " << opened.ErrorText() << '\n';
+            return ExitBadInput;
+        }
     }
     if (options.serve) {
         return ServePage(options, std::move(results), argv);

@@ -57,9 +57,10 @@ class X11CaptureTest : public XvfbFixture, public testing::WithParamInterface<bo
 
 TEST_P(X11CaptureTest, CapturesExactlyWhatWasDrawnAndBlackOffTheScreen) {
     const bool sharedMemory = GetParam();
-    std::string error;
-    const auto tested = X11Desktop::Open({server->Display(), sharedMemory}, error);
-    ASSERT_TRUE(tested) << error;
+    Expected<std::unique_ptr<X11Desktop>> opened =
+        X11Desktop::Open({server->Display(), sharedMemory});
+    ASSERT_TRUE(opened) << opened.ErrorText();
+    const std::unique_ptr<X11Desktop> tested = std::move(opened).Value();
     EXPECT_EQ(tested->ActiveCaptureMethod(), sharedMemory ? X11Desktop::CaptureMethod::SharedMemory
                                                           : X11Desktop::CaptureMethod::GetImage);
     EXPECT_EQ(tested->ColourDepth(), 32);
@@ -103,13 +104,14 @@ TEST(X11DepthTest, ReportsTheDisplaysBitsPerPixelAndConvertsHighColour) {
     };
     for (const Case& c : {Case{"640x480x16", 16}, Case{"640x480x8", 8}}) {
         SCOPED_TRACE(c.screen);
-        std::string error;
-        const auto server = XvfbServer::Start(c.screen, error);
-        if (!server) {
-            GTEST_SKIP() << "no private X server: " << error;
+        Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start(c.screen);
+        if (!started) {
+            GTEST_SKIP() << "no private X server: " << started.ErrorText();
         }
-        const auto desktop = X11Desktop::Open({server->Display(), true}, error);
-        ASSERT_TRUE(desktop) << error;
+        const std::unique_ptr<XvfbServer> server = std::move(started).Value();
+        Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        const std::unique_ptr<X11Desktop> desktop = std::move(opened).Value();
         EXPECT_EQ(desktop->ColourDepth(), c.bitsPerPixel);
         if (c.bitsPerPixel == 16) {
             // Pure primaries and grey steps that 5-6-5 bits hold exactly.

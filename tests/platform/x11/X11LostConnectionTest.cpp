@@ -8,13 +8,14 @@ namespace tarnwick::test {
 namespace {
 
 TEST(X11LostConnectionTest, ADisplayThatGoesAwayGivesEmptyResultsAndAReason) {
-    std::string error;
-    const auto server = XvfbServer::Start("640x480x24", error);
-    if (!server) {
-        GTEST_SKIP() << "no private X server: " << error;
+    Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("640x480x24");
+    if (!started) {
+        GTEST_SKIP() << "no private X server: " << started.ErrorText();
     }
-    const auto desktop = X11Desktop::Open({server->Display(), true}, error);
-    ASSERT_TRUE(desktop) << error;
+    const std::unique_ptr<XvfbServer> server = std::move(started).Value();
+    Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+    ASSERT_TRUE(opened) << opened.ErrorText();
+    const std::unique_ptr<X11Desktop> desktop = std::move(opened).Value();
     const WindowId window = [&] {
         XcbTestClient client(server->Display());
         return client.CreateWindow({{0, 0, 100, 100}});
@@ -38,9 +39,10 @@ TEST(X11LostConnectionTest, ADisplayThatGoesAwayGivesEmptyResultsAndAReason) {
 }
 
 TEST(X11LostConnectionTest, ADisplayThatCannotBeOpenedSaysWhich) {
-    std::string error;
-    EXPECT_EQ(X11Desktop::Open({":4093", true}, error), nullptr);
-    EXPECT_NE(error.find("cannot open the X display ':4093'"), std::string::npos) << error;
+    const Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({":4093", true});
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.ErrorText().find("cannot open the X display ':4093'"), std::string::npos)
+        << opened.ErrorText();
 }
 
 }  // namespace

@@ -239,7 +239,12 @@ class X11ManagedWindowListTest : public XvfbFixture {
   protected:
     static void SetUpTestSuite() {
         XvfbFixture::SetUpTestSuite();
-        if (server && !server->StartWindowManager({"openbox", "--sm-disable"}, startError)) {
+        if (!server) {
+            return;
+        }
+        if (const Expected<void> managed = server->StartWindowManager({"openbox", "--sm-disable"});
+            !managed) {
+            startError = managed.ErrorText();
             server.reset();
         }
     }

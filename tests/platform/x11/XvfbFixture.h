@@ -16,16 +16,23 @@ namespace tarnwick::test {
 // is not installed.
 class XvfbFixture : public testing::Test {
   protected:
-    static void SetUpTestSuite() { server = XvfbServer::Start("1920x1080x24", startError); }
+    static void SetUpTestSuite() {
+        Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+        if (!started) {
+            startError = started.ErrorText();
+            return;
+        }
+        server = std::move(started).Value();
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
         if (!server) {
             GTEST_SKIP() << "no private X server: " << startError;
         }
-        std::string error;
-        desktop = X11Desktop::Open({server->Display(), true}, error);
-        ASSERT_TRUE(desktop) << error;
+        Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        desktop = std::move(opened).Value();
         client = std::make_unique<XcbTestClient>(server->Display());
     }
 

@@ -19,16 +19,21 @@ constexpr int kSpeedUp = 8;
 class LivePlayTest : public testing::Test {
   protected:
     void StartDisplay(bool withManager) {
-        std::string error;
-        server = XvfbServer::Start("1920x1080x24", error);
-        if (!server) {
-            GTEST_SKIP() << "no private X server: " << error;
+        Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+        if (!started) {
+            GTEST_SKIP() << "no private X server: " << started.ErrorText();
         }
-        if (withManager && !server->StartWindowManager({"openbox", "--sm-disable"}, error)) {
-            GTEST_SKIP() << "no window manager: " << error;
+        server = std::move(started).Value();
+        if (withManager) {
+            if (const Expected<void> managed =
+                    server->StartWindowManager({"openbox", "--sm-disable"});
+                !managed) {
+                GTEST_SKIP() << "no window manager: " << managed.ErrorText();
+            }
         }
-        desktop = X11Desktop::Open({server->Display(), true}, error);
-        ASSERT_TRUE(desktop) << error;
+        Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
+        ASSERT_TRUE(opened) << opened.ErrorText();
+        desktop = std::move(opened).Value();
     }
 
     AutoPlayReport Play(std::int32_t games,

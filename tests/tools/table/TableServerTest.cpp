@@ -21,8 +21,8 @@ struct Connection {
 
     explicit Connection(ConnectionLimits limits = {})
         : server(TableSettings{}, ResultsLog(), {}, limits) {
-        std::string error;
-        EXPECT_TRUE(server.Listen(0, error)) << error;
+        const Expected<void> listening = server.Listen(0);
+        EXPECT_TRUE(listening) << listening.ErrorText();
         host = "127.0.0.1:" + std::to_string(server.Port());
         socket.connectToHost(QHostAddress::LocalHost, server.Port());
         EXPECT_TRUE(

@@ -28,8 +28,8 @@ class TableWindowTest : public test::CliTest {
 
     std::unique_ptr<TableWindow> OpenWindow(const TableOptions& options) {
         ResultsLog results;
-        std::string error;
-        EXPECT_TRUE(results.Open(resultsPath, error)) << error;
+        const Expected<void> opened = results.Open(resultsPath);
+        EXPECT_TRUE(opened) << opened.ErrorText();
         auto window = std::make_unique<TableWindow>(
             options, [this] { return now; }, std::move(results));
         window->show();

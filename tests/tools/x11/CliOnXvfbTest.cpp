@@ -13,11 +13,11 @@ class CliOnXvfbTest : public test::CliTest {};
 
 // The display is chosen from DISPLAY without --desktop, as a user runs the commands.
 TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
-    std::string error;
-    const auto server = XvfbServer::Start("1920x1080x24", error);
-    if (!server) {
-        GTEST_SKIP() << "no private X server: " << error;
+    Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+    if (!started) {
+        GTEST_SKIP() << "no private X server: " << started.ErrorText();
     }
+    const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     test::XcbTestClient client(server->Display());
     const Rect rect{100, 50, 700, 550};
     const xcb_window_t window = client.CreateWindow(
@@ -37,7 +37,8 @@ TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
     const std::string shot = (dir / "shot.bmp").string();
     ASSERT_EQ(Run("capture --rect 100,50,30,40 '" + shot + "'", environment).status, 0);
     CExtBitmap saved;
-    ASSERT_TRUE(saved.LoadFromFile(shot, &error)) << error;
+    const Expected<void> loaded = saved.LoadFromFile(shot);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
     ASSERT_EQ(saved.GetSize(), (Size{30, 40}));
     EXPECT_EQ(saved.PixelAt(0, 0), 0x804020u);    // the background, as 0x00BBGGRR
     EXPECT_EQ(saved.PixelAt(15, 25), 0x00FFFFu);  // the yellow rectangle
@@ -48,11 +49,11 @@ TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
 // used to take a frame for a window without a title and end as if the game had gone; a
 // display that really has no game must say so, and show why each window was passed over.
 TEST_F(CliOnXvfbTest, PlayWithoutAGameSaysSoAndListsTheWindowsWithTheirVerdicts) {
-    std::string error;
-    const auto server = XvfbServer::Start("1920x1080x24", error);
-    if (!server) {
-        GTEST_SKIP() << "no private X server: " << error;
+    Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
+    if (!started) {
+        GTEST_SKIP() << "no private X server: " << started.ErrorText();
     }
+    const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     test::XcbTestClient client(server->Display());
     client.CreateWindow({{0, 0, 800, 600}, 0x808080});
     client.CreateWindow({{900, 0, 1200, 200}, 0xFFFFFF, "Clock", "", "xclock", "XClock"});
