@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+
 #include "base/Expected.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopKind.h"
