@@ -12,6 +12,7 @@
 
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XvfbServer.h"
+#include "tests/support/SkipUnlessCi.h"
 #include "tests/support/WaitFor.h"
 
 extern char** environ;
@@ -60,7 +61,7 @@ class RunningApp {
 TEST(AppWindowX11Test, TheWindowAppearsWithItsCaptionAndSize) {
     Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
     if (!started) {
-        GTEST_SKIP() << "no private X server: " << started.ErrorText();
+        TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
     }
     const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     const std::filesystem::path folder =

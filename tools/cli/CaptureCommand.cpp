@@ -71,17 +71,16 @@ int RunCaptureCommand(const std::vector<std::string>& args) {
         return *status;
     }
 
-    std::string error;
-    const std::unique_ptr<CommandDesktop> desktop = CommandDesktop::Open(kind, error);
+    const Expected<std::unique_ptr<CommandDesktop>> desktop = CommandDesktop::Open(kind);
     if (!desktop) {
-        std::cerr << "tarnwick-cli: capture: " << error << '\n';
+        std::cerr << "tarnwick-cli: capture: " << desktop.ErrorText() << '\n';
         return ExitFailure;
     }
-    const Size screen = desktop->Get().ScreenSize();
+    const Size screen = (*desktop)->Get().ScreenSize();
     const Rect area = rect.value_or(Rect{0, 0, screen.width, screen.height});
     PixelBuffer pixels;
-    if (!desktop->Get().CaptureScreen(area, pixels)) {
-        const std::string failure = desktop->Failure();
+    if (!(*desktop)->Get().CaptureScreen(area, pixels)) {
+        const std::string failure = (*desktop)->Failure();
         std::cerr << "tarnwick-cli: capture: the screen could not be captured"
                   << (failure.empty() ? "" : ": " + failure) << '\n';
         return ExitFailure;

@@ -39,20 +39,19 @@ void AddDesktopOption(CommandLine& commandLine, DesktopKind& kind, std::string_v
     commandLine.AddChoice("--desktop", kind, DesktopKindFromName, "sim or x11", "KIND", text);
 }
 
-std::unique_ptr<CommandDesktop> CommandDesktop::Open(DesktopKind kind, std::string& error) {
+Expected<std::unique_ptr<CommandDesktop>> CommandDesktop::Open(DesktopKind kind) {
     if (kind == DesktopKind::Simulated) {
-        return std::make_unique<SimulatedCommandDesktop>();
+        return std::unique_ptr<CommandDesktop>(std::make_unique<SimulatedCommandDesktop>());
     }
 #ifdef TARNWICK_HAVE_X11
     Expected<std::unique_ptr<X11Desktop>> desktop = X11Desktop::Open({});
     if (!desktop) {
-        error = desktop.ErrorText();
-        return nullptr;
+        return std::move(desktop).TakeError();
     }
-    return std::make_unique<X11CommandDesktop>(std::move(desktop).Value());
+    return std::unique_ptr<CommandDesktop>(
+        std::make_unique<X11CommandDesktop>(std::move(desktop).Value()));
 #else
-    error = "this build has no X11 support (configure with TARNWICK_X11=ON)";
-    return nullptr;
+    return Fail("this build has no X11 support (configure with TARNWICK_X11=ON)");
 #endif
 }
 

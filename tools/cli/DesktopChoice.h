@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Expected.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopKind.h"
 
@@ -24,8 +25,8 @@ inline constexpr std::string_view DesktopOptionText =
 // other windows).
 class CommandDesktop {
   public:
-    // nullptr with a one-line reason in `error` when the desktop cannot be opened.
-    static std::unique_ptr<CommandDesktop> Open(DesktopKind kind, std::string& error);
+    // The desktop, or the one-line reason it cannot be opened.
+    static Expected<std::unique_ptr<CommandDesktop>> Open(DesktopKind kind);
 
     virtual ~CommandDesktop() = default;
     virtual Desktop& Get() = 0;

@@ -85,18 +85,18 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
 }
 
 // The options that only one of the desktops takes; the refusal when the other one is asked.
-std::optional<std::string> CheckDesktopOptions(const CommandLine& commandLine,
-                                               const PlayRequest& request) {
+Expected<void> CheckDesktopOptions(const CommandLine& commandLine, const PlayRequest& request) {
     const bool simulatedOnly = commandLine.Given("--seed") || commandLine.Given("--layout") ||
                                commandLine.Given("--jitter");
     if (request.desktop == DesktopKind::X11 && simulatedOnly) {
-        return "--seed, --layout and --jitter are the table's own on x11 (give them to "
-               "tarnwick-table)";
+        return Fail(
+            "--seed, --layout and --jitter are the table's own on x11 (give them to "
+            "tarnwick-table)");
     }
     if (request.desktop == DesktopKind::Simulated && request.tableResults) {
-        return "--table-results is for --desktop x11; the simulated table is checked anyway";
+        return Fail("--table-results is for --desktop x11; the simulated table is checked anyway");
     }
-    return std::nullopt;
+    return {};
 }
 
 Json GameToJson(const AutoPlayGame& game) {
@@ -203,8 +203,8 @@ int RunPlayCommand(const std::vector<std::string>& args) {
     if (const std::optional<int> status = commandLine.Parse(args)) {
         return *status;
     }
-    if (const auto fault = CheckDesktopOptions(commandLine, request)) {
-        return commandLine.Refuse(*fault);
+    if (const Expected<void> checked = CheckDesktopOptions(commandLine, request); !checked) {
+        return commandLine.Refuse(checked.ErrorText());
     }
     if (commandLine.Given("--search-time")) {
         request.options.gameSearchMs = static_cast<std::uint32_t>(request.searchSeconds) * 1000;
@@ -223,23 +223,22 @@ int RunPlayCommand(const std::vector<std::string>& args) {
     if (request.desktop == DesktopKind::Simulated) {
         report = RunAutoPlay(options, onGame);
     } else {
-        std::string error;
-        const std::unique_ptr<CommandDesktop> display =
-            CommandDesktop::Open(request.desktop, error);
+        const Expected<std::unique_ptr<CommandDesktop>> display =
+            CommandDesktop::Open(request.desktop);
         if (!display) {
-            std::cerr << "tarnwick-cli: play: " << error << '\n';
+            std::cerr << "tarnwick-cli: play: " << display.ErrorText() << '\n';
             return ExitFailure;
         }
         InterruptSignal::Install();
-        DisplayTarget target(display->Get(), request.tableResults,
+        DisplayTarget target((*display)->Get(), request.tableResults,
                              [] { return InterruptSignal::Requested(); });
         report = RunAutoPlayOn(target, options, onGame);
         InterruptSignal::Uninstall();
-        if (const std::string failure = display->Failure(); !failure.empty()) {
+        if (const std::string failure = (*display)->Failure(); !failure.empty()) {
             std::cerr << "tarnwick-cli: play: " << failure << '\n';
         }
         if (report.end == RunEnd::NoGameFound) {
-            windowsSeen = display->Get().ListTopLevelWindows();
+            windowsSeen = (*display)->Get().ListTopLevelWindows();
         }
     }
     const bool checks = ChecksHold(report, options.games);

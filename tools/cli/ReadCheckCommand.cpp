@@ -80,13 +80,12 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
         return *status;
     }
 
-    std::string error;
-    const std::unique_ptr<CommandDesktop> opened = CommandDesktop::Open(kind, error);
+    const Expected<std::unique_ptr<CommandDesktop>> opened = CommandDesktop::Open(kind);
     if (!opened) {
-        std::cerr << "tarnwick-cli: read-check: " << error << '\n';
+        std::cerr << "tarnwick-cli: read-check: " << opened.ErrorText() << '\n';
         return ExitFailure;
     }
-    Desktop& desktop = opened->Get();
+    Desktop& desktop = (*opened)->Get();
     GameScreen screen(desktop);
     std::int32_t located = 0;
     std::int32_t compared = 0;

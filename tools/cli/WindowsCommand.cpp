@@ -34,14 +34,13 @@ int RunWindowsCommand(const std::vector<std::string>& args) {
         return *status;
     }
 
-    std::string error;
-    const std::unique_ptr<CommandDesktop> desktop = CommandDesktop::Open(kind, error);
+    const Expected<std::unique_ptr<CommandDesktop>> desktop = CommandDesktop::Open(kind);
     if (!desktop) {
-        std::cerr << "tarnwick-cli: windows: " << error << '\n';
+        std::cerr << "tarnwick-cli: windows: " << desktop.ErrorText() << '\n';
         return ExitFailure;
     }
-    const std::vector<WindowInfo> windows = desktop->Get().ListTopLevelWindows();
-    if (const std::string failure = desktop->Failure(); !failure.empty()) {
+    const std::vector<WindowInfo> windows = (*desktop)->Get().ListTopLevelWindows();
+    if (const std::string failure = (*desktop)->Failure(); !failure.empty()) {
         std::cerr << "tarnwick-cli: windows: " << failure << '\n';
         return ExitFailure;
     }

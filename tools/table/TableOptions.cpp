@@ -56,21 +56,21 @@ std::string TableHelp() {
     return commandLine.Help();
 }
 
-std::variant<TableOptions, std::string> ParseTableOptions(const std::vector<std::string>& args) {
+Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args) {
     TableOptions options;
     CommandLine commandLine("tarnwick-table", "", Description);
     AddOptions(commandLine, options);
     const Expected<CommandRequest> request = commandLine.Read(args);
     if (!request) {
-        return request.ErrorText();
+        return Fail(request.ErrorText());
     }
     options.help = *request == CommandRequest::Help;
     options.version = *request == CommandRequest::Version;
     if ((commandLine.Given("--port") || commandLine.Given("--truth")) && !options.serve) {
-        return std::string("--port and --truth are for --serve");
+        return Fail("--port and --truth are for --serve");
     }
     if (commandLine.Given("--title") && options.serve) {
-        return std::string("--title is the window's; the page names the game itself");
+        return Fail("--title is the window's; the page names the game itself");
     }
     return options;
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "base/Expected.h"
 #include "table/PracticeTable.h"
 
 namespace tarnwick {
@@ -31,6 +31,6 @@ std::string TableHelp();
 
 // Reads the arguments after the program's name; a string is the one-line reason they were
 // refused.
-std::variant<TableOptions, std::string> ParseTableOptions(const std::vector<std::string>& args);
+Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args);
 
 }  // namespace tarnwick

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <iostream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ProjectVersion.h"
@@ -36,12 +35,12 @@ int ServePage(const tarnwick::TableOptions& options, tarnwick::ResultsLog result
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
-    const auto parsed = ParseTableOptions({argv + 1, argv + argc});
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "tarnwick-table: " << *error << '\n';
+    const Expected<TableOptions> parsed = ParseTableOptions({argv + 1, argv + argc});
+    if (!parsed) {
+        std::cerr << "tarnwick-table: " << parsed.ErrorText() << '\n';
         return ExitBadInput;
     }
-    const TableOptions& options = std::get<TableOptions>(parsed);
+    const TableOptions& options = *parsed;
     if (options.help) {
         std::cout << TableHelp();
         return ExitOk;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/x11/XvfbFixture.h"
+#include "tests/support/SkipUnlessCi.h"
 
 namespace tarnwick::test {
 namespace {
@@ -106,7 +107,7 @@ TEST(X11DepthTest, ReportsTheDisplaysBitsPerPixelAndConvertsHighColour) {
         SCOPED_TRACE(c.screen);
         Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start(c.screen);
         if (!started) {
-            GTEST_SKIP() << "no private X server: " << started.ErrorText();
+            TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
         }
         const std::unique_ptr<XvfbServer> server = std::move(started).Value();
         Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});

@@ -3,6 +3,7 @@
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XvfbServer.h"
 #include "tests/platform/x11/XcbTestClient.h"
+#include "tests/support/SkipUnlessCi.h"
 
 namespace tarnwick::test {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 TEST(X11LostConnectionTest, ADisplayThatGoesAwayGivesEmptyResultsAndAReason) {
     Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("640x480x24");
     if (!started) {
-        GTEST_SKIP() << "no private X server: " << started.ErrorText();
+        TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
     }
     const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});

@@ -8,6 +8,7 @@
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XvfbServer.h"
 #include "tests/platform/x11/XcbTestClient.h"
+#include "tests/support/SkipUnlessCi.h"
 
 namespace tarnwick::test {
 
@@ -28,7 +29,7 @@ class XvfbFixture : public testing::Test {
 
     void SetUp() override {
         if (!server) {
-            GTEST_SKIP() << "no private X server: " << startError;
+            TARNWICK_SKIP_UNLESS_CI("no private X server: " << startError);
         }
         Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});
         ASSERT_TRUE(opened) << opened.ErrorText();

@@ -9,6 +9,7 @@
 #include "practice/DisplayTarget.h"
 #include "tests/platform/x11/XcbTestClient.h"
 #include "tests/practice/x11/XcbTableHost.h"
+#include "tests/support/SkipUnlessCi.h"
 
 namespace tarnwick::test {
 namespace {
@@ -21,14 +22,14 @@ class LivePlayTest : public testing::Test {
     void StartDisplay(bool withManager) {
         Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
         if (!started) {
-            GTEST_SKIP() << "no private X server: " << started.ErrorText();
+            TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
         }
         server = std::move(started).Value();
         if (withManager) {
             if (const Expected<void> managed =
                     server->StartWindowManager({"openbox", "--sm-disable"});
                 !managed) {
-                GTEST_SKIP() << "no window manager: " << managed.ErrorText();
+                TARNWICK_SKIP_UNLESS_CI("no window manager: " << managed.ErrorText());
             }
         }
         Expected<std::unique_ptr<X11Desktop>> opened = X11Desktop::Open({server->Display(), true});

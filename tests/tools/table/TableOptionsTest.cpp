@@ -2,7 +2,6 @@
 
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ProjectVersion.h"
@@ -14,8 +13,8 @@ namespace {
 
 TEST(TableOptionsTest, DefaultsAndEveryOption) {
     const auto defaults = ParseTableOptions({});
-    ASSERT_TRUE(std::holds_alternative<TableOptions>(defaults));
-    const TableOptions& plain = std::get<TableOptions>(defaults);
+    ASSERT_TRUE(defaults) << defaults.ErrorText();
+    const TableOptions& plain = *defaults;
     EXPECT_EQ(plain.settings.seed, 1u);
     EXPECT_FALSE(plain.settings.layout.has_value());
     EXPECT_EQ(plain.title, "Golf Solitaire - Practice Table");
@@ -28,8 +27,8 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     const auto parsed =
         ParseTableOptions({"--seed", "18446744073709551615", "--layout", "pyramid", "--title",
                            "My table", "--results", "out/games.jsonl", "--help"});
-    ASSERT_TRUE(std::holds_alternative<TableOptions>(parsed));
-    const TableOptions& options = std::get<TableOptions>(parsed);
+    ASSERT_TRUE(parsed) << parsed.ErrorText();
+    const TableOptions& options = *parsed;
     EXPECT_EQ(options.settings.seed, 18446744073709551615u);
     EXPECT_EQ(options.settings.layout, TableLayout::Pyramid);
     EXPECT_EQ(options.title, "My table");
@@ -37,13 +36,13 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     EXPECT_TRUE(options.help);
     EXPECT_FALSE(options.version);
     const auto version = ParseTableOptions({"--version"});
-    ASSERT_TRUE(std::holds_alternative<TableOptions>(version));
-    EXPECT_TRUE(std::get<TableOptions>(version).version);
+    ASSERT_TRUE(version) << version.ErrorText();
+    EXPECT_TRUE(version->version);
 
     const auto served = ParseTableOptions(
         {"--port", "0", "--serve", "--truth", "out/truth.json", "--results", "games.jsonl"});
-    ASSERT_TRUE(std::holds_alternative<TableOptions>(served));
-    const TableOptions& page = std::get<TableOptions>(served);
+    ASSERT_TRUE(served) << served.ErrorText();
+    const TableOptions& page = *served;
     EXPECT_TRUE(page.serve);
     EXPECT_EQ(page.port, 0);
     EXPECT_EQ(page.truthFile, "out/truth.json");
@@ -75,8 +74,8 @@ TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front());
         const auto parsed = ParseTableOptions(c.args);
-        ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-        EXPECT_EQ(std::get<std::string>(parsed), c.error);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.ErrorText(), c.error);
     }
 }
 

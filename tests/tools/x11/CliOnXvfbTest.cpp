@@ -4,6 +4,7 @@
 #include "look/CExtBitmap.h"
 #include "platform/x11/XvfbServer.h"
 #include "tests/platform/x11/XcbTestClient.h"
+#include "tests/support/SkipUnlessCi.h"
 #include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
@@ -15,7 +16,7 @@ class CliOnXvfbTest : public test::CliTest {};
 TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
     Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
     if (!started) {
-        GTEST_SKIP() << "no private X server: " << started.ErrorText();
+        TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
     }
     const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     test::XcbTestClient client(server->Display());
@@ -51,7 +52,7 @@ TEST_F(CliOnXvfbTest, WindowsAndCaptureReadTheDisplayInDisplay) {
 TEST_F(CliOnXvfbTest, PlayWithoutAGameSaysSoAndListsTheWindowsWithTheirVerdicts) {
     Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
     if (!started) {
-        GTEST_SKIP() << "no private X server: " << started.ErrorText();
+        TARNWICK_SKIP_UNLESS_CI("no private X server: " << started.ErrorText());
     }
     const std::unique_ptr<XvfbServer> server = std::move(started).Value();
     test::XcbTestClient client(server->Display());
