@@ -22,7 +22,8 @@ bool Save(const std::filesystem::path& folder, std::uint16_t id,
     tarnwick::CxImage image;
     const auto path = folder / (std::to_string(id) + ".bmp");
     if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
-        std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.c_str(), image.LastError().c_str());
+        std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.string().c_str(),
+                     image.LastError().c_str());
         return false;
     }
     return true;
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "tarnwick-artgen: cannot create %s: %s\n", folder.c_str(),
+        std::fprintf(stderr, "tarnwick-artgen: cannot create %s: %s\n", folder.string().c_str(),
                      error.message().c_str());
         return 1;
     }
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("wrote %zu templates and %zu panel pictures to %s\n",
-                tarnwick::TemplateIds().size(), tarnwick::PanelPictureIds().size(), folder.c_str());
+                tarnwick::TemplateIds().size(), tarnwick::PanelPictureIds().size(),
+                folder.string().c_str());
     return 0;
 }

@@ -28,7 +28,7 @@ const char* const Description =
 }  // namespace
 
 int RunReadCommand(const std::vector<std::string>& args) {
-    std::string imagePath;
+    std::filesystem::path imagePath;
     std::string bitmapFolder;
     CommandLine commandLine("tarnwick-cli", "read", Description);
     commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
@@ -45,10 +45,10 @@ int RunReadCommand(const std::vector<std::string>& args) {
     }
     const Size size = image.GetSize();
     if (size.width != GameArea::Width || size.height != GameArea::Height) {
-        return commandLine.Refuse(imagePath + " is " + std::to_string(size.width) + " x " +
-                                  std::to_string(size.height) + " pixels; a game-area capture is " +
-                                  std::to_string(GameArea::Width) + " x " +
-                                  std::to_string(GameArea::Height));
+        return commandLine.Refuse(
+            Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
+            std::to_string(size.height) + " pixels; a game-area capture is " +
+            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height));
     }
 
     SetBitmapOverrideFolder(bitmapFolder);
