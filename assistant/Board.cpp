@@ -44,16 +44,16 @@ bool Board::ComputeHintWithClicks(bool refresh, bool clicks) {
 
 bool Board::EnsureGameWindow() {
     std::lock_guard pass(passLock);
-    if (gameWindow != kNoWindow && desktop.IsWindow(gameWindow)) {
+    if (gameWindow != NoWindow && desktop.IsWindow(gameWindow)) {
         return true;
     }
-    gameWindow = kNoWindow;
+    gameWindow = NoWindow;
     if (gameScreen.SelectGameWindow()) {
         gameWindow = gameScreen.Window();
         lastGameWindow = gameScreen.Window();
     }
-    if (gameWindow == kNoWindow) {
-        const bool lastStillThere = lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow);
+    if (gameWindow == NoWindow) {
+        const bool lastStillThere = lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow);
         State()->tracker.SetStatus(lastStillThere ? BoardStatus::Waiting
                                                   : BoardStatus::GameNotFound);
         return false;
@@ -107,7 +107,7 @@ bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
         const BoardStatus why = captured ? BoardStatus::PaletteDisplay : BoardStatus::Waiting;
         const BoardStatus status = WindowStillThere() ? why : BoardStatus::GameNotFound;
         State()->tracker.NoPicture(status);
-        gameWindow = kNoWindow;
+        gameWindow = NoWindow;
         return false;
     }
     readWindow = gameScreen.Window();
@@ -139,7 +139,7 @@ void Board::PressPlayAgain(const Rect& face) {
 }
 
 void Board::BringGameToFront() {
-    if (readWindow != kNoWindow && desktop.IsWindow(readWindow)) {
+    if (readWindow != NoWindow && desktop.IsWindow(readWindow)) {
         desktop.BringToFront(readWindow);
     }
 }
@@ -160,7 +160,7 @@ BoardStatus Board::WaitingStatus() const {
 }
 
 bool Board::WindowStillThere() const {
-    return lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow);
+    return lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow);
 }
 
 }  // namespace tarnwick

@@ -52,7 +52,7 @@ void CReruZidavodovBoard::TakeReading(const Reading& reading) {
         PressPlayAgain(*actions.pressPlayAgain);
     }
     if (actions.dropGameWindow) {
-        gameWindow = kNoWindow;
+        gameWindow = NoWindow;
     }
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 using namespace tarnwick;
 
-constexpr COLORREF kGlyphTransparent = 0x0000FF;
-constexpr double kGlyphTolerance = 128.0;
+constexpr COLORREF GlyphTransparent = 0x0000FF;
+constexpr double GlyphTolerance = 128.0;
 
 // Noise of a fixed seed, so that every run sees the same picture.
 PixelBuffer Noise(std::int32_t width, std::int32_t height, std::uint32_t seed) {
@@ -62,7 +62,7 @@ void BM_MatchTemplateAtMatching(benchmark::State& state) {
     const GlyphScene scene;
     for (auto _ : state) {
         benchmark::DoNotOptimize(scene.glyph.MatchTemplateAt(
-            scene.image, GlyphScene::kX, GlyphScene::kY, kGlyphTransparent, kGlyphTolerance));
+            scene.image, GlyphScene::kX, GlyphScene::kY, GlyphTransparent, GlyphTolerance));
     }
 }
 BENCHMARK(BM_MatchTemplateAtMatching);
@@ -73,8 +73,8 @@ void BM_MatchTemplateAtScanLine(benchmark::State& state) {
     std::int64_t matches = 0;
     for (auto _ : state) {
         for (std::int32_t x = 0; x < 570; ++x) {
-            matches += scene.glyph.MatchTemplateAt(scene.image, x, GlyphScene::kY,
-                                                   kGlyphTransparent, kGlyphTolerance);
+            matches += scene.glyph.MatchTemplateAt(scene.image, x, GlyphScene::kY, GlyphTransparent,
+                                                   GlyphTolerance);
         }
     }
     benchmark::DoNotOptimize(matches);
@@ -103,7 +103,7 @@ void BM_FindImageInRegion(benchmark::State& state) {
     }
     CxImage file;
     file.CreateFromBitmap(anchor);
-    file.SaveFile(folder / (std::to_string(kAnchorId) + ".bmp"), CxImage::kFormatBmp);
+    file.SaveFile(folder / (std::to_string(kAnchorId) + ".bmp"), CxImage::FormatBmp);
     SetBitmapOverrideFolder(folder);
 
     const Rect region = {right - width + 1, bottom - height + 1, right, bottom};

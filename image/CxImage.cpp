@@ -211,7 +211,7 @@ PixelBuffer CxImage::ToBitmap() const {
 
 bool CxImage::SaveFile(const std::filesystem::path& name, std::uint32_t type) {
     // Checked before opening so that an unknown format leaves no empty file behind.
-    if (type != kFormatBmp) {
+    if (type != FormatBmp) {
         return Fail("Encode: Unknown format");
     }
     CxIOFile file;

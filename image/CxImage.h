@@ -28,7 +28,7 @@ struct RgbQuad {
 // a message in LastError(); nothing is thrown.
 class CxImage {
   public:
-    static constexpr std::uint32_t kFormatBmp = 1;
+    static constexpr std::uint32_t FormatBmp = 1;
     static constexpr std::size_t kInfoHeaderSize = 40;
 
     // Replaces any image by a new one with all bytes zero. Bits are rounded up to 1, 4, 8
@@ -61,7 +61,7 @@ class CxImage {
     // A 32-bit bitmap of the image; empty when there is no image.
     PixelBuffer ToBitmap() const;
 
-    // Writes the image as a file of `type`; only kFormatBmp is known.
+    // Writes the image as a file of `type`; only FormatBmp is known.
     bool SaveFile(const std::filesystem::path& name, std::uint32_t type);
 
     const std::string& LastError() const { return lastError; }

@@ -23,10 +23,10 @@ constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kHeaderWithMasksSize = 52;
 
 constexpr std::uint32_t kUncompressed = 0;
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr std::uint32_t Rle8 = 1;
+constexpr std::uint32_t Rle4 = 2;
+constexpr std::uint32_t BitFields = 3;
+constexpr std::uint32_t AlphaBitFields = 6;
 
 // What the headers say about the pixels.
 struct BmpLayout {
@@ -47,12 +47,12 @@ bool Allowed(std::uint32_t bits, std::uint32_t compression) {
     switch (compression) {
         case kUncompressed:
             return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-        case kRle8:
+        case Rle8:
             return bits == 8;
-        case kRle4:
+        case Rle4:
             return bits == 4;
-        case kBitFields:
-        case kAlphaBitFields:
+        case BitFields:
+        case AlphaBitFields:
             return bits == 16 || bits == 32;
         default:
             return false;
@@ -103,11 +103,11 @@ Expected<BmpLayout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
     layout.rows = static_cast<std::int32_t>(layout.topDown ? -height : height);
 
     layout.paletteOffset = layout.headersEnd;
-    if (layout.compression == kBitFields || layout.compression == kAlphaBitFields) {
+    if (layout.compression == BitFields || layout.compression == AlphaBitFields) {
         // Masks for red, green, blue (and alpha, unused here) right after the 40-byte
         // fields: inside the newer headers, after the plain one.
         const std::uint64_t masksEnd = CxImageBMP::kFileHeaderSize + CxImage::kInfoHeaderSize +
-                                       (layout.compression == kAlphaBitFields ? 16 : 12);
+                                       (layout.compression == AlphaBitFields ? 16 : 12);
         if (masksEnd > length) {
             return Fail("BMP: colour masks lie outside the file");
         }
@@ -206,7 +206,7 @@ bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
     }
     const BmpRowFormat::Palette palette = ReadPalette(bytes, layout);
 
-    if (layout.compression == kRle8 || layout.compression == kRle4) {
+    if (layout.compression == Rle8 || layout.compression == Rle4) {
         if (layout.topDown) {
             return Fail("BMP: run-length encoded rows must be stored bottom-up");
         }

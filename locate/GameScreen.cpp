@@ -47,7 +47,7 @@ bool IsBrowserWindow(const Desktop& desktop, WindowId window) {
         }
     }
     return className.find(kStoreAppFrameClass) != std::string::npos &&
-           FindChildWindowWithTitle(desktop, window, {kEdgeChildTitle}, {}, false) != kNoWindow;
+           FindChildWindowWithTitle(desktop, window, {kEdgeChildTitle}, {}, false) != NoWindow;
 }
 
 // The search region of an unlocked pass (1 to 6) or of a locked one (7), inclusive.
@@ -79,7 +79,7 @@ GameScreen::GameScreen(Desktop& desktop) : desktop(desktop) {}
 
 bool GameScreen::SelectGameWindow() {
     const WindowId root = desktop.DesktopWindow();
-    window = kNoWindow;
+    window = NoWindow;
 
     if (lockedWindow != root) {
         const std::optional<WindowInfo> info = desktop.QueryWindow(lockedWindow);
@@ -98,7 +98,7 @@ bool GameScreen::SelectGameWindow() {
         window = candidate;
         if (IsLocated()) {
             // A game seen before is taken back only where its anchor is really visible.
-            if (lockedWindow == kNoWindow) {
+            if (lockedWindow == NoWindow) {
                 const WindowId atAnchor = desktop.WindowFromPoint(
                     tarnwick::WindowPointToScreen(desktop, candidate, anchor));
                 if (TopLevelOf(desktop, atAnchor) == candidate) {
@@ -106,14 +106,14 @@ bool GameScreen::SelectGameWindow() {
                 }
             }
             if (lockedWindow != candidate) {
-                lockedWindow = kNoWindow;
-                window = kNoWindow;
+                lockedWindow = NoWindow;
+                window = NoWindow;
                 return false;
             }
         }
         break;
     }
-    return window != kNoWindow;
+    return window != NoWindow;
 }
 
 bool GameScreen::LocateGameArea() {
@@ -202,10 +202,8 @@ void GameScreen::ResetZoomIfDue() {
         zoomResetPending = false;
         return;
     }
-    static const std::vector<KeyInput> ctrlZero = {{keys::kControl, true},
-                                                   {keys::kDigit0, true},
-                                                   {keys::kDigit0, false},
-                                                   {keys::kControl, false}};
+    static const std::vector<KeyInput> ctrlZero = {
+        {keys::Control, true}, {keys::Digit0, true}, {keys::Digit0, false}, {keys::Control, false}};
     if (keyPath && keyPath(ctrlZero)) {
         zoomResetPending = false;
     }

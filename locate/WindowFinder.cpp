@@ -140,15 +140,15 @@ WindowId FindChildWindowWithTitle(const Desktop& desktop, WindowId parent,
             return child.id;
         }
     }
-    return kNoWindow;
+    return NoWindow;
 }
 
 WindowId TopLevelOf(const Desktop& desktop, WindowId window) {
     const WindowId root = desktop.DesktopWindow();
     WindowId current = window;
-    while (current != kNoWindow) {
+    while (current != NoWindow) {
         const std::optional<WindowInfo> info = desktop.QueryWindow(current);
-        if (!info || info->parent == kNoWindow || info->parent == root) {
+        if (!info || info->parent == NoWindow || info->parent == root) {
             break;
         }
         current = info->parent;

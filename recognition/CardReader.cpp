@@ -10,7 +10,7 @@ namespace tarnwick {
 namespace {
 
 // The dark outline of a card's top-left corner, and the tolerances of its tests.
-constexpr COLORREF kOutlineTop = MakeColour(28, 29, 32);
+constexpr COLORREF OutlineTop = MakeColour(28, 29, 32);
 constexpr COLORREF kOutlineCorner = MakeColour(1, 1, 1);
 constexpr COLORREF kOutlineLeftDark = MakeColour(8, 7, 7);
 constexpr COLORREF kOutlineLeftGrey = MakeColour(60, 60, 60);
@@ -22,8 +22,8 @@ constexpr std::int32_t kEdgeLastRow = 11;
 // The corner glyph starts here, relative to the outline's corner.
 constexpr std::int32_t kGlyphOffsetX = 4;
 constexpr std::int32_t kGlyphOffsetY = 3;
-constexpr COLORREF kGlyphTransparent = MakeColour(255, 0, 0);
-constexpr double kGlyphTolerance = 128.0;
+constexpr COLORREF GlyphTransparent = MakeColour(255, 0, 0);
+constexpr double GlyphTolerance = 128.0;
 
 // A playable card's face is near white at this point; a greyed one is not.
 constexpr std::int32_t kFaceProbeX = 20;
@@ -43,9 +43,9 @@ constexpr std::int32_t kPanelOffsetY = 48;
 constexpr std::int32_t kAlternatePanelOffsetY = 118;
 
 bool IsOutlineCorner(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
-    return ColoursSimilar(image.PixelAt(x + 4, y), kOutlineTop, kTopTolerance) &&
+    return ColoursSimilar(image.PixelAt(x + 4, y), OutlineTop, kTopTolerance) &&
            ColoursSimilar(image.PixelAt(x, y + 4), kOutlineCorner, kLeftTolerance) &&
-           ColoursSimilar(image.PixelAt(x + 6, y), kOutlineTop, kTopTolerance);
+           ColoursSimilar(image.PixelAt(x + 6, y), OutlineTop, kTopTolerance);
 }
 
 bool IsLeftEdge(COLORREF pixel) {
@@ -54,8 +54,8 @@ bool IsLeftEdge(COLORREF pixel) {
 }
 
 bool MatchGlyph(const CExtBitmap& glyph, const CExtBitmap& image, std::int32_t x, std::int32_t y) {
-    return glyph.MatchTemplateAt(image, x + kGlyphOffsetX, y + kGlyphOffsetY, kGlyphTransparent,
-                                 kGlyphTolerance);
+    return glyph.MatchTemplateAt(image, x + kGlyphOffsetX, y + kGlyphOffsetY, GlyphTransparent,
+                                 GlyphTolerance);
 }
 
 std::int32_t SquaredDistance(COLORREF a, COLORREF b) {

@@ -214,11 +214,11 @@ std::vector<std::int32_t> GlyphSignature(const PixelBuffer& binary) {
 
 std::int32_t ParseNumber(const std::string& text) {
     // Screen text is untrusted: a number too long for 32 bits stops growing at the limit.
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
     std::int64_t value = 0;
     for (char character : text) {
         if (character >= '0' && character <= '9') {
-            value = std::min(value * 10 + (character - '0'), kLargest);
+            value = std::min(value * 10 + (character - '0'), Largest);
         }
     }
     return static_cast<std::int32_t>(!text.empty() && text.front() == '-' ? -value : value);

@@ -71,8 +71,7 @@ bool UnknownGlyphLog::Record(const PixelBuffer& glyph, COLORREF text, COLORREF b
     std::filesystem::create_directories(folder, ignored);
     CxImage image;
     if (image.CreateFromBitmap(binary)) {
-        image.SaveFile(folder / (kFilePrefix + std::to_string(count) + ".bmp"),
-                       CxImage::kFormatBmp);
+        image.SaveFile(folder / (kFilePrefix + std::to_string(count) + ".bmp"), CxImage::FormatBmp);
     }
     std::ofstream log(logPath, std::ios::app | std::ios::binary);
     log << LogLine(hash, count, SignatureText(GlyphSignature(binary)));

@@ -18,7 +18,7 @@ constexpr std::uint16_t kLastDigit = 0x39;
 
 // The keysym of a virtual key: digits are their own symbols; 0 for a key we do not send.
 xcb_keysym_t SymbolOf(std::uint16_t key) {
-    if (key == keys::kControl) {
+    if (key == keys::Control) {
         return kControlLeftSymbol;
     }
     if (key >= kFirstDigit && key <= kLastDigit) {

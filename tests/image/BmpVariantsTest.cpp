@@ -18,10 +18,10 @@ using test::kPureColours;
 using test::PackedRows;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr std::uint32_t Rle8 = 1;
+constexpr std::uint32_t Rle4 = 2;
+constexpr std::uint32_t BitFields = 3;
+constexpr std::uint32_t AlphaBitFields = 6;
 
 // The picture every variant stores: 11 x 3 pixels (rows of 1 and 4 bits end inside a byte),
 // of the first `colours` pure colours.
@@ -104,15 +104,15 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
         {"8 bits, OS/2 header", osTwo, 8},
         {"8 bits, version 5 header", Indexed(124, 8, 8), 8},
         {"16 bits 555", Masked(40, 16, 0, k555), 8},
-        {"16 bits 565 in bit fields", Masked(40, 16, kBitFields, k565), 8},
-        {"16 bits 565, version 3 header", Masked(56, 16, kBitFields, k565), 8},
-        {"16 bits 565, top-down", Masked(40, 16, kBitFields, k565, true), 8},
+        {"16 bits 565 in bit fields", Masked(40, 16, BitFields, k565), 8},
+        {"16 bits 565, version 3 header", Masked(56, 16, BitFields, k565), 8},
+        {"16 bits 565, top-down", Masked(40, 16, BitFields, k565, true), 8},
         {"24 bits, OS/2 header", Masked(12, 24, 0, kXrgb), 8},
         {"32 bits", Masked(40, 32, 0, kXrgb), 8},
-        {"32 bits RGBA in bit fields, version 5 header", Masked(124, 32, kBitFields, kRgba), 8},
-        {"32 bits in alpha bit fields", Masked(40, 32, kAlphaBitFields, kRgba), 8},
+        {"32 bits RGBA in bit fields, version 5 header", Masked(124, 32, BitFields, kRgba), 8},
+        {"32 bits in alpha bit fields", Masked(40, 32, AlphaBitFields, kRgba), 8},
         {"32 bits in bit fields, version 4 header, top-down",
-         Masked(108, 32, kBitFields, kXrgb, true), 8},
+         Masked(108, 32, BitFields, kXrgb, true), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +141,7 @@ TEST(BmpVariantsTest, ChannelsOfFewerBitsAreScaledToTheFullRange) {
         SCOPED_TRACE(c.word);
         BmpRecipe recipe;
         recipe.bits = 16;
-        recipe.compression = kBitFields;
+        recipe.compression = BitFields;
         recipe.width = 1;
         recipe.height = 1;
         recipe.masks = c.masks;
@@ -166,21 +166,21 @@ struct RleCase {
 TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
     const RleCase cases[] = {
         {"RLE8: runs, an absolute run, delta, a run cut at the row's end",
-         kRle8,
+         Rle8,
          6,
          {3, 1, 0, 3, 2, 3, 1, 0, 0, 0,  // bottom: RRR, then G B R given one by one
           2, 2, 0, 2, 2, 0, 2, 3, 0, 0,  // GG, two to the right, BB
           8, 1, 0, 1},                   // eight reds cut to six, end of bitmap
          {"RRRRRR", "GG..BB", "RRRGBR"}},
         {"RLE4: a run of two colours, an absolute run of odd length",
-         kRle4,
+         Rle4,
          5,
          {5, 0x12, 0, 0,              // bottom: R G R G R
           0, 3, 0x31, 0x20, 2, 0x33,  // B R G given one by one, then B B
           0, 1},
          {"BRGBB", "RGRGR"}},
         {"RLE8: a delta up skips a whole row",
-         kRle8,
+         Rle8,
          2,
          {2, 3, 0, 0, 0, 2, 0, 1, 2, 1, 0, 1},  // BB, end of line, delta (0, 1) over a row
          {"RR", "..", "BB"}},
@@ -190,7 +190,7 @@ TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
     for (const RleCase& c : cases) {
         SCOPED_TRACE(c.name);
         BmpRecipe recipe;
-        recipe.bits = c.compression == kRle8 ? 8 : 4;
+        recipe.bits = c.compression == Rle8 ? 8 : 4;
         recipe.compression = c.compression;
         recipe.width = c.width;
         recipe.height = static_cast<std::int32_t>(c.picture.size());
@@ -229,7 +229,7 @@ TEST(BmpVariantsTest, DamagedRunLengthDataIsRefused) {
         SCOPED_TRACE(c.name);
         BmpRecipe recipe;
         recipe.bits = 8;
-        recipe.compression = kRle8;
+        recipe.compression = Rle8;
         recipe.width = 4;
         recipe.height = c.height;
         recipe.palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0)};

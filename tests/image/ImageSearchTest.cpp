@@ -16,7 +16,7 @@ using test::PatternBitmap;
 using test::PatternColour;
 
 constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF White = 0xFFFFFF;
 
 // A picture with no black pixel, unlike anything in a black image.
 PixelBuffer Glyph(std::int32_t width, std::int32_t height) {
@@ -92,13 +92,13 @@ TEST(FindSubImageTest, FailsForATemplateLargerOrEmpty) {
 TEST(IsolateColourTest, MakesTheImageTwoColouredInPlace) {
     PixelBuffer image = SolidPicture(3, 1, MakeColour(200, 10, 10));
     PutPixel(image, 1, 0, MakeColour(245, 245, 250));
-    ASSERT_TRUE(IsolateColour(image, kWhite, kBlack, image, 10));
+    ASSERT_TRUE(IsolateColour(image, White, kBlack, image, 10));
     EXPECT_EQ(GetPixel(image, 0, 0), kBlack);
-    EXPECT_EQ(GetPixel(image, 1, 0), kWhite);
+    EXPECT_EQ(GetPixel(image, 1, 0), White);
     EXPECT_EQ(GetPixel(image, 2, 0), kBlack);
 
     PixelBuffer out;
-    EXPECT_FALSE(IsolateColour(SolidPicture(2, 2, kBlack), kWhite, kBlack, out, 254));
+    EXPECT_FALSE(IsolateColour(SolidPicture(2, 2, kBlack), White, kBlack, out, 254));
     EXPECT_EQ(out.width, 2);
     EXPECT_EQ(GetPixel(out, 1, 1), kBlack);
 }
@@ -106,13 +106,13 @@ TEST(IsolateColourTest, MakesTheImageTwoColouredInPlace) {
 class FindColourPixelTest : public testing::Test {
   protected:
     FindColourPixelTest() {
-        PutPixel(image, 2, 1, kWhite);
-        PutPixel(image, 1, 3, kWhite);
+        PutPixel(image, 2, 1, White);
+        PutPixel(image, 1, 3, White);
         PutPixel(image, 3, 3, MakeColour(250, 250, 250));
     }
 
     std::optional<Point> Find(std::int32_t tolerance, Rect area, ScanDirection direction) const {
-        return FindColourPixel(image, kWhite, tolerance, area, direction);
+        return FindColourPixel(image, White, tolerance, area, direction);
     }
 
     PixelBuffer image = SolidPicture(5, 5, kBlack);
@@ -146,7 +146,7 @@ class WindowRegionTest : public testing::Test {
 
     SimDesktop desktop{{800, 600}};
     std::shared_ptr<SimPictureContent> page;
-    WindowId window = kNoWindow;
+    WindowId window = NoWindow;
     PixelBuffer capture;
 };
 
@@ -155,7 +155,7 @@ TEST_F(WindowRegionTest, CaptureWindowAreaIncludesTheRightAndBottomEdges) {
     ASSERT_EQ(capture.width, 301);
     ASSERT_EQ(capture.height, 201);
     EXPECT_EQ(GetPixel(capture, 299, 199), PatternColour(299, 199));
-    EXPECT_EQ(GetPixel(capture, 300, 200), SimDesktop::kDefaultBackground);
+    EXPECT_EQ(GetPixel(capture, 300, 200), SimDesktop::DefaultBackground);
 
     desktop.RemoveWindow(window);
     EXPECT_FALSE(CaptureWindowArea(desktop, window, capture));

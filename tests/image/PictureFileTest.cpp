@@ -158,7 +158,7 @@ TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
         PictureFile picture;
         if (picture.Decode(file)) {
             EXPECT_LE(std::uint64_t(picture.Width()) * std::uint64_t(picture.Height()),
-                      kMaxPicturePixels);
+                      MaxPicturePixels);
         } else {
             EXPECT_FALSE(picture.LastError().empty());
             EXPECT_EQ(picture.LastError().find('\n'), std::string::npos);

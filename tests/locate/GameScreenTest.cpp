@@ -84,7 +84,7 @@ TEST_F(GameScreenTest, OwnWindowIsNeverChosenEvenOnTop) {
 
     desktop.RemoveWindow(browser);
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.Window(), kNoWindow);
+    EXPECT_EQ(screen.Window(), NoWindow);
 }
 
 TEST_F(GameScreenTest, HigherBrowserIsProposedUntilTheGameIsLocated) {
@@ -101,7 +101,7 @@ TEST_F(GameScreenTest, LockedWindowIsKeptThenDroppedWhenMinimised) {
     const WindowId other = AddBrowser(std::make_shared<SimPictureContent>(), {0, 0, 600, 500});
     const WindowId game = AddBrowser(PageWithMarker({100, 100}), {700, 0, 1340, 480});
     ASSERT_GT(CallsUntilLocated(6), 0);
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);  // taken as the top candidate, not yet confirmed
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);  // taken as the top candidate, not yet confirmed
     ASSERT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(screen.LockedWindow(), game);
 
@@ -111,7 +111,7 @@ TEST_F(GameScreenTest, LockedWindowIsKeptThenDroppedWhenMinimised) {
 
     desktop.SetMinimised(game, true);
     EXPECT_FALSE(screen.LocateGameArea());  // the stale lock is cleared
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);
     EXPECT_EQ(screen.Anchor(), (Point{}));
     EXPECT_TRUE(screen.SelectGameWindow());  // then the search starts afresh
     EXPECT_EQ(screen.Window(), other);
@@ -126,8 +126,8 @@ TEST_F(GameScreenTest, KnownGameCoveredAtItsAnchorIsNotTaken) {
                        {anchorOnScreen.x - 5, anchorOnScreen.y - 5, anchorOnScreen.x + 50,
                         anchorOnScreen.y + 50}});
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.Window(), kNoWindow);
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
+    EXPECT_EQ(screen.Window(), NoWindow);
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);
 }
 
 TEST_F(GameScreenTest, CaptureRectangleAndClickPointsHangOffTheAnchor) {
@@ -276,10 +276,8 @@ TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
     desktop.AdvanceTime(1);
     screen.LocateGameArea();
     screen.LocateGameArea();
-    const std::vector<KeyInput> expected = {{keys::kControl, true},
-                                            {keys::kDigit0, true},
-                                            {keys::kDigit0, false},
-                                            {keys::kControl, false}};
+    const std::vector<KeyInput> expected = {
+        {keys::Control, true}, {keys::Digit0, true}, {keys::Digit0, false}, {keys::Control, false}};
     EXPECT_EQ(KeysSent(), c.reset ? expected : std::vector<KeyInput>{});
     EXPECT_FALSE(screen.ZoomResetPending());
 }

@@ -18,7 +18,7 @@ namespace {
 using test::PatternBitmap;
 using test::PatternColour;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF White = 0xFFFFFF;
 constexpr COLORREF kRed = 0x0000FF;
 
 CExtBitmap Attached(const PixelBuffer& bitmap) {
@@ -157,14 +157,14 @@ TEST_F(CExtBitmapCaptureTest, PaintsTheMarkerSquareWhiteWhenAsked) {
     for (std::int32_t y = 226; y <= 242; ++y) {
         for (std::int32_t x = 499; x <= 515; ++x) {
             const bool inside = x >= 500 && x <= 514 && y >= 227 && y <= 241;
-            ASSERT_EQ(capture.PixelAt(x, y), inside ? kWhite : PatternColour(10 + x, 20 + y))
+            ASSERT_EQ(capture.PixelAt(x, y), inside ? White : PatternColour(10 + x, 20 + y))
                 << x << "," << y;
         }
     }
     // A capture smaller than the square's place gets only the part that fits.
     CExtBitmap small;
     ASSERT_TRUE(small.CaptureScreenRect(desktop, {0, 0, 505, 230}, depth, MarkerCover::PaintWhite));
-    EXPECT_EQ(small.PixelAt(504, 229), kWhite);
+    EXPECT_EQ(small.PixelAt(504, 229), White);
     EXPECT_EQ(small.PixelAt(499, 229), PatternColour(499, 229));
 }
 
@@ -176,7 +176,7 @@ class CExtBitmapLoadTest : public testing::Test {
         CxImage image;
         image.CreateFromBitmap(bitmap);
         const std::filesystem::path path = folder.Path() / name;
-        EXPECT_TRUE(image.SaveFile(path, CxImage::kFormatBmp)) << image.LastError();
+        EXPECT_TRUE(image.SaveFile(path, CxImage::FormatBmp)) << image.LastError();
         return path;
     }
 

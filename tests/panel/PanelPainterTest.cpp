@@ -15,7 +15,7 @@ namespace {
 using test::RecordingTextPainter;
 
 constexpr COLORREF kBlack = MakeColour(0, 0, 0);
-constexpr COLORREF kWhite = MakeColour(255, 255, 255);
+constexpr COLORREF White = MakeColour(255, 255, 255);
 constexpr COLORREF kGrey = MakeColour(192, 192, 192);
 constexpr COLORREF kRed = MakeColour(255, 0, 0);
 
@@ -77,7 +77,7 @@ TEST_F(PanelPainterTest, PicturesAreThereInTheirSizes) {
     EXPECT_EQ(pictures.okPicture.height, 31);
     // Locked strips lie on grey, the others on white.
     EXPECT_EQ(GetPixel(pictures.glyphsBlackLocked, 0, 0), kGrey);
-    EXPECT_EQ(GetPixel(pictures.glyphsRed, 0, 0), kWhite);
+    EXPECT_EQ(GetPixel(pictures.glyphsRed, 0, 0), White);
 }
 
 TEST_F(PanelPainterTest, CardMiniatures) {
@@ -88,11 +88,11 @@ TEST_F(PanelPainterTest, CardMiniatures) {
         COLORREF face;
     };
     const Case cases[] = {
-        {"5b", &pictures.glyphsBlack, 4, kWhite},
+        {"5b", &pictures.glyphsBlack, 4, White},
         {"7r!", &pictures.glyphsRedLocked, 6, kGrey},
         {"11b!", &pictures.glyphsBlackLocked, 10, kGrey},
-        {"W", &pictures.glyphsBlack, 12, kWhite},
-        {"T", &pictures.glyphsBlack, 13, kWhite},
+        {"W", &pictures.glyphsBlack, 12, White},
+        {"T", &pictures.glyphsBlack, 13, White},
     };
     const std::int32_t x = 40;
     const std::int32_t y = 30;
@@ -139,7 +139,7 @@ TEST_F(PanelPainterTest, FaceDownNoGlyphAndNegativeCards) {
     DrawCard(panel, unknown, 20, 0, pictures);
     for (std::int32_t y = 3; y < 16; ++y) {
         for (std::int32_t x = 23; x < 34; ++x) {
-            ASSERT_EQ(GetPixel(panel, x, y), kWhite) << x << "," << y;
+            ASSERT_EQ(GetPixel(panel, x, y), White) << x << "," << y;
         }
     }
     const PixelBuffer before = panel;
@@ -195,7 +195,7 @@ TEST_F(PanelPainterTest, PositionPilesAndLinesOnTheSkin) {
     const PixelBuffer panel = Paint(snapshot);
 
     EXPECT_EQ(GetPixel(panel, 90, 119 + 27), kBlack);
-    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 20), kWhite);
+    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 20), White);
     EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 2), kBlack);  // a corner of the face
     EXPECT_EQ(GetPixel(panel, 90, 109), kBlack);           // the covered card
     EXPECT_EQ(GetPixel(panel, 121, 110), kGrey);           // the face-down card

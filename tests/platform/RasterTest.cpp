@@ -10,32 +10,32 @@ namespace tarnwick {
 namespace {
 
 constexpr COLORREF kBlack = MakeColour(0, 0, 0);
-constexpr COLORREF kWhite = MakeColour(255, 255, 255);
+constexpr COLORREF White = MakeColour(255, 255, 255);
 constexpr COLORREF kRed = MakeColour(255, 0, 0);
 
 TEST(RasterTest, EveryOperationClipsToTheTarget) {
     PixelBuffer target = SolidPicture(10, 10, 0);
-    CopyOpaque(target, -3, -3, SolidPicture(6, 6, kWhite), {-2, -2, 9, 9});
-    EXPECT_EQ(GetPixel(target, 0, 0), kWhite);
-    EXPECT_EQ(GetPixel(target, 4, 4), kWhite);
+    CopyOpaque(target, -3, -3, SolidPicture(6, 6, White), {-2, -2, 9, 9});
+    EXPECT_EQ(GetPixel(target, 0, 0), White);
+    EXPECT_EQ(GetPixel(target, 4, 4), White);
     EXPECT_EQ(GetPixel(target, 5, 5), kBlack);
 
     FillRect(target, {7, 7, 27, 27}, kRed);
     EXPECT_EQ(GetPixel(target, 9, 9), kRed);
     EXPECT_EQ(GetPixel(target, 6, 6), kBlack);
 
-    DrawLine(target, {-5, 6}, {15, 6}, kWhite);
+    DrawLine(target, {-5, 6}, {15, 6}, White);
     for (std::int32_t x = 0; x < 10; ++x) {
-        EXPECT_EQ(GetPixel(target, x, 6), kWhite) << x;
+        EXPECT_EQ(GetPixel(target, x, 6), White) << x;
     }
 
     // Keyed by its top-left pixel: only the other pixels land.
-    PixelBuffer keyed = SolidPicture(4, 4, kWhite);
+    PixelBuffer keyed = SolidPicture(4, 4, White);
     PutPixel(keyed, 0, 0, kRed);
     PutPixel(keyed, 1, 2, kRed);
     DrawTransparent(target, 8, -2, keyed);
-    EXPECT_EQ(GetPixel(target, 8, 0), kWhite);
-    EXPECT_EQ(GetPixel(target, 9, 1), kWhite);
+    EXPECT_EQ(GetPixel(target, 8, 0), White);
+    EXPECT_EQ(GetPixel(target, 9, 1), White);
     EXPECT_EQ(GetPixel(target, 9, 0), kBlack);  // under the keyed pixel (1, 2)
 
     PlotPixel(target, 10, 0, kRed);
@@ -62,17 +62,17 @@ TEST(RasterTest, RowsAreFoundByTheirStrideAndThePaddingIsLeftAlone) {
     FillRect(target, {-1, -1, 7, 6}, kBlack);
 
     FillRect(target, {1, 1, 3, 3}, kRed);
-    DrawLine(target, {0, 4}, {5, 4}, kWhite);
-    BlendPixel(target, 5, 0, kWhite, 256);
-    CopyOpaque(target, 4, 1, SolidPicture(3, 3, kWhite), {0, 0, 3, 3});
+    DrawLine(target, {0, 4}, {5, 4}, White);
+    BlendPixel(target, 5, 0, White, 256);
+    CopyOpaque(target, 4, 1, SolidPicture(3, 3, White), {0, 0, 3, 3});
     DrawTransparent(target, -1, 2, SolidPicture(2, 2, kRed));  // all key: draws nothing
 
     const COLORREF expected[5][6] = {
-        {kBlack, kBlack, kBlack, kBlack, kBlack, kWhite},
-        {kBlack, kRed, kRed, kBlack, kWhite, kWhite},
-        {kBlack, kRed, kRed, kBlack, kWhite, kWhite},
-        {kBlack, kBlack, kBlack, kBlack, kWhite, kWhite},
-        {kWhite, kWhite, kWhite, kWhite, kWhite, kWhite},
+        {kBlack, kBlack, kBlack, kBlack, kBlack, White},
+        {kBlack, kRed, kRed, kBlack, White, White},
+        {kBlack, kRed, kRed, kBlack, White, White},
+        {kBlack, kBlack, kBlack, kBlack, White, White},
+        {White, White, White, White, White, White},
     };
     for (std::int32_t y = 0; y < target.height; ++y) {
         for (std::int32_t x = 0; x < target.width; ++x) {
@@ -95,10 +95,10 @@ TEST(RasterTest, MixAndBlendWeighEachChannel) {
         COLORREF mixed;
     };
     const Case cases[] = {
-        {kRed, kWhite, 0, kRed},
-        {kRed, kWhite, 256, kWhite},
-        {kBlack, kWhite, 128, MakeColour(127, 127, 127)},
-        {kWhite, kBlack, 128, MakeColour(128, 128, 128)},
+        {kRed, White, 0, kRed},
+        {kRed, White, 256, White},
+        {kBlack, White, 128, MakeColour(127, 127, 127)},
+        {White, kBlack, 128, MakeColour(128, 128, 128)},
         {MakeColour(10, 200, 40), MakeColour(30, 100, 40), 64, MakeColour(15, 175, 40)},
     };
     for (const Case& c : cases) {
@@ -121,17 +121,17 @@ TEST(RasterTest, LinesIncludeBothEndsInEveryDirection) {
     };
     for (const Case& c : cases) {
         PixelBuffer target = SolidPicture(7, 7, kBlack);
-        DrawLine(target, c.from, c.to, kWhite);
+        DrawLine(target, c.from, c.to, White);
         std::int32_t lit = 0;
         for (std::int32_t y = 0; y < 7; ++y) {
             for (std::int32_t x = 0; x < 7; ++x) {
-                lit += GetPixel(target, x, y) == kWhite ? 1 : 0;
+                lit += GetPixel(target, x, y) == White ? 1 : 0;
             }
         }
         EXPECT_EQ(lit, c.pixels) << c.from.x << "," << c.from.y << " to " << c.to.x << ","
                                  << c.to.y;
-        EXPECT_EQ(GetPixel(target, c.from.x, c.from.y), kWhite);
-        EXPECT_EQ(GetPixel(target, c.to.x, c.to.y), kWhite);
+        EXPECT_EQ(GetPixel(target, c.from.x, c.from.y), White);
+        EXPECT_EQ(GetPixel(target, c.to.x, c.to.y), White);
     }
 }
 

@@ -111,7 +111,7 @@ TEST(SimDesktopWindows, ListsTopFirstAndChildrenDepthFirst) {
     EXPECT_FALSE(desktop.IsWindow(first));
     EXPECT_FALSE(desktop.IsWindow(a1));
     EXPECT_FALSE(desktop.QueryWindow(a).has_value());
-    EXPECT_EQ(desktop.ForegroundWindow(), kNoWindow);
+    EXPECT_EQ(desktop.ForegroundWindow(), NoWindow);
     EXPECT_TRUE(desktop.IsWindow(desktop.DesktopWindow()));
 }
 
@@ -127,7 +127,7 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
     desktop.SendMouse({MouseAction::Move, MouseButton::Left, {130, 140}});
     desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
     desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Left, {}});
-    desktop.SendKey({keys::kControl, true});
+    desktop.SendKey({keys::Control, true});
 
     EXPECT_EQ(desktop.CursorPosition(), (Point{130, 140}));
     ASSERT_EQ(under->MouseEvents().size(), 2u);
@@ -135,11 +135,11 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
     EXPECT_EQ(under->MouseEvents()[0].position, (Point{30, 40}));
     EXPECT_TRUE(under->KeyEvents().empty());
     ASSERT_EQ(focused->KeyEvents().size(), 1u);
-    EXPECT_EQ(focused->KeyEvents()[0].key, keys::kControl);
+    EXPECT_EQ(focused->KeyEvents()[0].key, keys::Control);
 
     const auto log = desktop.InputLog();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0].target, kNoWindow);
+    EXPECT_EQ(log[0].target, NoWindow);
     EXPECT_EQ(log[1].target, underId);
     EXPECT_EQ(log[3].target, focusedId);
     EXPECT_EQ(log[3].tick, 500u);
@@ -172,9 +172,9 @@ TEST(SimDesktopInput, TheLogKeepsTheLatestInputsWhileThePressCountsCoverAll) {
     // Presses on the game, on the other window and on the bare desktop, round after round,
     // far more than the log keeps.
     const Point places[] = {{10, 10}, {250, 10}, {350, 10}};
-    const WindowId reached[] = {game, other, kNoWindow};
+    const WindowId reached[] = {game, other, NoWindow};
     std::int64_t pressed[] = {0, 0, 0};
-    constexpr std::uint32_t Rounds = 2 * SimDesktop::kInputLogCapacity;
+    constexpr std::uint32_t Rounds = 2 * SimDesktop::InputLogCapacity;
     for (std::uint32_t round = 0; round < Rounds; ++round) {
         desktop.SetTickCount(round);
         desktop.SendMouse({MouseAction::Move, MouseButton::Left, places[round % 3]});
@@ -184,10 +184,10 @@ TEST(SimDesktopInput, TheLogKeepsTheLatestInputsWhileThePressCountsCoverAll) {
     }
 
     const std::vector<SimInputRecord> log = desktop.InputLog();
-    ASSERT_EQ(log.size(), SimDesktop::kInputLogCapacity);
+    ASSERT_EQ(log.size(), SimDesktop::InputLogCapacity);
     EXPECT_EQ(log.back().tick, Rounds - 1);
     EXPECT_EQ(std::get<MouseInput>(log.back().input).action, MouseAction::ButtonUp);
-    EXPECT_EQ(log.front().tick, Rounds - SimDesktop::kInputLogCapacity / 3 - 1);
+    EXPECT_EQ(log.front().tick, Rounds - SimDesktop::InputLogCapacity / 3 - 1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(desktop.ButtonPressesOutside(reached[i]), Rounds - pressed[i]);

@@ -137,7 +137,7 @@ TEST_F(BoardReadingTest, MovingBoardsAreDiscardedForTheLastGoodState) {
             PaintCard(area, 242, 306, BlackGlyphId(FaceDown));
         }
         if (motion.brightPixel.x != 0) {
-            PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::kWhite);
+            PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::White);
         }
         Read(area);
         EXPECT_EQ(board->State()->tracker.LastScreen(),
@@ -292,7 +292,7 @@ TEST_F(BoardReadingTest, FromTheEleventhUnrecognisedReadingTheGameWindowIsDroppe
         Read(nothing);
         EXPECT_EQ(board->StatusText(), kWaiting);
         EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
-        EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : kNoWindow);
+        EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : NoWindow);
         if (reading == 5) {
             Read(StandardBoard());  // recognised readings do not reset the count
         }
@@ -323,7 +323,7 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
     const Case cases[] = {
         {"button held", area, 32, true, false, window, kWaiting, false},
         {"right button held, buttons swapped", area, 32, true, true, window, kWaiting, false},
-        {"no picture, window gone", {}, 32, false, false, kNoWindow, "Game Not Found", true},
+        {"no picture, window gone", {}, 32, false, false, NoWindow, "Game Not Found", true},
         {"no picture, window still there", {}, 32, false, false, window, kWaiting, true},
         {"palette display", area, 8, false, false, window, "256 color mode is not supported", true},
         {"palette display, window gone", area, 8, false, false, 999, "Game Not Found", true},
@@ -341,7 +341,7 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         EXPECT_EQ(board->StatusText(), failure.status);
         EXPECT_FALSE(board->State()->tracker.BoardVisible());
         EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
-        EXPECT_EQ(board->gameWindow, failure.windowDropped ? kNoWindow : window);
+        EXPECT_EQ(board->gameWindow, failure.windowDropped ? NoWindow : window);
     }
 }
 

@@ -117,12 +117,12 @@ TEST_F(CardRecognitionTest, OutlineTestsRejectAPlaceAndLeaveNoCardLocked) {
         bool found;
     };
     const Case cases[] = {
-        {"white below the corner", 0, 4, test::kWhite, false},
-        {"light top edge at +4", 4, 0, test::kWhite, false},
-        {"light top edge at +6", 6, 0, test::kWhite, false},
-        {"white left edge at row 11", 0, 11, test::kWhite, false},
+        {"white below the corner", 0, 4, test::White, false},
+        {"light top edge at +4", 4, 0, test::White, false},
+        {"light top edge at +6", 6, 0, test::White, false},
+        {"white left edge at row 11", 0, 11, test::White, false},
         {"grey left edge at row 11", 0, 11, MakeColour(60, 60, 60), true},
-        {"white left edge at row 12", 0, 12, test::kWhite, true},
+        {"white left edge at row 12", 0, 12, test::White, true},
     };
     for (const Case& place : cases) {
         SCOPED_TRACE(place.name);
@@ -197,7 +197,7 @@ TEST_F(CardRecognitionTest, StarPileAcceptsOnlyTheStar) {
         SCOPED_TRACE("bitmap " + std::to_string(star.glyph));
         PaintCard(area, kX, kY, star.glyph);
         // Only the first edge pixel is tested on the star pile.
-        PutPixel(area, kX, kY + 11, test::kWhite);
+        PutPixel(area, kX, kY + 11, test::White);
         Card card;
         EXPECT_EQ(RecogniseStar(card), star.found);
         EXPECT_EQ(card.value, star.found ? StarCard : NoCard);

@@ -26,11 +26,11 @@ inline constexpr COLORREF kTableGreen = MakeColour(40, 120, 60);
 inline constexpr COLORREF kDarkTable = MakeColour(15, 15, 15);
 inline constexpr COLORREF kPlayableFace = MakeColour(251, 252, 254);
 inline constexpr COLORREF kGreyedFace = MakeColour(200, 200, 200);
-inline constexpr COLORREF kOutlineTop = MakeColour(28, 29, 32);
+inline constexpr COLORREF OutlineTop = MakeColour(28, 29, 32);
 inline constexpr COLORREF kOutlineLeft = MakeColour(8, 7, 7);
 inline constexpr COLORREF kStarMarker = MakeColour(251, 237, 8);
 inline constexpr COLORREF kBlack = MakeColour(0, 0, 0);
-inline constexpr COLORREF kWhite = MakeColour(255, 255, 255);
+inline constexpr COLORREF White = MakeColour(255, 255, 255);
 inline constexpr COLORREF kDigitInk = MakeColour(0, 255, 0);
 inline constexpr COLORREF kDigitGround = MakeColour(0, 60, 0);
 inline constexpr std::int32_t kCardWidth = 38;
@@ -66,7 +66,7 @@ inline PixelBuffer GlyphPicture(std::uint16_t id) {
         default:
             code = id - BitmapIds::RedGlyphBase + 1u;
     }
-    return CodePicture(code, 8, 3, kBlack, kWhite);
+    return CodePicture(code, 8, 3, kBlack, White);
 }
 
 inline std::uint16_t BlackGlyphId(std::int32_t value) {
@@ -119,7 +119,7 @@ inline void WriteBitmap(const std::filesystem::path& folder, std::uint16_t id,
                         const PixelBuffer& picture) {
     CxImage image;
     image.CreateFromBitmap(picture);
-    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::kFormatBmp);
+    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::FormatBmp);
 }
 
 // An unreadable override file: the resource counts as missing, whatever is embedded.
@@ -146,7 +146,7 @@ inline void WriteReaderTemplates(const std::filesystem::path& folder) {
                     DigitPicture(BitmapIds::DigitSecondBase + digit));
     }
     WriteBitmap(folder, BitmapIds::MinusSign, DigitPicture(BitmapIds::MinusSign));
-    WriteBitmap(folder, BitmapIds::OkPicture, SolidPicture(36, 31, kWhite));
+    WriteBitmap(folder, BitmapIds::OkPicture, SolidPicture(36, 31, White));
     for (std::uint16_t id : {BitmapIds::AnchorMarker, BitmapIds::PlayAgainEdge,
                              BitmapIds::PlayAgainEdgeShaded, BitmapIds::BlankOutMarker}) {
         WriteMissing(folder, id);
@@ -171,7 +171,7 @@ inline void FillRect(PixelBuffer& area, std::int32_t x, std::int32_t y, std::int
 inline void PaintCard(PixelBuffer& area, std::int32_t x, std::int32_t y, std::uint16_t glyphId,
                       COLORREF face = kPlayableFace) {
     FillRect(area, x, y, kCardWidth, kCardHeight, face);
-    FillRect(area, x, y, kCardWidth, 1, kOutlineTop);
+    FillRect(area, x, y, kCardWidth, 1, OutlineTop);
     FillRect(area, x, y, 1, kCardHeight, kOutlineLeft);
     PaintPicture(area, GlyphPicture(glyphId), x + 4, y + 3);
 }

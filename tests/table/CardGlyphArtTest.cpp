@@ -16,8 +16,8 @@ using test::CornerTest;
 using test::MakeCard;
 using test::PaintBoard;
 
-constexpr COLORREF kGlyphTransparent = 0x0000FF;
-constexpr double kGlyphTolerance = 128.0;
+constexpr COLORREF GlyphTransparent = 0x0000FF;
+constexpr double GlyphTolerance = 128.0;
 
 struct GlyphCase {
     const char* name;
@@ -81,7 +81,7 @@ TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
                        GetParam().jitter, glyph.id);
         for (const std::uint16_t id : order) {
             const bool matches = test::Template(id).MatchTemplateAt(
-                image, kX + 4, kY + 3, kGlyphTransparent, kGlyphTolerance);
+                image, kX + 4, kY + 3, GlyphTransparent, GlyphTolerance);
             if (id == glyph.id) {
                 EXPECT_TRUE(matches);
                 break;

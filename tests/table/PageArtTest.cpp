@@ -23,7 +23,7 @@ class PageArtTest : public ::testing::Test {
     // Replaces the page shown, and starts the locator afresh.
     void ShowPage(const TableView& view, const PageOptions& options) {
         screen = std::make_unique<GameScreen>(desktop);
-        if (window != kNoWindow) {
+        if (window != NoWindow) {
             desktop.RemoveWindow(window);
         }
         auto content = std::make_shared<SimPictureContent>();
@@ -45,7 +45,7 @@ class PageArtTest : public ::testing::Test {
 
     SimDesktop desktop{{1280, 1024}};
     std::unique_ptr<GameScreen> screen;
-    WindowId window = kNoWindow;
+    WindowId window = NoWindow;
 };
 
 struct PageCase {

@@ -24,7 +24,7 @@ class ReadCommandTest : public test::CliTest {
     fs::path Save(const std::string& name, const PixelBuffer& picture) {
         CxImage image;
         image.CreateFromBitmap(picture);
-        image.SaveFile(dir / name, CxImage::kFormatBmp);
+        image.SaveFile(dir / name, CxImage::FormatBmp);
         return dir / name;
     }
 

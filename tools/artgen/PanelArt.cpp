@@ -57,7 +57,7 @@ constexpr std::int32_t kButtonHeight = 28;
 constexpr std::int32_t kAppIconSize = 32;
 
 constexpr COLORREF kLockedFace = MakeColour(192, 192, 192);
-constexpr COLORREF kWhite = MakeColour(255, 255, 255);
+constexpr COLORREF White = MakeColour(255, 255, 255);
 
 // The star of the strip: the table's star is larger than a cell.
 constexpr std::string_view kSmallStar[] = {
@@ -81,7 +81,7 @@ PixelBuffer Blank(std::int32_t width, std::int32_t height) {
 PixelBuffer GlyphStrip(bool red, bool locked) {
     PixelBuffer strip = Blank(kStripWidth, kStripHeight);
     Canvas canvas(strip, {0, 0});
-    canvas.Fill({0, 0, kStripWidth, kStripHeight}, locked ? kLockedFace : kWhite);
+    canvas.Fill({0, 0, kStripWidth, kStripHeight}, locked ? kLockedFace : White);
     const COLORREF ink = red ? TableColours::RedInk : TableColours::BlackInk;
     SpritePalette palette;
     palette.Set('#', ink);
@@ -133,7 +133,7 @@ PixelBuffer Undo() {
         }
     }
     SpritePalette palette;
-    palette.Set('#', kWhite);
+    palette.Set('#', White);
     for (std::int32_t i = 0; i < 4; ++i) {
         canvas.DrawSprite(4 + 4 * i, 9, kTinyLetters[i], palette);
     }
