@@ -6,11 +6,11 @@ namespace tarnwick {
 
 namespace {
 // The display depth of a palette display, which the reader cannot read.
-constexpr int kPaletteDepth = 8;
+constexpr int PaletteDepth = 8;
 // A click on the game's OK dialog: the cursor settles, the button goes down and up.
-constexpr ClickTiming kOkClick = {.settleMs = 4, .releaseMs = 4};
+constexpr ClickTiming OkClick = {.settleMs = 4, .releaseMs = 4};
 // The play-again button is held 8 to 15 ms, as a hand would.
-constexpr ClickTiming kPlayAgainClick = {.holdMs = 8, .holdSpreadMs = 8};
+constexpr ClickTiming PlayAgainClick = {.holdMs = 8, .holdSpreadMs = 8};
 }  // namespace
 
 Board::Board(Desktop& desktop) : desktop(desktop), gameScreen(desktop), input(desktop) {
@@ -103,7 +103,7 @@ bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
         return false;
     }
     const bool captured = image.CaptureScreenRect(desktop, rect, captureDepth, markerCover);
-    if (!captured || captureDepth == kPaletteDepth) {
+    if (!captured || captureDepth == PaletteDepth) {
         const BoardStatus why = captured ? BoardStatus::PaletteDisplay : BoardStatus::Waiting;
         const BoardStatus status = WindowStillThere() ? why : BoardStatus::GameNotFound;
         State()->tracker.NoPicture(status);
@@ -124,7 +124,7 @@ bool Board::ClickGame(Point click, const ClickTiming& timing) {
 }
 
 void Board::ClickOk(Point click) {
-    if (PassPlaysMoves() && ClickGame(click, kOkClick)) {
+    if (PassPlaysMoves() && ClickGame(click, OkClick)) {
         State()->tracker.OkPressed();
     }
 }
@@ -135,7 +135,7 @@ void Board::PressPlayAgain(const Rect& face) {
     if (CurrentStopToken().stop_requested() || !desktop.IsWindow(readWindow)) {
         return;
     }
-    input.Click(WindowPointToScreen(desktop, readWindow, point), kPlayAgainClick);
+    input.Click(WindowPointToScreen(desktop, readWindow, point), PlayAgainClick);
 }
 
 void Board::BringGameToFront() {

@@ -29,7 +29,7 @@ struct RgbQuad {
 class CxImage {
   public:
     static constexpr std::uint32_t FormatBmp = 1;
-    static constexpr std::size_t kInfoHeaderSize = 40;
+    static constexpr std::size_t InfoHeaderSize = 40;
 
     // Replaces any image by a new one with all bytes zero. Bits are rounded up to 1, 4, 8
     // or 24.
@@ -72,7 +72,7 @@ class CxImage {
     bool Fail(std::string message);
 
   private:
-    std::size_t RowsOffset() const { return kInfoHeaderSize + 4 * std::size_t{colourCount}; }
+    std::size_t RowsOffset() const { return InfoHeaderSize + 4 * std::size_t{colourCount}; }
     bool IsInside(std::int32_t x, std::int32_t y) const;
     std::uint32_t IndexAt(std::int32_t x, std::int32_t y) const;
     void SetIndexAt(std::int32_t x, std::int32_t y, std::uint32_t index);

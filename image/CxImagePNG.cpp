@@ -74,7 +74,7 @@ bool ReadRows(PngRead& read, png_bytepp rows) {
 }  // namespace
 
 bool CxImagePNG::HasSignature(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= kSignatureSize && png_sig_cmp(bytes.data(), 0, kSignatureSize) == 0;
+    return bytes.size() >= SignatureSize && png_sig_cmp(bytes.data(), 0, SignatureSize) == 0;
 }
 
 bool CxImagePNG::Decode(std::span<const std::uint8_t> bytes) {

@@ -15,7 +15,7 @@ namespace tarnwick {
 // error from libpng's own checks.
 class CxImagePNG : public CxImage {
   public:
-    static constexpr std::size_t kSignatureSize = 8;
+    static constexpr std::size_t SignatureSize = 8;
 
     static bool HasSignature(std::span<const std::uint8_t> bytes);
 

@@ -13,7 +13,7 @@ namespace tarnwick {
 // may hold as many pixels as an 8K screen (7680 x 4320) and a little more, and a file may be
 // as large as such a picture stored with 16 bits a channel and alpha.
 inline constexpr std::uint64_t MaxPicturePixels = std::uint64_t{1} << 25;
-inline constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{8} << 25;
+inline constexpr std::uint64_t MaxPictureFileBytes = std::uint64_t{8} << 25;
 
 // Succeeds when a picture of width x height pixels (both positive, as the decoders check
 // first) is within the bounds; otherwise says so, prefixed by `format` ("BMP", "PNG").

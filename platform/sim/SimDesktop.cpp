@@ -8,7 +8,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr WindowId kDesktopWindowId = 1;
+constexpr WindowId DesktopWindowId = 1;
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
@@ -169,7 +169,7 @@ void SimDesktop::ClearInputLog() {
 }
 
 WindowId SimDesktop::DesktopWindow() const {
-    return kDesktopWindowId;
+    return DesktopWindowId;
 }
 
 std::vector<WindowInfo> SimDesktop::ListTopLevelWindows() const {
@@ -201,14 +201,14 @@ std::optional<WindowInfo> SimDesktop::QueryWindow(WindowId window) const {
 
 bool SimDesktop::IsWindow(WindowId window) const {
     Lock lock(mutex);
-    return window == kDesktopWindowId || Find(window) != nullptr;
+    return window == DesktopWindowId || Find(window) != nullptr;
 }
 
 WindowId SimDesktop::WindowFromPoint(Point screen) const {
     Lock lock(mutex);
     const WindowId topLevel = TopLevelAt(screen);
     if (topLevel == NoWindow) {
-        return kDesktopWindowId;
+        return DesktopWindowId;
     }
     return DeepestChildAt(*Find(topLevel), screen);
 }
@@ -258,7 +258,7 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
             if (window.content) {
                 window.content->Render(canvas);
             } else {
-                FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+                FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, PlainWindowColour);
             }
             window.canvasCurrent = true;
             window.canvasTick = tick;

@@ -40,7 +40,7 @@ class SimDesktop final : public Desktop {
   public:
     // Colour of the desktop background and of windows without content.
     static constexpr COLORREF DefaultBackground = 0x00804000;
-    static constexpr COLORREF kPlainWindowColour = 0x00F0F0F0;
+    static constexpr COLORREF PlainWindowColour = 0x00F0F0F0;
 
     explicit SimDesktop(Size screen = {1920, 1080});
 
@@ -119,7 +119,7 @@ class SimDesktop final : public Desktop {
         mutable std::uint32_t canvasTick = 0;
     };
 
-    static constexpr int kButtonCount = 3;
+    static constexpr int ButtonCount = 3;
 
     const SimWindow* Find(WindowId window) const;
     SimWindow* Find(WindowId window);
@@ -142,8 +142,8 @@ class SimDesktop final : public Desktop {
     WindowId foreground = NoWindow;
     Point cursor;
     bool swapped = false;
-    bool userHeld[kButtonCount] = {false, false, false};
-    bool syntheticHeld[kButtonCount] = {false, false, false};
+    bool userHeld[ButtonCount] = {false, false, false};
+    bool syntheticHeld[ButtonCount] = {false, false, false};
     std::uint32_t tick = 0;
     std::deque<SimInputRecord> inputLog;
     std::map<WindowId, std::int64_t> buttonPresses;  // by the window each reached

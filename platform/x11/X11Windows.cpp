@@ -12,7 +12,7 @@ namespace tarnwick {
 namespace {
 
 // The ICCCM state of a client that the user has iconified.
-constexpr std::uint32_t kIconicState = 3;
+constexpr std::uint32_t IconicState = 3;
 
 // Drops the error an ewmh or icccm reply function hands back, which is the caller's to free.
 struct ErrorSlot {
@@ -150,7 +150,7 @@ std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window,
     if (managed) {
         const auto* state =
             static_cast<const std::uint32_t*>(xcb_get_property_value(wmState.get()));
-        info.minimised = info.minimised || state[0] == kIconicState;
+        info.minimised = info.minimised || state[0] == IconicState;
     }
     info.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     const bool topLevel = frame || managed || tree->parent == x.Root();
