@@ -17,8 +17,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr Rect kBrowserRect = {100, 50, 740, 530};  // 640 x 480
-constexpr const char* kChrome = "Chrome_WidgetWin_1";
+constexpr Rect BrowserRect = {100, 50, 740, 530};  // 640 x 480
+constexpr const char* ChromeClass = "Chrome_WidgetWin_1";
 
 class GameScreenTest : public ::testing::Test {
   protected:
@@ -38,8 +38,8 @@ class GameScreenTest : public ::testing::Test {
     ~GameScreenTest() override { SetBitmapOverrideFolder({}); }
 
     // A browser window on a white page, on top of the others.
-    WindowId AddBrowser(std::shared_ptr<SimPictureContent> page, Rect rect = kBrowserRect,
-                        const char* className = kChrome) {
+    WindowId AddBrowser(std::shared_ptr<SimPictureContent> page, Rect rect = BrowserRect,
+                        const char* className = ChromeClass) {
         return desktop.AddWindow({"Pogo Games", className, rect}, std::move(page));
     }
 
@@ -133,8 +133,8 @@ TEST_F(GameScreenTest, KnownGameCoveredAtItsAnchorIsNotTaken) {
 TEST_F(GameScreenTest, CaptureRectangleAndClickPointsHangOffTheAnchor) {
     screen.AssumeLocated(AddBrowser(std::make_shared<SimPictureContent>()), {700, 150});
     EXPECT_EQ(screen.CaptureRect(),
-              (Rect{kBrowserRect.left + 115, kBrowserRect.top + 108, kBrowserRect.left + 115 + 570,
-                    kBrowserRect.top + 108 + 380}));
+              (Rect{BrowserRect.left + 115, BrowserRect.top + 108, BrowserRect.left + 115 + 570,
+                    BrowserRect.top + 108 + 380}));
     // A click point hits the capture pixel 8 to the left and 6 above the same numbers.
     const Point click = screen.ClickPointToScreen({418, 344});
     const Rect capture = screen.CaptureRect();
@@ -199,7 +199,7 @@ TEST_F(GameScreenTest, ResizeDropsTheLockAndSearchesTheRegionsAgain) {
     ASSERT_EQ(screen.SearchedRegion(), 7);
 
     desktop.SetWindowRect(
-        game, {kBrowserRect.left, kBrowserRect.top, kBrowserRect.right + 1, kBrowserRect.bottom});
+        game, {BrowserRect.left, BrowserRect.top, BrowserRect.right + 1, BrowserRect.bottom});
     EXPECT_TRUE(screen.LocateGameArea());  // region 1 holds the marker
     EXPECT_EQ(screen.SearchedRegion(), 1);
 }
@@ -262,7 +262,7 @@ class ZoomResetTest : public GameScreenTest, public ::testing::WithParamInterfac
 TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
     const ZoomCase& c = GetParam();
     const WindowId game =
-        AddBrowser(std::make_shared<SimPictureContent>(), kBrowserRect, c.className);
+        AddBrowser(std::make_shared<SimPictureContent>(), BrowserRect, c.className);
     if (c.edgeChild) {
         desktop.AddChildWindow(game, {"Pogo - Microsoft Edge", "Windows.UI.Core", {}});
     }

@@ -35,7 +35,7 @@ TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindowsAndNamesThe
     EXPECT_EQ(CheckCandidate(*desktop.QueryWindow(id)), GetParam().check);
 }
 
-const std::string kLongTitle(249, 'x');
+const std::string LongTitle(249, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CandidateFilterTest,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
                       CandidateCheck::SkippedTitle},
         CandidateCase{"store past the title buffer",
-                      {kLongTitle + "Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
+                      {LongTitle + "Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
                       CandidateCheck::Candidate}),
     [](const auto& info) {
         std::string name;

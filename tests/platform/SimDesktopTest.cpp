@@ -11,9 +11,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kBackground = 0x00123456;
+constexpr std::uint32_t Red = 0x000000FF;
+constexpr std::uint32_t Blue = 0x00FF0000;
+constexpr std::uint32_t Background = 0x00123456;
 
 std::shared_ptr<SimPictureContent> Plain(std::uint32_t colour) {
     return std::make_shared<SimPictureContent>(colour);
@@ -21,11 +21,11 @@ std::shared_ptr<SimPictureContent> Plain(std::uint32_t colour) {
 
 TEST(SimDesktopCapture, ComposesShownWindowsInStackingOrderOverTheBackground) {
     SimDesktop desktop({200, 100});
-    desktop.SetBackground(kBackground);
-    desktop.AddWindow({"low", "c", {0, 0, 60, 60}}, Plain(kRed));
-    desktop.AddWindow({"high", "c", {40, 0, 100, 60}}, Plain(kBlue));
-    const WindowId hidden = desktop.AddWindow({"hidden", "c", {0, 70, 50, 100}}, Plain(kRed));
-    const WindowId minimised = desktop.AddWindow({"min", "c", {150, 0, 200, 100}}, Plain(kRed));
+    desktop.SetBackground(Background);
+    desktop.AddWindow({"low", "c", {0, 0, 60, 60}}, Plain(Red));
+    desktop.AddWindow({"high", "c", {40, 0, 100, 60}}, Plain(Blue));
+    const WindowId hidden = desktop.AddWindow({"hidden", "c", {0, 70, 50, 100}}, Plain(Red));
+    const WindowId minimised = desktop.AddWindow({"min", "c", {150, 0, 200, 100}}, Plain(Red));
     desktop.SetVisible(hidden, false);
     desktop.SetMinimised(minimised, true);
 
@@ -33,37 +33,37 @@ TEST(SimDesktopCapture, ComposesShownWindowsInStackingOrderOverTheBackground) {
     ASSERT_TRUE(desktop.CaptureScreen({0, 0, 200, 100}, shot));
     ASSERT_EQ(shot.width, 200);
     ASSERT_EQ(shot.height, 100);
-    EXPECT_EQ(GetPixel(shot, 10, 10), kRed);
-    EXPECT_EQ(GetPixel(shot, 50, 10), kBlue);  // the overlap shows the upper window
-    EXPECT_EQ(GetPixel(shot, 10, 80), kBackground);
-    EXPECT_EQ(GetPixel(shot, 160, 10), kBackground);
+    EXPECT_EQ(GetPixel(shot, 10, 10), Red);
+    EXPECT_EQ(GetPixel(shot, 50, 10), Blue);  // the overlap shows the upper window
+    EXPECT_EQ(GetPixel(shot, 10, 80), Background);
+    EXPECT_EQ(GetPixel(shot, 160, 10), Background);
 }
 
 TEST(SimDesktopCapture, PartsOffTheScreenAreBlackAndEmptyRectanglesFail) {
     SimDesktop desktop({100, 100});
-    desktop.SetBackground(kBackground);
+    desktop.SetBackground(Background);
     PixelBuffer shot;
     ASSERT_TRUE(desktop.CaptureScreen({90, 90, 110, 120}, shot));
-    EXPECT_EQ(GetPixel(shot, 0, 0), kBackground);
+    EXPECT_EQ(GetPixel(shot, 0, 0), Background);
     EXPECT_EQ(GetPixel(shot, 10, 0), 0u);
     EXPECT_EQ(GetPixel(shot, 0, 10), 0u);
 
-    PixelBuffer untouched = SolidPicture(1, 1, kRed);
+    PixelBuffer untouched = SolidPicture(1, 1, Red);
     EXPECT_FALSE(desktop.CaptureScreen({10, 10, 10, 20}, untouched));
-    EXPECT_EQ(GetPixel(untouched, 0, 0), kRed);
+    EXPECT_EQ(GetPixel(untouched, 0, 0), Red);
 }
 
 TEST(SimDesktopCapture, CaptureFollowsAMovedWindowAndAScrolledPage) {
     SimDesktop desktop({300, 300});
-    auto page = Plain(kBackground);
-    page->AddPicture(SolidPicture(2, 2, kRed), {10, 10});
+    auto page = Plain(Background);
+    page->AddPicture(SolidPicture(2, 2, Red), {10, 10});
     const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, page);
     desktop.SetWindowRect(window, {50, 60, 150, 160});
     page->Scroll({5, 0});
     PixelBuffer shot;
     ASSERT_TRUE(desktop.CaptureScreen({0, 0, 300, 300}, shot));
-    EXPECT_EQ(GetPixel(shot, 65, 70), kRed);
-    EXPECT_NE(GetPixel(shot, 60, 70), kRed);
+    EXPECT_EQ(GetPixel(shot, 65, 70), Red);
+    EXPECT_NE(GetPixel(shot, 60, 70), Red);
 }
 
 TEST(SimDesktopWindows, WindowFromPointFindsTheDeepestShownWindow) {
@@ -117,8 +117,8 @@ TEST(SimDesktopWindows, ListsTopFirstAndChildrenDepthFirst) {
 
 TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) {
     SimDesktop desktop({400, 400});
-    auto under = Plain(kRed);
-    auto focused = Plain(kBlue);
+    auto under = Plain(Red);
+    auto focused = Plain(Blue);
     const WindowId underId = desktop.AddWindow({"under", "c", {100, 100, 200, 200}}, under);
     const WindowId focusedId = desktop.AddWindow({"focused", "c", {300, 300, 400, 400}}, focused);
     desktop.BringToFront(focusedId);
@@ -147,7 +147,7 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
 
 TEST(SimDesktopInput, SwappedButtonsReachTheWindowAsTheLogicalButton) {
     SimDesktop desktop({400, 400});
-    auto page = Plain(kRed);
+    auto page = Plain(Red);
     desktop.AddWindow({"w", "c", {0, 0, 400, 400}}, page);
     desktop.SetButtonsSwapped(true);
 
@@ -209,7 +209,7 @@ TEST(SimDesktopClock, SleepAdvancesVirtualTimeAndTheCounterWraps) {
 
 TEST(SimDesktopThreads, AWorkerMayCaptureAndClickWhileTheTestChangesWindows) {
     SimDesktop desktop({300, 300});
-    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, Plain(kRed));
+    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, Plain(Red));
     std::thread worker([&desktop] {
         PixelBuffer shot;
         for (int i = 0; i < 200; ++i) {
