@@ -4,7 +4,7 @@ namespace tarnwick {
 
 namespace {
 // The OK button of the game's dialog, in click coordinates.
-constexpr Point kOkButtonClick = {322, 318};
+constexpr Point OkButtonClick = {322, 318};
 }  // namespace
 
 bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) {
@@ -46,13 +46,13 @@ void CReruZidavodovBoard::TakeReading(const Reading& reading) {
     }
     // The clicks come after the state is left: the panel does not wait for them.
     if (actions.clickOk) {
-        ClickOk(kOkButtonClick);
+        ClickOk(OkButtonClick);
     }
     if (actions.pressPlayAgain) {
         PressPlayAgain(*actions.pressPlayAgain);
     }
     if (actions.dropGameWindow) {
-        gameWindow = kNoWindow;
+        gameWindow = NoWindow;
     }
 }
 

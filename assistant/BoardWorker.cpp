@@ -19,7 +19,7 @@ Board::~Board() {
 }
 
 void Board::StartWorker() {
-    if (lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow)) {
+    if (lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow)) {
         desktop.BringToFront(lastGameWindow);
     }
     std::lock_guard lock(workerMutex);

@@ -9,7 +9,7 @@ namespace {
 // Pauses of one click on the game, in milliseconds: the cursor settles before the button
 // goes down, the button is held briefly, and the game sees the release before the cursor
 // goes back. The position goes with every step.
-constexpr ClickTiming kPlayClick = {
+constexpr ClickTiming PlayClick = {
     .settleMs = 10, .holdMs = 6, .releaseMs = 2, .repeatPosition = true};
 
 }  // namespace
@@ -71,7 +71,7 @@ bool CReruZidavodovBoard::PlayMove(const Move& move) {
         return false;
     }
     BringGameToFront();
-    if (!ClickGame({move.clickX, move.clickY}, kPlayClick)) {
+    if (!ClickGame({move.clickX, move.clickY}, PlayClick)) {
         return true;
     }
     if (move.clickY < GamePoints::LayoutClickLimitY) {

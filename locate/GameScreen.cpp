@@ -15,39 +15,39 @@ namespace tarnwick {
 namespace {
 
 // Unlocked passes cycle through six regions that together cover the window.
-constexpr std::int32_t kRegionCount = 6;
-constexpr std::int32_t kLockedRegion = 7;
-constexpr std::int32_t kStripHalfWidth = 30;
-constexpr std::int32_t kLockedMargin = 25;
+constexpr std::int32_t RegionCount = 6;
+constexpr std::int32_t LockedRegion = 7;
+constexpr std::int32_t StripHalfWidth = 30;
+constexpr std::int32_t LockedMargin = 25;
 
 // Per-channel tolerances of the picture searches.
-constexpr std::int32_t kAnchorTolerance = 25;
-constexpr std::int32_t kBlankOutTolerance = 15;
+constexpr std::int32_t AnchorTolerance = 25;
+constexpr std::int32_t BlankOutTolerance = 15;
 
 // Where the small marker beside the game area may be, relative to the anchor.
-constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
+constexpr Rect BlankOutArea = {-80, 185, -67, 195};
 
 // The browsers' zoom reset is sent only to a window that has been chosen this long.
-constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr std::uint32_t ZoomResetDelayMs = 3000;
 // Windows' class names, then the class part of WM_CLASS under X11 (Chromium, Google Chrome,
 // Firefox as it named itself before and after version 93, Firefox ESR through "firefox",
 // Microsoft Edge).
-constexpr const char* kBrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
-                                           "Chromium", "Google-chrome",      "Firefox",
-                                           "firefox",  "Microsoft-edge"};
-constexpr const char* kStoreAppFrameClass = "ApplicationFrameWindow";
-constexpr const char* kEdgeChildTitle = "Microsoft Edge";
+constexpr const char* BrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
+                                          "Chromium", "Google-chrome",      "Firefox",
+                                          "firefox",  "Microsoft-edge"};
+constexpr const char* StoreAppFrameClass = "ApplicationFrameWindow";
+constexpr const char* EdgeChildTitle = "Microsoft Edge";
 
 // Whether the class marks a browser that understands Ctrl+0 as "zoom to 100 %".
 bool IsBrowserWindow(const Desktop& desktop, WindowId window) {
     const std::string className = ReadClassName(desktop, window);
-    for (const char* browser : kBrowserClasses) {
+    for (const char* browser : BrowserClasses) {
         if (className.find(browser) != std::string::npos) {
             return true;
         }
     }
-    return className.find(kStoreAppFrameClass) != std::string::npos &&
-           FindChildWindowWithTitle(desktop, window, {kEdgeChildTitle}, {}, false) != kNoWindow;
+    return className.find(StoreAppFrameClass) != std::string::npos &&
+           FindChildWindowWithTitle(desktop, window, {EdgeChildTitle}, {}, false) != NoWindow;
 }
 
 // The search region of an unlocked pass (1 to 6) or of a locked one (7), inclusive.
@@ -64,12 +64,12 @@ Rect SearchRegion(std::int32_t counter, std::int32_t width, std::int32_t height,
         case 4:
             return {w2, h2, width, height};
         case 5:
-            return {w2 - kStripHalfWidth, 0, w2 + kStripHalfWidth, height};
+            return {w2 - StripHalfWidth, 0, w2 + StripHalfWidth, height};
         case 6:
-            return {0, h2 - kStripHalfWidth, width, h2 + kStripHalfWidth};
+            return {0, h2 - StripHalfWidth, width, h2 + StripHalfWidth};
         default:
-            return {anchor.x - kLockedMargin, anchor.y - kLockedMargin, anchor.x + kLockedMargin,
-                    anchor.y + kLockedMargin};
+            return {anchor.x - LockedMargin, anchor.y - LockedMargin, anchor.x + LockedMargin,
+                    anchor.y + LockedMargin};
     }
 }
 
@@ -79,7 +79,7 @@ GameScreen::GameScreen(Desktop& desktop) : desktop(desktop) {}
 
 bool GameScreen::SelectGameWindow() {
     const WindowId root = desktop.DesktopWindow();
-    window = kNoWindow;
+    window = NoWindow;
 
     if (lockedWindow != root) {
         const std::optional<WindowInfo> info = desktop.QueryWindow(lockedWindow);
@@ -98,7 +98,7 @@ bool GameScreen::SelectGameWindow() {
         window = candidate;
         if (IsLocated()) {
             // A game seen before is taken back only where its anchor is really visible.
-            if (lockedWindow == kNoWindow) {
+            if (lockedWindow == NoWindow) {
                 const WindowId atAnchor = desktop.WindowFromPoint(
                     tarnwick::WindowPointToScreen(desktop, candidate, anchor));
                 if (TopLevelOf(desktop, atAnchor) == candidate) {
@@ -106,14 +106,14 @@ bool GameScreen::SelectGameWindow() {
                 }
             }
             if (lockedWindow != candidate) {
-                lockedWindow = kNoWindow;
-                window = kNoWindow;
+                lockedWindow = NoWindow;
+                window = NoWindow;
                 return false;
             }
         }
         break;
     }
-    return window != kNoWindow;
+    return window != NoWindow;
 }
 
 bool GameScreen::LocateGameArea() {
@@ -139,17 +139,17 @@ bool GameScreen::LocateGameArea() {
     lastLocatedWindow = window;
 
     ++regionCounter;
-    if (regionCounter > kRegionCount) {
+    if (regionCounter > RegionCount) {
         regionCounter = 1;
     }
     if (anchorLocked) {
-        regionCounter = kLockedRegion;
+        regionCounter = LockedRegion;
     }
     const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
 
     CaptureWindowArea(desktop, window, windowCapture);
     std::optional<Point> found = FindImageInRegion(
-        windowCapture, LoadBitmapResource(BitmapIds::AnchorMarker), region, kAnchorTolerance);
+        windowCapture, LoadBitmapResource(BitmapIds::AnchorMarker), region, AnchorTolerance);
     if (!found) {
         // The screens between games hide the anchor; their play-again button stands in.
         found = PlayAgainButton::FindEdge(windowCapture, region);
@@ -161,7 +161,7 @@ bool GameScreen::LocateGameArea() {
 
 bool GameScreen::CheckBlankOutMarker() const {
     return FindImageInRegion(windowCapture, LoadBitmapResource(BitmapIds::BlankOutMarker),
-                             kBlankOutArea.Offset(anchor), kBlankOutTolerance)
+                             BlankOutArea.Offset(anchor), BlankOutTolerance)
         .has_value();
 }
 
@@ -193,7 +193,7 @@ Point GameScreen::WindowPointToScreen(Point point) const {
 
 void GameScreen::ResetZoomIfDue() {
     if (!zoomResetPending || desktop.ForegroundWindow() != window ||
-        desktop.TickCount() - windowChangeTick < kZoomResetDelayMs) {
+        desktop.TickCount() - windowChangeTick < ZoomResetDelayMs) {
         return;
     }
     // Tried once per window change: a window that is no browser gets no keys at all. Keys
@@ -202,10 +202,8 @@ void GameScreen::ResetZoomIfDue() {
         zoomResetPending = false;
         return;
     }
-    static const std::vector<KeyInput> ctrlZero = {{keys::kControl, true},
-                                                   {keys::kDigit0, true},
-                                                   {keys::kDigit0, false},
-                                                   {keys::kControl, false}};
+    static const std::vector<KeyInput> ctrlZero = {
+        {keys::Control, true}, {keys::Digit0, true}, {keys::Digit0, false}, {keys::Control, false}};
     if (keyPath && keyPath(ctrlZero)) {
         zoomResetPending = false;
     }

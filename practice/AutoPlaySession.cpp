@@ -88,7 +88,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     // lock, the window where the locator found the game is the game's.
     target.WatchGameWindow([&board] {
         const WindowId locked = board.Screen().LockedWindow();
-        return locked != kNoWindow ? locked : board.Screen().Window();
+        return locked != NoWindow ? locked : board.Screen().Window();
     });
     board.playAgain = true;
     board.cycleTime = options.speedMs;

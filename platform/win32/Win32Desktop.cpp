@@ -46,7 +46,7 @@ std::optional<WindowInfo> Describe(HWND window) {
     WindowInfo info;
     info.id = ToId(window);
     const HWND parent = GetAncestor(window, GA_PARENT);
-    info.parent = parent == GetDesktopWindow() ? kNoWindow : ToId(parent);
+    info.parent = parent == GetDesktopWindow() ? NoWindow : ToId(parent);
     info.title = WindowTitle(window);
     info.className = WindowClass(window);
     info.rect = {rect.left, rect.top, rect.right, rect.bottom};
@@ -123,11 +123,11 @@ std::vector<WindowInfo> Win32Desktop::ListChildWindows(WindowId parent) const {
 }
 
 std::optional<WindowInfo> Win32Desktop::QueryWindow(WindowId window) const {
-    return window == kNoWindow ? std::nullopt : Describe(ToHandle(window));
+    return window == NoWindow ? std::nullopt : Describe(ToHandle(window));
 }
 
 bool Win32Desktop::IsWindow(WindowId window) const {
-    return window != kNoWindow && ::IsWindow(ToHandle(window)) != FALSE;
+    return window != NoWindow && ::IsWindow(ToHandle(window)) != FALSE;
 }
 
 WindowId Win32Desktop::WindowFromPoint(Point screen) const {

@@ -21,7 +21,7 @@ bool Save(const std::filesystem::path& folder, std::uint16_t id,
           const tarnwick::PixelBuffer& picture) {
     tarnwick::CxImage image;
     const auto path = folder / (std::to_string(id) + ".bmp");
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::FormatBmp)) {
         std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.string().c_str(),
                      image.LastError().c_str());
         return false;

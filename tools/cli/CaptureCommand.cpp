@@ -86,7 +86,7 @@ int RunCaptureCommand(const std::vector<std::string>& args) {
         return ExitFailure;
     }
     CxImage image;
-    if (!image.CreateFromBitmap(pixels) || !image.SaveFile(outPath, CxImage::kFormatBmp)) {
+    if (!image.CreateFromBitmap(pixels) || !image.SaveFile(outPath, CxImage::FormatBmp)) {
         std::cerr << "tarnwick-cli: capture: cannot write " << Utf8FromPath(outPath) << '\n';
         return ExitFailure;
     }

@@ -93,7 +93,7 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     LabelTextPainter text;
     PaintPanel(picture, snapshot, PanelPictures::Load(), text);
     CxImage image;
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(outPath, CxImage::kFormatBmp)) {
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(outPath, CxImage::FormatBmp)) {
         return commandLine.Refuse("cannot write " + Utf8FromPath(outPath) + ": " +
                                   image.LastError());
     }

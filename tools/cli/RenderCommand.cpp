@@ -105,7 +105,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
         picture = TablePainter::PaintPage(view, page);
     }
     CxImage image;
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(request.outPath, CxImage::kFormatBmp)) {
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(request.outPath, CxImage::FormatBmp)) {
         return commandLine.Refuse("cannot write " + Utf8FromPath(request.outPath) + ": " +
                                   image.LastError());
     }

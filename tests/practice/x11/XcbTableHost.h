@@ -21,8 +21,8 @@ namespace tarnwick::test {
 // animations and screens between games take a test's time, not a person's.
 class XcbTableHost {
   public:
-    static constexpr Rect kWindow = {120, 60, 120 + 1100, 60 + 780};
-    static constexpr Point kPageOrigin = {0, 88};
+    static constexpr Rect WindowRect = {120, 60, 120 + 1100, 60 + 780};
+    static constexpr Point PageOrigin = {0, 88};
 
     XcbTableHost(const std::string& display, const TableSettings& settings, int speedUp);
     ~XcbTableHost();
