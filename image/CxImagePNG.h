@@ -18,12 +18,12 @@ namespace tarnwick {
 // error from libpng's own checks.
 class CxImagePNG : public CxImage {
   public:
-    static constexpr std::array<std::uint8_t, 8> BmpSignature = {0x89, 'P',  'N',  'G',
-                                                                 '\r', '\n', 0x1a, '\n'};
+    static constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P',  'N',  'G',
+                                                              '\r', '\n', 0x1a, '\n'};
 
     static bool HasSignature(std::span<const std::uint8_t> bytes) {
-        return bytes.size() >= BmpSignature.size() &&
-               std::equal(BmpSignature.begin(), BmpSignature.end(), bytes.begin());
+        return bytes.size() >= Signature.size() &&
+               std::equal(Signature.begin(), Signature.end(), bytes.begin());
     }
 
     bool Decode(std::span<const std::uint8_t> bytes);
