@@ -107,17 +107,15 @@ void GameHistory::Follow(const Snapshot& seen, const CardsData& position, bool a
     if (unchanged && !dealClicked) {
         return;
     }
-    if (!unchanged) {
-        // A position seen before: Undo took the game back to it, with its counts.
-        for (std::size_t i = steps.size() - 1; i-- > 0;) {
-            if (seen.SameAs(steps[i].seen)) {
-                steps.resize(i + 1);
-                stockLeft = steps[i].stockLeft;
-                run = steps[i].run;
-                dealClicked = false;
-                return;
-            }
-        }
+    // The position before the last one again: Undo, which goes back one action, took the
+    // game back there, with its counts. After a deal of its own the player knows better: the
+    // card dealt showed the face that lay on the waste two looks ago.
+    if (!unchanged && !dealClicked && steps.size() >= 2 &&
+        seen.SameAs(steps[steps.size() - 2].seen)) {
+        steps.pop_back();
+        stockLeft = steps.back().stockLeft;
+        run = steps.back().run;
+        return;
     }
     std::int32_t plays = 0;
     bool wasteFromLayout = false;
@@ -125,8 +123,9 @@ void GameHistory::Follow(const Snapshot& seen, const CardsData& position, bool a
         const bool stays = std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Seen& now) {
             return SamePlace(before.row, before.card, now.row, now.card);
         });
-        // A card gone while face down was turned up as a star and collected: no play.
-        if (!stays && before.card.value != FaceDown) {
+        // A star, or a card gone while face down (turned up as a star), was collected when a
+        // play freed it: no play of its own.
+        if (!stays && before.card.value != FaceDown && before.card.value != StarCard) {
             ++plays;
             wasteFromLayout = wasteFromLayout || SameFace(before.card, seen.waste);
         }

@@ -25,7 +25,8 @@ struct CountRange {
 // and the current run (plays since the last deal, which the next play's points follow).
 // It learns them from the positions seen at rest, one after another: a card gone from the
 // layout whose face now lies on the waste was played; a new waste card that no layout card
-// explains came from the stock; a position seen before means Undo took the game back there.
+// explains came from the stock; the position before the last one again means Undo took the
+// game back there.
 // A game joined in the middle leaves both counts within bounds only, until a deal makes the
 // run known again; the stock stays a range until the game ends.
 class GameHistory {
@@ -75,7 +76,8 @@ class GameHistory {
     std::optional<DealRules> rules;
     CountRange stockLeft;
     CountRange run;
-    // The positions of this game so far, with the counts after each: Undo returns to one.
+    // The positions of this game so far, with the counts after each: Undo returns to the one
+    // before the last.
     std::vector<Step> steps;
 };
 
