@@ -64,8 +64,7 @@ DealSampler::DealSampler(const CardsData& position, const DeckModel& deck,
     stockCount = std::clamp(stock, 0, std::max(0, room));
 }
 
-std::int32_t DealSampler::DrawBetween(std::uint64_t& state, std::int32_t low,
-                                      std::int32_t high) {
+std::int32_t DealSampler::DrawBetween(std::uint64_t& state, std::int32_t low, std::int32_t high) {
     if (high <= low) {
         return low;
     }

@@ -120,9 +120,9 @@ void GameHistory::Follow(const Snapshot& seen, const CardsData& position, bool a
     std::int32_t plays = 0;
     bool wasteFromLayout = false;
     for (const Seen& before : last.layout) {
-        const bool stays = std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Seen& now) {
-            return SamePlace(before.row, before.card, now.row, now.card);
-        });
+        const bool stays = std::any_of(
+            seen.layout.begin(), seen.layout.end(),
+            [&](const Seen& now) { return SamePlace(before.row, before.card, now.row, now.card); });
         // A star, or a card gone while face down (turned up as a star), was collected when a
         // play freed it: no play of its own.
         if (!stays && before.card.value != FaceDown && before.card.value != StarCard) {
@@ -130,11 +130,12 @@ void GameHistory::Follow(const Snapshot& seen, const CardsData& position, bool a
             wasteFromLayout = wasteFromLayout || SameFace(before.card, seen.waste);
         }
     }
-    const bool cardCameBack = std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Seen& now) {
-        return std::none_of(last.layout.begin(), last.layout.end(), [&](const Seen& before) {
-            return SamePlace(before.row, before.card, now.row, now.card);
+    const bool cardCameBack =
+        std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Seen& now) {
+            return std::none_of(last.layout.begin(), last.layout.end(), [&](const Seen& before) {
+                return SamePlace(before.row, before.card, now.row, now.card);
+            });
         });
-    });
     if (cardCameBack) {
         // Not one step from the last position (an Undo after looks that were missed): what
         // was known of it no longer holds.

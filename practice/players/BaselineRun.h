@@ -17,18 +17,10 @@ namespace tarnwick {
 // The players compared on the same deals, in the order the figures are reported. The two
 // screen players are the assistant itself, playing the deal through pixels and clicks on
 // the simulated desktop with the strategy of the engine-only player above it.
-enum class Contender {
-    Clairvoyant,
-    Model,
-    ModelScreen,
-    Strong,
-    StrongScreen,
-    Greedy,
-    Random
-};
+enum class Contender { Clairvoyant, Model, ModelScreen, Strong, StrongScreen, Greedy, Random };
 inline constexpr std::size_t ContenderCount = 7;
 inline constexpr std::array<Contender, ContenderCount> AllContenders = {
-    Contender::Clairvoyant, Contender::Model,  Contender::ModelScreen, Contender::Strong,
+    Contender::Clairvoyant,  Contender::Model,  Contender::ModelScreen, Contender::Strong,
     Contender::StrongScreen, Contender::Greedy, Contender::Random};
 
 std::string_view ContenderName(Contender contender);  // for people
@@ -50,7 +42,7 @@ struct DealOutcomes {
     std::array<double, ContenderCount> seconds{};  // wall time; the only figures that vary
     // The screen players' hint computations, in ms each.
     std::array<std::vector<double>, ContenderCount> hintMs;
-    bool boundComplete = true;                     // the solver's searches ended within budget
+    bool boundComplete = true;  // the solver's searches ended within budget
 };
 
 // `solver` keeps its memory from deal to deal. Contenders that `settings` leave out keep an

@@ -111,9 +111,13 @@ TEST(GameHistory, AGameJoinedInTheMiddleKnowsOnlyBoundsUntilADeal) {
     const std::int32_t pyramidStock = TableDealRules(TableLayout::Pyramid).stockSize - 1;
     const std::int32_t mostStock = std::max(columnsStock, pyramidStock);
     const Case cases[] = {
-        {"a new game at its deal", TableLayout::Columns, true, 0,
-         CountRange::Exactly(columnsStock), CountRange::Exactly(0)},
-        {"an untouched layout, start unseen", TableLayout::Columns, false, 0, {1, columnsStock},
+        {"a new game at its deal", TableLayout::Columns, true, 0, CountRange::Exactly(columnsStock),
+         CountRange::Exactly(0)},
+        {"an untouched layout, start unseen",
+         TableLayout::Columns,
+         false,
+         0,
+         {1, columnsStock},
          CountRange::Exactly(0)},
         // Any standard layout with more cards may be the one: the columns had 35.
         {"cards gone, start unseen", TableLayout::Pyramid, false, 2, {1, mostStock}, {0, 35 - 26}},

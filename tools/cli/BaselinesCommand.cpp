@@ -138,12 +138,9 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
         times[name] = layoutTimes;
         hintTimes[name] = layoutHints;
     }
-    const Json answer{{"games", settings.games},
-                      {"seed", settings.seed},
-                      {"nodeBudget", settings.nodeBudget},
-                      {"layouts", layouts},
-                      {"msPerGame", times},
-                      {"hintMs", hintTimes}};
+    const Json answer{
+        {"games", settings.games}, {"seed", settings.seed}, {"nodeBudget", settings.nodeBudget},
+        {"layouts", layouts},      {"msPerGame", times},    {"hintMs", hintTimes}};
     std::cout << answer.dump(2) << '\n';
 }
 
