@@ -219,6 +219,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     report.clicksOutside = target.ClicksOutside();
     report.hintP50Ms = Percentile(hintMs, 0.50);
     report.hintP99Ms = Percentile(hintMs, 0.99);
+    report.hintMs = std::move(hintMs);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
             .count();
