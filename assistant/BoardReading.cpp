@@ -9,7 +9,6 @@ constexpr Point OkButtonClick = {322, 318};
 
 bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) {
     std::lock_guard pass(passLock);
-    CExtBitmap captured;
     if (source == nullptr) {
         if (!CaptureGameArea(rect, captured)) {
             return true;

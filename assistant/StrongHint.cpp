@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
+#include "base/ObjectPool.h"
 #include "game/DealSampler.h"
 #include "game/ExactSolver.h"
 #include "game/KnownGame.h"
@@ -126,7 +128,10 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
 
     std::vector<std::int64_t> totals(actions.size(), 0);
     if (actions.size() > 1) {
-        thread_local ExactSolver solver(TableBits);
+        static ObjectPool<ExactSolver> solvers(
+            [] { return std::make_unique<ExactSolver>(TableBits); });
+        const ObjectPool<ExactSolver>::Lease leased = solvers.Borrow();
+        ExactSolver& solver = *leased;
         std::int64_t nodes = 0;
         std::int32_t solved = 0;
         for (std::int32_t s = 0;

@@ -37,7 +37,9 @@ bool MatchesAt(const PixelBuffer& big, const PixelBuffer& small, std::int32_t co
 }  // namespace
 
 bool CaptureWindowArea(const Desktop& desktop, WindowId window, PixelBuffer& bitmap) {
-    bitmap = PixelBuffer{};
+    // Emptied, not freed: the buffer is the caller's to reuse, and a fresh one of this size
+    // costs the system new pages at every capture.
+    bitmap.Resize(0, 0);
     const std::optional<WindowInfo> info = desktop.QueryWindow(window);
     if (!info) {
         return false;

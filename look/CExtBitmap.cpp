@@ -38,7 +38,7 @@ bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, i
         return false;
     }
     colourDepth = desktop.ColourDepth();
-    PixelBuffer capture;
+    PixelBuffer& capture = captureScratch;
     if (!desktop.CaptureScreen(clamped, capture)) {
         return false;
     }

@@ -43,20 +43,27 @@ on_exit() {
 start_xvfb || exit 1
 start_wm openbox || { echo "e2e-wine: openbox did not start" >&2; exit 1; }
 
-wine_run() { exec scripts/lib/wine-run.sh "$@"; }
-started=$(date +%s.%N)
-wine_run wineboot --init >"$work/wineboot.log" 2>&1 || true
-echo "e2e-wine: wine prefix made in $(echo "$(date +%s.%N) - $started" | bc) s"
+wine_run=scripts/lib/wine-run.sh
+started=$(date +%s%N)
+"$wine_run" wineboot --init >"$work/wineboot.log" 2>&1 || true
+echo "e2e-wine: wine prefix made in $((($(date +%s%N) - started) / 1000000)) ms"
 
 # Wine sees the build machine's files under drive Z:.
 results="Z:$work/results.jsonl"
-(wine_run "$table" --seed 1 --results "$results") >"$work/table.log" 2>&1 &
+"$wine_run" "$table" --seed 1 --results "$results" >"$work/table.log" 2>&1 &
 pids+=($!)
 
 echo "e2e-wine: display $DISPLAY, playing $games games live on the win32 desktop"
 status=0
-(wine_run "$cli" play --desktop win32 --games "$games" --speed 200 --table-results "$results") ||
-    status=$?
+"$wine_run" "$cli" play --desktop win32 --games "$games" --speed 200 \
+    --table-results "$results" || status=$?
+if [ "$status" -eq 0 ]; then
+    # The read pass (find the window, locate the game, capture, read) on the Windows desktop,
+    # with no truth to compare: only its time is wanted here.
+    "$wine_run" "$cli" read-check --desktop win32 --passes 20 --settle 0 --json \
+        --truth "Z:$work/no-truth.json" >"$work/read-check.json" || status=$?
+    echo "e2e-wine: read pass on the win32 desktop: $(cat "$work/read-check.json")"
+fi
 if [ "$status" -eq 0 ]; then
     echo "e2e-wine: PASSED"
 else

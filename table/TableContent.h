@@ -37,6 +37,7 @@ class TableContent final : public SimWindowContent {
     PracticeTable table;
     PageOptions page;
     Point pageOrigin;
+    PixelBuffer picture;  // the page as last painted, its storage reused
 };
 
 }  // namespace tarnwick

@@ -87,6 +87,11 @@ void AddJitter(PixelBuffer& buffer, std::int32_t jitter, std::uint32_t seed) {
 
 PixelBuffer TablePainter::PaintPage(const TableView& view, const PageOptions& options) {
     PixelBuffer page;
+    PaintPage(view, options, page);
+    return page;
+}
+
+void TablePainter::PaintPage(const TableView& view, const PageOptions& options, PixelBuffer& page) {
     page.Resize(options.areaLeft + GameAreaWidth + PageMarginRight,
                 options.areaTop + GameAreaHeight + PageMarginBottom);
     Canvas pageCanvas(page, {0, 0});
@@ -106,7 +111,6 @@ PixelBuffer TablePainter::PaintPage(const TableView& view, const PageOptions& op
         PaintBlankOutMarker(game);
     }
     AddJitter(page, options.jitter, options.jitterSeed);
-    return page;
 }
 
 PixelBuffer TablePainter::PaintGameArea(const TableView& view, std::int32_t jitter,

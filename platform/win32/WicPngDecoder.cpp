@@ -100,7 +100,9 @@ Expected<DecodedRows> DecodePngWithWic(
     }
     ComRef<IWICFormatConverter> converter;
     if (FAILED(result = factory->CreateFormatConverter(converter.Out())) ||
-        FAILED(result = converter->Initialize(frame.Get(), GUID_WICPixelFormat24bppBGR,
+        // 32-bit BGRA is the target every source format converts to (24-bit BGR is not,
+        // from 16-bit channels, everywhere).
+        FAILED(result = converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                               WICBitmapDitherTypeNone, nullptr, 0.0,
                                               WICBitmapPaletteTypeCustom))) {
         return WicFailure("converting the pixels", result);
@@ -108,7 +110,7 @@ Expected<DecodedRows> DecodePngWithWic(
     DecodedRows rows;
     rows.width = width;
     rows.height = height;
-    const std::size_t stride = std::size_t{width} * 3;
+    const std::size_t stride = std::size_t{width} * 4;
     rows.pixels.resize(stride * height);
     if (stride > std::numeric_limits<UINT>::max() ||
         rows.pixels.size() > std::numeric_limits<UINT>::max()) {

@@ -9,8 +9,8 @@
 
 namespace tarnwick {
 
-// A picture as the system's decoder gives it: 8-bit blue, green, red pixels, top row first,
-// rows of exactly width * 3 bytes.
+// A picture as the system's decoder gives it: 8-bit blue, green, red, alpha pixels, top row
+// first, rows of exactly width * 4 bytes.
 struct DecodedRows {
     std::uint32_t width = 0;
     std::uint32_t height = 0;

@@ -134,10 +134,13 @@ TEST_F(ReadCommandTest, ReadsPngAndBitFieldCapturesWithPngTemplates) {
             fs::rename(path, fs::path(path).replace_extension(".png"));
             continue;
         }
-        CxIOFile file;
         CxImageBMP image;
-        ASSERT_TRUE(file.Open(path, "rb")) << path;
-        ASSERT_TRUE(image.Decode(&file)) << path << ": " << image.LastError();
+        {
+            // Closed before the file goes: Windows keeps an open file from being removed.
+            CxIOFile file;
+            ASSERT_TRUE(file.Open(path, "rb")) << path;
+            ASSERT_TRUE(image.Decode(&file)) << path << ": " << image.LastError();
+        }
         fs::remove(path);
         WriteBytes(path.replace_extension(".png"), test::PngOfPicture(image.ToBitmap()));
     }
