@@ -6,17 +6,19 @@
 # of the tokens with the table's results file. Every process it starts is ended by its
 # process id, and the prefix's wine server with `wineserver -k`, on every way out.
 #
-#   scripts/e2e-wine.sh [--games N] [--build DIR]
+#   scripts/e2e-wine.sh [--games N] [--build DIR] [--screenshot FILE.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/skip.sh
 
 games=3
 build=build/mingw64
+screenshot=
 while [ $# -gt 0 ]; do
     case "$1" in
         --games) games="$2"; shift 2 ;;
         --build) build="$2"; shift 2 ;;
+        --screenshot) screenshot="$2"; shift 2 ;;
         *) echo "e2e-wine: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -63,6 +65,9 @@ if [ "$status" -eq 0 ]; then
     "$wine_run" "$cli" read-check --desktop win32 --passes 20 --settle 0 --json \
         --truth "Z:$work/no-truth.json" >"$work/read-check.json" || status=$?
     echo "e2e-wine: read pass on the win32 desktop: $(cat "$work/read-check.json")"
+fi
+if [ -n "$screenshot" ]; then
+    import -window root "$screenshot"
 fi
 if [ "$status" -eq 0 ]; then
     echo "e2e-wine: PASSED"
