@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ProjectVersion.h"
 #include "platform/StandardStreams.h"
 #include "platform/win32/FrameWindow.h"
 #include "table/serve/ResultsLog.h"
@@ -81,30 +80,14 @@ int ShowTable(const TableOptions& options, ResultsLog results) {
 int main(int argc, char** argv) {
     using namespace tarnwick;
     UseBinaryStandardStreams();
-    const Expected<TableOptions> parsed = ParseTableOptions({argv + 1, argv + argc});
-    if (!parsed) {
-        std::cerr << "tarnwick-table: " << parsed.ErrorText() << '\n';
-        return ExitBadInput;
-    }
-    const TableOptions& options = *parsed;
-    if (options.help) {
-        std::cout << TableHelp();
-        return ExitOk;
-    }
-    if (options.version) {
-        std::cout << VersionLine("tarnwick-table") << '\n';
-        return ExitOk;
+    TableOptions options;
+    ResultsLog results;
+    if (const std::optional<int> ended = StartTable({argv + 1, argv + argc}, options, results)) {
+        return *ended;
     }
     if (options.serve) {
         std::cerr << "tarnwick-table: --serve is in the Linux build only\n";
         return ExitBadInput;
-    }
-    ResultsLog results;
-    if (!options.resultsFile.empty()) {
-        if (const Expected<void> opened = results.Open(options.resultsFile); !opened) {
-            std::cerr << "tarnwick-table: " << opened.ErrorText() << '\n';
-            return ExitBadInput;
-        }
     }
     return ShowTable(options, std::move(results));
 }
