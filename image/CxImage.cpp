@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "base/Utf8Path.h"
 #include "image/CxIOFile.h"
 #include "image/CxImageBMP.h"
 #include "image/LittleEndian.h"
@@ -216,14 +217,14 @@ bool CxImage::SaveFile(const std::filesystem::path& name, std::uint32_t type) {
     }
     CxIOFile file;
     if (!file.Open(name, "wb")) {
-        return Fail("can't open file for writing: " + name.string());
+        return Fail("can't open file for writing: " + Utf8FromPath(name));
     }
     CxImageBMP encoder(*this);
     if (!encoder.Encode(&file)) {
         return Fail(encoder.LastError());
     }
     if (!file.Close()) {
-        return Fail("can't finish writing: " + name.string());
+        return Fail("can't finish writing: " + Utf8FromPath(name));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/Utf8Path.h"
 #include "image/CxIOFile.h"
 #include "image/PictureFile.h"
 #include "look/BitmapResources.h"
@@ -59,18 +60,18 @@ Expected<void> CExtBitmap::LoadFromFile(const std::filesystem::path& path) {
     std::error_code status;
     const std::filesystem::file_type type = std::filesystem::status(path, status).type();
     if (status) {
-        return Fail(path.string() + ": " + status.message());
+        return Fail(Utf8FromPath(path) + ": " + status.message());
     }
     if (type != std::filesystem::file_type::regular) {
-        return Fail(path.string() + ": not a regular file");
+        return Fail(Utf8FromPath(path) + ": not a regular file");
     }
     CxIOFile file;
     if (!file.Open(path, "rb")) {
-        return Fail(path.string() + ": " + std::strerror(errno));
+        return Fail(Utf8FromPath(path) + ": " + std::strerror(errno));
     }
     PictureFile image;
     if (!image.Decode(&file)) {
-        return Fail(path.string() + ": " + image.LastError());
+        return Fail(Utf8FromPath(path) + ": " + image.LastError());
     }
     Attach(image.ToBitmap());
     return {};
