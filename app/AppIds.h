@@ -27,6 +27,10 @@ inline constexpr std::chrono::milliseconds ButtonsPeriod{900};
 // Takes the answers of the hint commands, which run off the window's thread.
 inline constexpr int HintAnswers = 4100;
 inline constexpr std::chrono::milliseconds HintAnswersPeriod{20};
+// How long a menu command's note stays in the status line before the board's status,
+// which the timers refresh every second, comes back.
+inline constexpr int CommandNote = 6000;
+inline constexpr std::chrono::milliseconds CommandNotePeriod{5000};
 // Keeps the game window in front during a run.
 inline constexpr int KeepInFront = 5023;
 inline constexpr std::chrono::milliseconds KeepInFrontPeriod{5000};
