@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "app/OptionsForm.h"
 #include "settings/ProgramOptions.h"
 
 class QCheckBox;
@@ -44,13 +45,14 @@ class COptionsDlg final : public QDialog {
     void RestoreDefaults();
 
   private:
+    // The controls show `options`, by the shared form rules.
     void ToControls();
     void FromControls();
     void ShowSpeed(int position);
     void UpdateEnabled();
     void TestSound();
     void Browse();
-    int PlaySpeedMin() const;
+    OptionsFormValues ControlValues() const;
 
     ProgramOptions options;
     std::filesystem::path iniPath;

@@ -5,6 +5,7 @@
 #include "ProjectVersion.h"
 #include "app/AppIds.h"
 #include "app/DialogSizing.h"
+#include "app/win32/OptionsDialog.h"
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
 #include "panel/PanelPainter.h"
@@ -304,8 +305,11 @@ void AssistantWindow::ApplySettings(bool atStartUp) {
 }
 
 void AssistantWindow::OpenOptions() {
-    window.ShowMessage("Program options", "The options are kept in " + iniPath.string() +
-                                              "; edit that file while the program is closed.");
+    // The dialog edits a copy: Cancel leaves the settings as they were.
+    if (RunOptionsDialog(options, iniPath, window.NativeId())) {
+        options.SaveOptions(CConfig(iniPath));
+        ApplySettings(false);
+    }
 }
 
 void AssistantWindow::ShowAbout() {
