@@ -6,6 +6,7 @@
 
 #include "image/ImageSearch.h"
 #include "locate/PlayAgainButton.h"
+#include "locate/ScaleSearch.h"
 #include "locate/WindowFinder.h"
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
@@ -99,8 +100,8 @@ bool GameScreen::SelectGameWindow() {
         if (IsLocated()) {
             // A game seen before is taken back only where its anchor is really visible.
             if (lockedWindow == kNoWindow) {
-                const WindowId atAnchor = desktop.WindowFromPoint(
-                    tarnwick::WindowPointToScreen(desktop, candidate, anchor));
+                const WindowId atAnchor = desktop.WindowFromPoint(tarnwick::WindowPointToScreen(
+                    desktop, candidate, scale.MiddleToScreen(anchor)));
                 if (TopLevelOf(desktop, atAnchor) == candidate) {
                     lockedWindow = candidate;
                 }
@@ -127,11 +128,15 @@ bool GameScreen::LocateGameArea() {
     const Rect rect = info ? info->rect : Rect{};
     if (rect.Width() != previousWindowRect.Width() ||
         rect.Height() != previousWindowRect.Height()) {
-        anchorLocked = false;  // a move keeps the page layout; a resize does not
+        // A move keeps the page layout; a resize does not, and may come from a display
+        // of another scale.
+        anchorLocked = false;
+        scaleSettled = false;
     }
     previousWindowRect = rect;
     if (window != lastLocatedWindow) {
         anchorLocked = false;
+        scaleSettled = false;
         zoomResetPending = true;
         windowChangeTick = desktop.TickCount();
     }
@@ -145,22 +150,51 @@ bool GameScreen::LocateGameArea() {
     if (anchorLocked) {
         regionCounter = kLockedRegion;
     }
-    const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
-
     CaptureWindowArea(desktop, window, windowCapture);
-    std::optional<Point> found = FindImageInRegion(
-        windowCapture, LoadBitmapResource(BitmapIds::AnchorMarker), region, kAnchorTolerance);
-    if (!found) {
-        // The screens between games hide the anchor; their play-again button stands in.
-        found = PlayAgainButton::FindEdge(windowCapture, region);
-    }
+    const std::optional<Point> found =
+        FindAnchor(SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor));
     anchor = found.value_or(Point{});
     anchorLocked = found.has_value();
     return anchorLocked;
 }
 
+std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
+    seenPercent = 0;
+    if (anchorLocked && !scale.IsUnit()) {
+        // The locked region lies around the anchor, in page coordinates.
+        std::optional<ScaledGame> game = FindGameAtPhase(windowCapture, scale, region);
+        if (!game) {
+            return std::nullopt;
+        }
+        pageCapture = std::move(game->page);
+        return game->anchor;
+    }
+    const bool scaled = scaleSettled && scale.numerator != scale.denominator;
+    if (!scaled) {
+        const std::optional<Point> found =
+            FindGameAnchor(windowCapture, region, kAnchorTolerance);
+        if (found || scaleSettled) {
+            scale = {};
+            scaleSettled = found.has_value() || scaleSettled;
+            return found;
+        }
+    }
+    const ScaleRatio settled = {scale.numerator, scale.denominator};
+    const std::span<const ScaleRatio> ratios =
+        scaled ? std::span<const ScaleRatio>(&settled, 1) : std::span<const ScaleRatio>(CommonScales);
+    ScaleSearchResult result = FindScaledGame(windowCapture, region, ratios);
+    if (!result.found) {
+        seenPercent = result.seenPercent;
+        return std::nullopt;
+    }
+    scale = result.found->scale;
+    scaleSettled = true;
+    pageCapture = std::move(result.found->page);
+    return result.found->anchor;
+}
+
 bool GameScreen::CheckBlankOutMarker() const {
-    return FindImageInRegion(windowCapture, LoadBitmapResource(BitmapIds::BlankOutMarker),
+    return FindImageInRegion(WindowCapture(), LoadBitmapResource(BitmapIds::BlankOutMarker),
                              kBlankOutArea.Offset(anchor), kBlankOutTolerance)
         .has_value();
 }
@@ -168,6 +202,7 @@ bool GameScreen::CheckBlankOutMarker() const {
 void GameScreen::AssumeLocated(WindowId gameWindow, Point gameAnchor) {
     window = gameWindow;
     anchor = gameAnchor;
+    scale = {};
 }
 
 void GameScreen::RestartSearch(std::int32_t afterRegion) {
@@ -177,18 +212,25 @@ void GameScreen::RestartSearch(std::int32_t afterRegion) {
 }
 
 Rect GameScreen::CaptureRect() const {
-    const Point topLeft = WindowPointToScreen(
+    const Point topLeft = {anchor.x + GameArea::CaptureOffset.x,
+                           anchor.y + GameArea::CaptureOffset.y};
+    const Rect inWindow = scale.ToScreen(
+        Rect{topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height});
+    return inWindow.Offset(tarnwick::WindowPointToScreen(desktop, window, {}));
+}
+
+PageScale GameScreen::GameAreaScale() const {
+    return scale.RelativeTo(
         {anchor.x + GameArea::CaptureOffset.x, anchor.y + GameArea::CaptureOffset.y});
-    return {topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height};
 }
 
 Point GameScreen::ClickPointToScreen(Point click) const {
-    return WindowPointToScreen({anchor.x + click.x + GameArea::ClickOffset.x,
-                                anchor.y + click.y + GameArea::ClickOffset.y});
+    return PagePointToScreen({anchor.x + click.x + GameArea::ClickOffset.x,
+                              anchor.y + click.y + GameArea::ClickOffset.y});
 }
 
-Point GameScreen::WindowPointToScreen(Point point) const {
-    return tarnwick::WindowPointToScreen(desktop, window, point);
+Point GameScreen::PagePointToScreen(Point point) const {
+    return tarnwick::WindowPointToScreen(desktop, window, scale.MiddleToScreen(point));
 }
 
 void GameScreen::ResetZoomIfDue() {

@@ -95,13 +95,14 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     for (std::int32_t pass = 0; pass < passes; ++pass) {
         const std::optional<Truth> before = LoadTruth(truthPath);
         const auto start = std::chrono::steady_clock::now();
-        PixelBuffer area;
-        if (!screen.LocateGameArea() || !desktop.CaptureScreen(screen.CaptureRect(), area)) {
+        CExtBitmap image;
+        int depth = 0;
+        if (!screen.LocateGameArea() ||
+            !image.CaptureScreenRect(desktop, screen.CaptureRect(), depth, MarkerCover::None,
+                                     screen.GameAreaScale())) {
             desktop.Sleep(RetryMs);
             continue;
         }
-        CExtBitmap image;
-        image.Attach(area);
         const Json reading = ReadCaptureToJson(image);
         passMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

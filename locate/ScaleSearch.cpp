@@ -1,0 +1,86 @@
+#include "locate/ScaleSearch.h"
+
+#include <algorithm>
+
+#include "image/ImageSearch.h"
+#include "locate/GameScreen.h"
+#include "locate/PlayAgainButton.h"
+#include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int32_t kExactTolerance = 25;
+// A smoothed page blends each edge of the marker with its neighbours; this still tells the
+// marker from the page around it, but not which phase would read it exactly.
+constexpr std::int32_t kSeenTolerance = 90;
+// The anchor marker reaches this far from its centre.
+constexpr std::int32_t kMarkerReach = 6;
+
+// The window's page pixels inside the region given in window coordinates, corners
+// included.
+Rect PageRegion(const PageScale& scale, const Rect& windowRegion) {
+    const Rect page = scale.ToPage(
+        {windowRegion.left, windowRegion.top, windowRegion.right + 1, windowRegion.bottom + 1});
+    return {page.left, page.top, page.right - 1, page.bottom - 1};
+}
+
+// The page pixels that must show as whole blocks for the game to read exactly: the game
+// area and the anchor beside it.
+Rect CheckedArea(Point anchor) {
+    const Point topLeft = {anchor.x + GameArea::CaptureOffset.x,
+                           anchor.y + GameArea::CaptureOffset.y};
+    return {topLeft.x, topLeft.y, anchor.x + kMarkerReach + 1,
+            std::max(topLeft.y + GameArea::Height, anchor.y + kMarkerReach + 1)};
+}
+
+Rect WholePage(const PixelBuffer& window, const PageScale& scale) {
+    return scale.ToPage({0, 0, window.width, window.height});
+}
+
+}  // namespace
+
+std::optional<Point> FindGameAnchor(const PixelBuffer& page, const Rect& region,
+                                    std::int32_t tolerance) {
+    const std::optional<Point> marker =
+        FindImageInRegion(page, LoadBitmapResource(BitmapIds::AnchorMarker), region, tolerance);
+    // The screens between games hide the anchor; their play-again button stands in.
+    return marker ? marker : PlayAgainButton::FindEdge(page, region);
+}
+
+std::optional<ScaledGame> FindGameAtPhase(const PixelBuffer& window, const PageScale& scale,
+                                          const Rect& pageRegion) {
+    PixelBuffer page = SampleBack(window, scale, WholePage(window, scale));
+    const std::optional<Point> anchor = FindGameAnchor(page, pageRegion, kExactTolerance);
+    if (!anchor || !BlocksAreUniform(window, scale, CheckedArea(*anchor))) {
+        return std::nullopt;
+    }
+    return ScaledGame{scale, *anchor, std::move(page)};
+}
+
+ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
+                                 std::span<const ScaleRatio> scales) {
+    ScaleSearchResult result;
+    for (const ScaleRatio ratio : scales) {
+        for (const PageScale& scale : PhasesOf(ratio.numerator, ratio.denominator)) {
+            result.found = FindGameAtPhase(window, scale, PageRegion(scale, region));
+            if (result.found) {
+                return result;
+            }
+        }
+    }
+    const PixelBuffer& marker = LoadBitmapResource(BitmapIds::AnchorMarker);
+    for (const ScaleRatio ratio : scales) {
+        const PageScale scale = {ratio.numerator, ratio.denominator};
+        const PixelBuffer page = SampleBack(window, scale, WholePage(window, scale));
+        if (FindImageInRegion(page, marker, PageRegion(scale, region), kSeenTolerance)) {
+            result.seenPercent = scale.Percent();
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace tarnwick
