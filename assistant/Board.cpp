@@ -165,7 +165,7 @@ Point Board::ToScreenPoint(Point click) const {
 
 void Board::SetWaitingStatus() {
     const std::int32_t seen = gameScreen.SeenPercent();
-    const BoardStatus status = seen > 0                          ? BoardStatus::GameShownScaled
+    const BoardStatus status = seen > 0                        ? BoardStatus::GameShownScaled
                                : gameScreen.ZoomResetPending() ? BoardStatus::WaitingForZoomReset
                                                                : BoardStatus::Waiting;
     const auto locked = State();

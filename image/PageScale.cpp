@@ -1,5 +1,6 @@
 #include "image/PageScale.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -16,25 +17,80 @@ std::int64_t CeilDiv(std::int64_t value, std::int64_t divisor) {
     return -FloorDiv(-value, divisor);
 }
 
-std::int32_t Start(std::int64_t page, const PageScale& scale, std::int32_t phase) {
-    return static_cast<std::int32_t>(
-        FloorDiv(page * scale.numerator + phase, scale.denominator));
-}
+// One axis of a placement: the block edges lie at (2 k n + t) / (2 d), a pixel's centre at
+// d (2 X + 1) / (2 d).
+struct Axis {
+    std::int64_t n;
+    std::int64_t d;
+    std::int64_t t;
 
-std::int32_t FirstPageFrom(std::int64_t screen, const PageScale& scale, std::int32_t phase) {
-    return static_cast<std::int32_t>(
-        CeilDiv(screen * scale.denominator - phase, scale.numerator));
-}
-
-// The first screen pixel of each page pixel from `first` to `first + count` (one more than
-// the count, so that each block's end is there too).
-std::vector<std::int32_t> Starts(std::int32_t first, std::int32_t count, const PageScale& scale,
-                                 std::int32_t phase) {
-    std::vector<std::int32_t> starts(static_cast<std::size_t>(count) + 1);
-    for (std::int32_t k = 0; k <= count; ++k) {
-        starts[static_cast<std::size_t>(k)] = Start(std::int64_t{first} + k, scale, phase);
+    std::int32_t First(std::int64_t page) const {
+        return static_cast<std::int32_t>(CeilDiv(2 * page * n + t - d, 2 * d));
     }
-    return starts;
+    std::int32_t Middle(std::int64_t page) const {
+        return static_cast<std::int32_t>(FloorDiv((2 * page + 1) * n + t, 2 * d));
+    }
+    // The first page pixel whose middle pixel is `screen` or lies beyond it.
+    std::int32_t PageFrom(std::int64_t screen) const {
+        return static_cast<std::int32_t>(CeilDiv(2 * d * screen - t - n, 2 * n));
+    }
+    // The page pixel whose block holds screen pixel X, and whether X's centre lies on the
+    // edge between it and the page pixel before.
+    std::int64_t BlockOf(std::int64_t screen, bool& onEdge) const {
+        const std::int64_t offset = d * (2 * screen + 1) - t;
+        onEdge = offset % (2 * n) == 0;
+        return FloorDiv(offset, 2 * n);
+    }
+    // The same, a pixel on an edge counted to the page pixel before.
+    std::int64_t RoundedDownBlockOf(std::int64_t screen) const {
+        return CeilDiv(d * (2 * screen + 1) - t, 2 * n) - 1;
+    }
+};
+
+Axis AxisX(const PageScale& scale) {
+    return {scale.numerator, scale.denominator, scale.placementX};
+}
+
+Axis AxisY(const PageScale& scale) {
+    return {scale.numerator, scale.denominator, scale.placementY};
+}
+
+// For each screen pixel of the page range's blocks inside [0, limit): the screen pixel of
+// the middle of its block and, on the edge of two blocks, of the block before; -1 where
+// there is none, or where the pixel is not to be compared at all (its block's middle lies
+// outside, or the block before lies outside the range).
+struct Samples {
+    std::int32_t from = 0;  // the first screen pixel
+    std::vector<std::int32_t> own;
+    std::vector<std::int32_t> before;
+};
+
+Samples SamplesOf(const Axis& axis, std::int32_t pageFrom, std::int32_t pageTo,
+                  std::int32_t limit) {
+    Samples samples;
+    samples.from = std::max(axis.First(pageFrom), 0);
+    const std::int32_t to = std::min(axis.First(pageTo), limit);
+    const auto inside = [limit](std::int32_t screen) {
+        return screen >= 0 && screen < limit ? screen : -1;
+    };
+    for (std::int32_t screen = samples.from; screen < to; ++screen) {
+        bool onEdge = false;
+        const std::int64_t block = axis.BlockOf(screen, onEdge);
+        std::int32_t own = inside(axis.Middle(block));
+        std::int32_t before = -1;
+        if (onEdge) {
+            before = block > pageFrom ? inside(axis.Middle(block - 1)) : -1;
+            own = before < 0 ? -1 : own;
+        }
+        samples.own.push_back(own);
+        samples.before.push_back(before);
+    }
+    return samples;
+}
+
+bool SameColour(const std::uint8_t* pixel, const PixelBuffer& screen, std::int32_t x,
+                std::int32_t y) {
+    return x >= 0 && y >= 0 && std::memcmp(pixel, screen.Row(y) + 4 * std::size_t(x), 3) == 0;
 }
 
 }  // namespace
@@ -45,15 +101,11 @@ std::int32_t PageScale::Percent() const {
 }
 
 Point PageScale::ToScreen(Point page) const {
-    return {Start(page.x, *this, phaseX), Start(page.y, *this, phaseY)};
+    return {AxisX(*this).First(page.x), AxisY(*this).First(page.y)};
 }
 
 Point PageScale::MiddleToScreen(Point page) const {
-    const auto middle = [this](std::int64_t k, std::int32_t phase) {
-        return static_cast<std::int32_t>(
-            FloorDiv((2 * k + 1) * numerator + 2 * std::int64_t{phase}, 2 * std::int64_t{denominator}));
-    };
-    return {middle(page.x, phaseX), middle(page.y, phaseY)};
+    return {AxisX(*this).Middle(page.x), AxisY(*this).Middle(page.y)};
 }
 
 Rect PageScale::ToScreen(const Rect& page) const {
@@ -63,48 +115,75 @@ Rect PageScale::ToScreen(const Rect& page) const {
 }
 
 Rect PageScale::ToPage(const Rect& screen) const {
-    return {FirstPageFrom(screen.left, *this, phaseX), FirstPageFrom(screen.top, *this, phaseY),
-            FirstPageFrom(screen.right, *this, phaseX),
-            FirstPageFrom(screen.bottom, *this, phaseY)};
+    const Axis x = AxisX(*this);
+    const Axis y = AxisY(*this);
+    return {x.PageFrom(screen.left), y.PageFrom(screen.top), x.PageFrom(screen.right),
+            y.PageFrom(screen.bottom)};
+}
+
+Point PageScale::BlockAt(Point screen) const {
+    return {static_cast<std::int32_t>(AxisX(*this).RoundedDownBlockOf(screen.x)),
+            static_cast<std::int32_t>(AxisY(*this).RoundedDownBlockOf(screen.y))};
 }
 
 PageScale PageScale::Shifted(Point origin) const {
     PageScale shifted = *this;
-    shifted.phaseX = static_cast<std::int32_t>(phaseX - std::int64_t{origin.x} * denominator);
-    shifted.phaseY = static_cast<std::int32_t>(phaseY - std::int64_t{origin.y} * denominator);
+    shifted.placementX -= 2 * denominator * origin.x;
+    shifted.placementY -= 2 * denominator * origin.y;
     return shifted;
 }
 
 PageScale PageScale::RelativeTo(Point page) const {
-    const auto remainder = [this](std::int64_t k, std::int32_t phase) {
-        const std::int64_t value = k * numerator + phase;
-        return static_cast<std::int32_t>(value - FloorDiv(value, denominator) * denominator);
-    };
+    const Point first = ToScreen(page);
     PageScale relative = *this;
-    relative.phaseX = remainder(page.x, phaseX);
-    relative.phaseY = remainder(page.y, phaseY);
+    relative.placementX += 2 * numerator * page.x - 2 * denominator * first.x;
+    relative.placementY += 2 * numerator * page.y - 2 * denominator * first.y;
     return relative;
 }
 
-std::vector<PageScale> PhasesOf(std::int32_t numerator, std::int32_t denominator) {
+std::vector<std::vector<PageScale>> PlacementsOf(std::int32_t numerator, std::int32_t denominator) {
     assert(numerator > 0 && denominator > 0);
-    std::vector<PageScale> phases;
-    phases.reserve(static_cast<std::size_t>(numerator) * static_cast<std::size_t>(numerator));
-    for (std::int32_t y = 0; y < numerator; ++y) {
-        for (std::int32_t x = 0; x < numerator; ++x) {
-            phases.push_back({numerator, denominator, x, y});
+    // Placements from 0 up to one block's width, grouped by the middles they give to the
+    // page pixels of one period of the pattern.
+    std::vector<std::vector<std::int32_t>> groups;
+    std::vector<std::int32_t> lastMiddles;
+    for (std::int32_t t = 0; t < 2 * numerator; ++t) {
+        const Axis axis{numerator, denominator, t};
+        std::vector<std::int32_t> middles;
+        for (std::int32_t k = 0; k < denominator; ++k) {
+            middles.push_back(axis.Middle(k));
+        }
+        if (groups.empty() || middles != lastMiddles) {
+            groups.emplace_back();
+        }
+        groups.back().push_back(t);
+        lastMiddles = std::move(middles);
+    }
+    std::vector<std::vector<PageScale>> placements;
+    for (const std::vector<std::int32_t>& rows : groups) {
+        for (const std::vector<std::int32_t>& columns : groups) {
+            std::vector<PageScale>& group = placements.emplace_back();
+            for (const std::int32_t y : rows) {
+                for (const std::int32_t x : columns) {
+                    group.push_back({numerator, denominator, x, y});
+                }
+            }
         }
     }
-    return phases;
+    return placements;
 }
 
 PixelBuffer SampleBack(const PixelBuffer& screen, const PageScale& scale, const Rect& page) {
     PixelBuffer out;
     out.Resize(page.Width(), page.Height());
-    const std::vector<std::int32_t> columns = Starts(page.left, out.width, scale, scale.phaseX);
-    const std::vector<std::int32_t> rows = Starts(page.top, out.height, scale, scale.phaseY);
+    const Axis axisX = AxisX(scale);
+    const Axis axisY = AxisY(scale);
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(out.width));
+    for (std::int32_t x = 0; x < out.width; ++x) {
+        columns[static_cast<std::size_t>(x)] = axisX.Middle(std::int64_t{page.left} + x);
+    }
     for (std::int32_t y = 0; y < out.height; ++y) {
-        const std::int32_t sourceY = rows[static_cast<std::size_t>(y)];
+        const std::int32_t sourceY = axisY.Middle(std::int64_t{page.top} + y);
         if (sourceY < 0 || sourceY >= screen.height) {
             continue;
         }
@@ -120,39 +199,62 @@ PixelBuffer SampleBack(const PixelBuffer& screen, const PageScale& scale, const 
     return out;
 }
 
-bool BlocksAreUniform(const PixelBuffer& screen, const PageScale& scale, const Rect& page) {
+void DrawScaled(const PixelBuffer& page, const PageScale& scale, PixelBuffer& screen) {
+    // The page pixel each screen column and row shows, -1 where it shows none.
+    const auto blocks = [](const Axis& axis, std::int32_t pageSize, std::int32_t screenSize) {
+        std::vector<std::int32_t> shown(static_cast<std::size_t>(screenSize));
+        for (std::int32_t i = 0; i < screenSize; ++i) {
+            const std::int64_t block = axis.RoundedDownBlockOf(i);
+            shown[static_cast<std::size_t>(i)] =
+                block >= 0 && block < pageSize ? static_cast<std::int32_t>(block) : -1;
+        }
+        return shown;
+    };
+    const std::vector<std::int32_t> columns = blocks(AxisX(scale), page.width, screen.width);
+    const std::vector<std::int32_t> rows = blocks(AxisY(scale), page.height, screen.height);
+    for (std::int32_t y = 0; y < screen.height; ++y) {
+        const std::int32_t row = rows[static_cast<std::size_t>(y)];
+        if (row < 0) {
+            continue;
+        }
+        const std::uint8_t* source = page.Row(row);
+        std::uint8_t* target = screen.Row(y);
+        for (const std::int32_t column : columns) {
+            if (column >= 0) {
+                std::memcpy(target, source + 4 * std::size_t(column), 4);
+            }
+            target += 4;
+        }
+    }
+}
+
+bool ShowsPageAt(const PixelBuffer& screen, const PageScale& scale, const Rect& page) {
     if (page.IsEmpty()) {
         return false;
     }
-    const std::vector<std::int32_t> columns = Starts(page.left, page.Width(), scale, scale.phaseX);
-    const std::vector<std::int32_t> rows = Starts(page.top, page.Height(), scale, scale.phaseY);
-    // Only the blocks wholly inside the picture are compared.
-    std::size_t firstColumn = 0;
-    while (firstColumn + 1 < columns.size() && columns[firstColumn] < 0) {
-        ++firstColumn;
-    }
-    std::size_t endColumn = columns.size() - 1;
-    while (endColumn > firstColumn && columns[endColumn] > screen.width) {
-        --endColumn;
-    }
+    const Samples columns = SamplesOf(AxisX(scale), page.left, page.right, screen.width);
+    const Samples rows = SamplesOf(AxisY(scale), page.top, page.bottom, screen.height);
     bool compared = false;
-    for (std::size_t j = 0; j + 1 < rows.size(); ++j) {
-        const std::int32_t top = rows[j];
-        const std::int32_t bottom = rows[j + 1];
-        if (top < 0 || bottom > screen.height || firstColumn >= endColumn) {
+    for (std::size_t j = 0; j < rows.own.size(); ++j) {
+        const std::int32_t rowOwn = rows.own[j];
+        const std::int32_t rowBefore = rows.before[j];
+        if (rowOwn < 0) {
             continue;
         }
-        compared = true;
-        const std::uint8_t* first = screen.Row(top);
-        for (std::int32_t y = top; y < bottom; ++y) {
-            const std::uint8_t* row = screen.Row(y);
-            for (std::size_t k = firstColumn; k < endColumn; ++k) {
-                const std::uint8_t* colour = first + 4 * std::size_t(columns[k]);
-                for (std::int32_t x = columns[k]; x < columns[k + 1]; ++x) {
-                    if (std::memcmp(row + 4 * std::size_t(x), colour, 3) != 0) {
-                        return false;
-                    }
-                }
+        const std::uint8_t* pixel =
+            screen.Row(rows.from + static_cast<std::int32_t>(j)) + 4 * std::size_t(columns.from);
+        for (std::size_t i = 0; i < columns.own.size(); ++i, pixel += 4) {
+            const std::int32_t columnOwn = columns.own[i];
+            const std::int32_t columnBefore = columns.before[i];
+            if (columnOwn < 0) {
+                continue;
+            }
+            compared = true;
+            if (!SameColour(pixel, screen, columnOwn, rowOwn) &&
+                !SameColour(pixel, screen, columnBefore, rowOwn) &&
+                !SameColour(pixel, screen, columnOwn, rowBefore) &&
+                !SameColour(pixel, screen, columnBefore, rowBefore)) {
+                return false;
             }
         }
     }

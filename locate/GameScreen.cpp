@@ -162,8 +162,9 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     seenPercent = 0;
     if (anchorLocked && !scale.IsUnit()) {
         // The locked region lies around the anchor, in page coordinates.
-        std::optional<ScaledGame> game = FindGameAtPhase(windowCapture, scale, region);
-        if (!game) {
+        std::optional<ScaledGame> game =
+            FindGameAtPlacement(windowCapture, std::span<const PageScale>(&scale, 1), region);
+        if (!game || !game->exact) {
             return std::nullopt;
         }
         pageCapture = std::move(game->page);
@@ -171,8 +172,7 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     }
     const bool scaled = scaleSettled && scale.numerator != scale.denominator;
     if (!scaled) {
-        const std::optional<Point> found =
-            FindGameAnchor(windowCapture, region, kAnchorTolerance);
+        const std::optional<Point> found = FindGameAnchor(windowCapture, region, kAnchorTolerance);
         if (found || scaleSettled) {
             scale = {};
             scaleSettled = found.has_value() || scaleSettled;
@@ -180,8 +180,8 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
         }
     }
     const ScaleRatio settled = {scale.numerator, scale.denominator};
-    const std::span<const ScaleRatio> ratios =
-        scaled ? std::span<const ScaleRatio>(&settled, 1) : std::span<const ScaleRatio>(CommonScales);
+    const std::span<const ScaleRatio> ratios = scaled ? std::span<const ScaleRatio>(&settled, 1)
+                                                      : std::span<const ScaleRatio>(CommonScales);
     ScaleSearchResult result = FindScaledGame(windowCapture, region, ratios);
     if (!result.found) {
         seenPercent = result.seenPercent;

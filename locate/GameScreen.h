@@ -27,9 +27,10 @@ inline constexpr Point ClickOffset = {-593, -48};
 // anchor marker sits and at which device scale the browser draws the page. Every capture
 // rectangle and click point is derived from the anchor and the scale. A page drawn scaled
 // is read through the window's picture sampled back to one pixel per page pixel, in which
-// the anchor and every game-area point keep their coordinates at 100 %. It remembers what it found from one locating pass to the next (the confirmed window, the
-// search region, the window's size, the pending zoom reset); each board has its own. Not
-// safe for two threads at once: its owner serialises the calls.
+// the anchor and every game-area point keep their coordinates at 100 %. It remembers what it found
+// from one locating pass to the next (the confirmed window, the search region, the window's size,
+// the pending zoom reset); each board has its own. Not safe for two threads at once: its owner
+// serialises the calls.
 class GameScreen {
   public:
     explicit GameScreen(Desktop& desktop);
@@ -47,7 +48,7 @@ class GameScreen {
     bool SelectGameWindow();
     // Captures the chosen window and looks for the anchor in it, one region per call until
     // found, then only around the last place: at 100 %, else at the common scales, each at
-    // every phase, until the game is found exactly at one; from then on only at that scale
+    // every placement, until the game is found exactly at one; from then on only at that scale
     // until the window changes or is resized. True when found; the anchor is (0, 0)
     // otherwise.
     bool LocateGameArea();
@@ -67,7 +68,9 @@ class GameScreen {
     bool IsLocated() const { return anchor.x != 0 || anchor.y != 0; }
     // The whole chosen window as the last locating pass captured it, sampled back to one
     // pixel per page pixel when the page is scaled.
-    const PixelBuffer& WindowCapture() const { return scale.IsUnit() ? windowCapture : pageCapture; }
+    const PixelBuffer& WindowCapture() const {
+        return scale.IsUnit() ? windowCapture : pageCapture;
+    }
     // How the page lies in the window: the identity at 100 %.
     const PageScale& Scale() const { return scale; }
     // The scale of a capture of CaptureRect(), relative to its top-left pixel.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::int32_t kExactTolerance = 25;
 // A smoothed page blends each edge of the marker with its neighbours; this still tells the
-// marker from the page around it, but not which phase would read it exactly.
+// marker from the page around it, but not which placement would read it exactly.
 constexpr std::int32_t kSeenTolerance = 90;
 // The anchor marker reaches this far from its centre.
 constexpr std::int32_t kMarkerReach = 6;
@@ -36,8 +36,11 @@ Rect CheckedArea(Point anchor) {
             std::max(topLeft.y + GameArea::Height, anchor.y + kMarkerReach + 1)};
 }
 
+// The window's page pixels from page (0, 0), so that a picture of them has the page's
+// coordinates; a placement may put a page pixel before that at the window's edge.
 Rect WholePage(const PixelBuffer& window, const PageScale& scale) {
-    return scale.ToPage({0, 0, window.width, window.height});
+    const Rect page = scale.ToPage({0, 0, window.width, window.height});
+    return {0, 0, page.right, page.bottom};
 }
 
 }  // namespace
@@ -50,26 +53,42 @@ std::optional<Point> FindGameAnchor(const PixelBuffer& page, const Rect& region,
     return marker ? marker : PlayAgainButton::FindEdge(page, region);
 }
 
-std::optional<ScaledGame> FindGameAtPhase(const PixelBuffer& window, const PageScale& scale,
-                                          const Rect& pageRegion) {
-    PixelBuffer page = SampleBack(window, scale, WholePage(window, scale));
+std::optional<ScaledGame> FindGameAtPlacement(const PixelBuffer& window,
+                                              std::span<const PageScale> placements,
+                                              const Rect& pageRegion) {
+    const PageScale& first = placements.front();
+    PixelBuffer page = SampleBack(window, first, WholePage(window, first));
     const std::optional<Point> anchor = FindGameAnchor(page, pageRegion, kExactTolerance);
-    if (!anchor || !BlocksAreUniform(window, scale, CheckedArea(*anchor))) {
+    if (!anchor) {
         return std::nullopt;
     }
-    return ScaledGame{scale, *anchor, std::move(page)};
+    for (const PageScale& placement : placements) {
+        if (ShowsPageAt(window, placement, CheckedArea(*anchor))) {
+            return ScaledGame{placement, *anchor, std::move(page), true};
+        }
+    }
+    return ScaledGame{first, *anchor, std::move(page), false};
 }
 
 ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
                                  std::span<const ScaleRatio> scales) {
     ScaleSearchResult result;
     for (const ScaleRatio ratio : scales) {
-        for (const PageScale& scale : PhasesOf(ratio.numerator, ratio.denominator)) {
-            result.found = FindGameAtPhase(window, scale, PageRegion(scale, region));
-            if (result.found) {
+        for (const std::vector<PageScale>& group :
+             PlacementsOf(ratio.numerator, ratio.denominator)) {
+            std::optional<ScaledGame> game =
+                FindGameAtPlacement(window, group, PageRegion(group.front(), region));
+            if (game && game->exact) {
+                result.found = std::move(game);
                 return result;
             }
+            if (game && result.seenPercent == 0) {
+                result.seenPercent = game->scale.Percent();
+            }
         }
+    }
+    if (result.seenPercent != 0) {
+        return result;
     }
     const PixelBuffer& marker = LoadBitmapResource(BitmapIds::AnchorMarker);
     for (const ScaleRatio ratio : scales) {

@@ -26,30 +26,35 @@ inline constexpr ScaleRatio CommonScales[] = {{5, 4}, {3, 2}, {7, 4}, {2, 1}};
 std::optional<Point> FindGameAnchor(const PixelBuffer& page, const Rect& region,
                                     std::int32_t tolerance);
 
-// The game found in a window capture that shows the page scaled.
+// The game's anchor found in a window capture that shows the page scaled.
 struct ScaledGame {
     PageScale scale;   // from page to window coordinates
     Point anchor;      // in page coordinates
     PixelBuffer page;  // the window sampled back to one pixel per page pixel
+    // The game area around the anchor shows as whole blocks, so that it reads exactly as
+    // at 100 %.
+    bool exact = false;
 };
 
 struct ScaleSearchResult {
-    // The game at the first scale and phase where its anchor matches and the game area
-    // around it shows as whole blocks, so that it reads exactly as at 100 %.
+    // The game at the first scale and placement where it shows exactly.
     std::optional<ScaledGame> found;
-    // Otherwise the scale, in percent, at which something like the anchor was seen, as on
-    // a page drawn smoothed; 0 when nothing was.
+    // Otherwise the scale, in percent, at which the anchor or something like it was seen,
+    // as on a page drawn smoothed or cut by the browser's edge; 0 when nothing was.
     std::int32_t seenPercent = 0;
 };
 
 // Looks for the game in `region` of a window capture (window coordinates, corners
-// included) at each of `scales`, every phase of each.
+// included) at each of `scales`, every placement of each.
 ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
                                  std::span<const ScaleRatio> scales);
 
-// The game at one scale and phase: the anchor within `pageRegion` (page coordinates,
-// corners included) when the game area around it shows as whole blocks.
-std::optional<ScaledGame> FindGameAtPhase(const PixelBuffer& window, const PageScale& scale,
-                                          const Rect& pageRegion);
+// The game at placements that sample the same pixels (one group of PlacementsOf, or one
+// placement kept from before): the anchor within `pageRegion` (page coordinates, corners
+// included), at the first placement at which the game area around it shows exactly, else
+// at the first.
+std::optional<ScaledGame> FindGameAtPlacement(const PixelBuffer& window,
+                                              std::span<const PageScale> placements,
+                                              const Rect& pageRegion);
 
 }  // namespace tarnwick

@@ -45,7 +45,7 @@ bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, i
     if (!scale.IsUnit()) {
         const PageScale captured = scale.Shifted({left - screen.left, top - screen.top});
         const Rect page = scale.ToPage({0, 0, screen.Width(), screen.Height()});
-        if (!BlocksAreUniform(capture, captured, page)) {
+        if (!ShowsPageAt(capture, captured, page)) {
             return false;
         }
         capture = SampleBack(capture, captured, page);

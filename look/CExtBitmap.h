@@ -29,8 +29,8 @@ class CExtBitmap {
     // lies wholly left of or above the screen; `colourDepth` receives the display's bits per
     // pixel once the size is known to be positive. A rectangle that shows a page at
     // `scale` (relative to its top-left pixel) is sampled back to one pixel per page pixel;
-    // false, with nothing taken, when its blocks are not whole, as the page then moved or
-    // is drawn smoothed and would not read exactly.
+    // false, with nothing taken, when it does not show the page at that scale, as when the
+    // page moved or is drawn smoothed: it would not read exactly.
     bool CaptureScreenRect(const Desktop& desktop, const Rect& screen, int& colourDepth,
                            MarkerCover cover = MarkerCover::None, const PageScale& scale = {});
     // Loads bitmap resource `id`; the object is left empty when there is none.
