@@ -243,6 +243,7 @@ bool ShowsPageAt(const PixelBuffer& screen, const PageScale& scale, const Rect& 
         }
         const std::uint8_t* pixel =
             screen.Row(rows.from + static_cast<std::int32_t>(j)) + 4 * std::size_t(columns.from);
+        const std::uint8_t* ownRow = screen.Row(rowOwn);
         for (std::size_t i = 0; i < columns.own.size(); ++i, pixel += 4) {
             const std::int32_t columnOwn = columns.own[i];
             const std::int32_t columnBefore = columns.before[i];
@@ -250,8 +251,12 @@ bool ShowsPageAt(const PixelBuffer& screen, const PageScale& scale, const Rect& 
                 continue;
             }
             compared = true;
-            if (!SameColour(pixel, screen, columnOwn, rowOwn) &&
-                !SameColour(pixel, screen, columnBefore, rowOwn) &&
+            // Most pixels show their own block's colour: that is tested first, inline.
+            const std::uint8_t* own = ownRow + 4 * std::size_t(columnOwn);
+            if (pixel[0] == own[0] && pixel[1] == own[1] && pixel[2] == own[2]) {
+                continue;
+            }
+            if (!SameColour(pixel, screen, columnBefore, rowOwn) &&
                 !SameColour(pixel, screen, columnOwn, rowBefore) &&
                 !SameColour(pixel, screen, columnBefore, rowBefore)) {
                 return false;

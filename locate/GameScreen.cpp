@@ -1,5 +1,6 @@
 #include "locate/GameScreen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ constexpr std::int32_t kLockedMargin = 25;
 // Per-channel tolerances of the picture searches.
 constexpr std::int32_t kAnchorTolerance = 25;
 constexpr std::int32_t kBlankOutTolerance = 15;
+
+// What the reader and the locked search look at beside the game area, relative to the
+// anchor: the play-again button with its label and rim, the score above it, the small
+// marker below and the locked search region with the marker's reach.
+constexpr Rect kAroundAnchor = {-190, -160, 300, 210};
 
 // Where the small marker beside the game area may be, relative to the anchor.
 constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
@@ -150,26 +156,41 @@ bool GameScreen::LocateGameArea() {
     if (anchorLocked) {
         regionCounter = kLockedRegion;
     }
-    CaptureWindowArea(desktop, window, windowCapture);
-    const std::optional<Point> found =
-        FindAnchor(SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor));
+    const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
+    std::optional<Point> found;
+    seenPercent = 0;
+    if (anchorLocked && !scale.IsUnit()) {
+        found = FindAroundLockedAnchor(rect, region);
+    } else {
+        CaptureWindowArea(desktop, window, windowCapture);
+        found = FindAnchor(region);
+    }
     anchor = found.value_or(Point{});
     anchorLocked = found.has_value();
     return anchorLocked;
 }
 
-std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
-    seenPercent = 0;
-    if (anchorLocked && !scale.IsUnit()) {
-        // The locked region lies around the anchor, in page coordinates.
-        std::optional<ScaledGame> game =
-            FindGameAtPlacement(windowCapture, std::span<const PageScale>(&scale, 1), region);
-        if (!game || !game->exact) {
-            return std::nullopt;
-        }
-        pageCapture = std::move(game->page);
-        return game->anchor;
+std::optional<Point> GameScreen::FindAroundLockedAnchor(const Rect& windowRect,
+                                                        const Rect& region) {
+    const Rect band = scale.ToScreen(kAroundAnchor.Offset(anchor));
+    const Rect inWindow = {std::max(band.left, 0), std::max(band.top, 0),
+                           std::min(band.right, windowRect.Width()),
+                           std::min(band.bottom, windowRect.Height())};
+    if (inWindow.IsEmpty() ||
+        !desktop.CaptureScreen(inWindow.Offset(windowRect.TopLeft()), windowCapture)) {
+        return std::nullopt;
     }
+    const PageScale inCapture = scale.Shifted(inWindow.TopLeft());
+    std::optional<ScaledGame> game =
+        FindGameAtPlacement(windowCapture, std::span<const PageScale>(&inCapture, 1), region);
+    if (!game || !game->exact) {
+        return std::nullopt;
+    }
+    pageCapture = std::move(game->page);
+    return game->anchor;
+}
+
+std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     const bool scaled = scaleSettled && scale.numerator != scale.denominator;
     if (!scaled) {
         const std::optional<Point> found = FindGameAnchor(windowCapture, region, kAnchorTolerance);

@@ -96,9 +96,14 @@ class GameScreen {
 
   private:
     void ResetZoomIfDue();
-    // Looks for the anchor in the region (window coordinates, corners included) at the
-    // scale the window showed the game at, or at every scale while none is known.
+    // Looks for the anchor in the region (window coordinates, corners included) of the
+    // window's capture at the scale the window showed the game at, or at every scale while
+    // none is known.
     std::optional<Point> FindAnchor(const Rect& region);
+    // At a scale, the locked pass captures only the part of the window the reader looks at
+    // around the anchor, which is a fraction of a window drawn at 200 %, and looks for the
+    // anchor in the region (page coordinates) at the locked placement.
+    std::optional<Point> FindAroundLockedAnchor(const Rect& windowRect, const Rect& region);
 
     Desktop& desktop;
     KeyPath keyPath;
