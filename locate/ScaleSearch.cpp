@@ -70,6 +70,26 @@ std::optional<ScaledGame> FindGameAtPlacement(const PixelBuffer& window,
     return ScaledGame{first, *anchor, std::move(page), false};
 }
 
+std::optional<PageScale> FindCaptureScale(const PixelBuffer& capture, Size pageSize,
+                                          std::span<const ScaleRatio> scales) {
+    if (capture.width == pageSize.width && capture.height == pageSize.height) {
+        return PageScale{};
+    }
+    const Rect page = {0, 0, pageSize.width, pageSize.height};
+    for (const ScaleRatio ratio : scales) {
+        for (const std::vector<PageScale>& group :
+             PlacementsOf(ratio.numerator, ratio.denominator)) {
+            for (const PageScale& placement : group) {
+                if (placement.ToScreen(page) == Rect{0, 0, capture.width, capture.height} &&
+                    ShowsPageAt(capture, placement, page)) {
+                    return placement;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
                                  std::span<const ScaleRatio> scales) {
     ScaleSearchResult result;

@@ -44,6 +44,12 @@ struct ScaleSearchResult {
     std::int32_t seenPercent = 0;
 };
 
+// The scale and placement at which a capture shows a page of `pageSize` exactly: the unit
+// scale for a capture of that size, else the first of `scales` whose blocks of the page fill
+// the capture and show it; none otherwise.
+std::optional<PageScale> FindCaptureScale(const PixelBuffer& capture, Size pageSize,
+                                          std::span<const ScaleRatio> scales);
+
 // Looks for the game in `region` of a window capture (window coordinates, corners
 // included) at each of `scales`, every placement of each.
 ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
