@@ -138,11 +138,13 @@ bool GameScreen::LocateGameArea() {
         // of another scale.
         anchorLocked = false;
         scaleSettled = false;
+        seenPercent = 0;
     }
     previousWindowRect = rect;
     if (window != lastLocatedWindow) {
         anchorLocked = false;
         scaleSettled = false;
+        seenPercent = 0;
         zoomResetPending = true;
         windowChangeTick = desktop.TickCount();
     }
@@ -158,7 +160,6 @@ bool GameScreen::LocateGameArea() {
     }
     const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
     std::optional<Point> found;
-    seenPercent = 0;
     if (anchorLocked && !scale.IsUnit()) {
         found = FindAroundLockedAnchor(rect, region);
     } else {
@@ -167,6 +168,7 @@ bool GameScreen::LocateGameArea() {
     }
     anchor = found.value_or(Point{});
     anchorLocked = found.has_value();
+    seenPercent = found ? 0 : seenPercent;
     return anchorLocked;
 }
 
@@ -205,7 +207,8 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
                                                       : std::span<const ScaleRatio>(CommonScales);
     ScaleSearchResult result = FindScaledGame(windowCapture, region, ratios);
     if (!result.found) {
-        seenPercent = result.seenPercent;
+        // Kept while the passes search the other regions, until the game is found.
+        seenPercent = result.seenPercent != 0 ? result.seenPercent : seenPercent;
         return std::nullopt;
     }
     scale = result.found->scale;

@@ -75,8 +75,9 @@ class GameScreen {
     const PageScale& Scale() const { return scale; }
     // The scale of a capture of CaptureRect(), relative to its top-left pixel.
     PageScale GameAreaScale() const;
-    // The scale in percent at which the last unlocked pass saw the game without being able
-    // to read it exactly (a page drawn smoothed); 0 otherwise.
+    // The scale in percent at which an unlocked pass saw the game in this window without
+    // being able to read it exactly (a page drawn smoothed); 0 once found, or in another
+    // window or size.
     std::int32_t SeenPercent() const { return seenPercent; }
     WindowId LockedWindow() const { return lockedWindow; }
     bool AnchorLocked() const { return anchorLocked; }

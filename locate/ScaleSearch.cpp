@@ -110,13 +110,21 @@ ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
     if (result.seenPercent != 0) {
         return result;
     }
+    // Only the region is sampled: this runs on every pass that finds no game at all.
     const PixelBuffer& marker = LoadBitmapResource(BitmapIds::AnchorMarker);
     for (const ScaleRatio ratio : scales) {
-        const PageScale scale = {ratio.numerator, ratio.denominator};
-        const PixelBuffer page = SampleBack(window, scale, WholePage(window, scale));
-        if (FindImageInRegion(page, marker, PageRegion(scale, region), kSeenTolerance)) {
-            result.seenPercent = scale.Percent();
-            return result;
+        for (const std::vector<PageScale>& group :
+             PlacementsOf(ratio.numerator, ratio.denominator)) {
+            const Rect pageRegion = PageRegion(group.front(), region);
+            const Rect sampled = {std::max(pageRegion.left, 0), std::max(pageRegion.top, 0),
+                                  pageRegion.right + 1, pageRegion.bottom + 1};
+            if (sampled.IsEmpty()) {
+                continue;
+            }
+            if (FindSubImage(SampleBack(window, group.front(), sampled), marker, kSeenTolerance)) {
+                result.seenPercent = group.front().Percent();
+                return result;
+            }
         }
     }
     return result;

@@ -70,7 +70,6 @@ std::string HexId(WindowId id) {
     return text;
 }
 
-
 void PrintWindowVerdicts(std::ostream& out, const std::vector<WindowInfo>& windows) {
     if (windows.empty()) {
         out << "no top-level windows\n";
