@@ -43,6 +43,9 @@ Expected<AppDesktop> MakeAppDesktop(DesktopKind kind) {
     if (kind == DesktopKind::Simulated) {
         return MakePracticeDesktop(1);
     }
+    if (kind == DesktopKind::Win32) {
+        return Fail("the win32 desktop is there only on Windows");
+    }
 #ifdef TARNWICK_HAVE_X11
     Expected<std::unique_ptr<X11Desktop>> display = X11Desktop::Open({});
     if (!display) {

@@ -17,12 +17,12 @@ struct AppDesktop {
     std::unique_ptr<Desktop> desktop;
     // Set on the simulated desktop: the practice table shown in its browser window.
     std::shared_ptr<TableContent> table;
-    WindowId tableWindow = kNoWindow;
+    WindowId tableWindow = NoWindow;
     // Set on the simulated desktop, whose clock runs only when told: the window moves it on
     // with the wall clock so that the table's timed screens pass.
     std::function<void(std::uint32_t milliseconds)> advanceClock;
     // The assistant's own window as the desktop knows it, never taken for the game.
-    WindowId ownWindow = kNoWindow;
+    WindowId ownWindow = NoWindow;
     // On a real display the assistant's window is one of the desktop's own windows: its
     // native id is the id to register instead of `ownWindow`.
     bool ownWindowIsNative = false;

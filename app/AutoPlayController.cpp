@@ -57,14 +57,14 @@ void AutoPlayController::StartStop() {
 
 void AutoPlayController::StartWhenGameFound() {
     startPending = true;
-    if (board.gameWindow != kNoWindow) {
+    if (board.gameWindow != NoWindow) {
         OnButtons();
     }
 }
 
 void AutoPlayController::Start() {
     // Nothing to play, or the user is busy with the mouse: no run, and nothing to say.
-    if (board.gameWindow == kNoWindow || board.IsPrimaryButtonHeld()) {
+    if (board.gameWindow == NoWindow || board.IsPrimaryButtonHeld()) {
         return;
     }
     view.EnableButton(AppButtons::ShowHint, false);
@@ -152,7 +152,7 @@ void AutoPlayController::ShowHintDone() {
 
 void AutoPlayController::PlayHint() {
     if (!board.State()->tracker.BoardVisible()) {
-        board.gameWindow = kNoWindow;  // search for the game window again
+        board.gameWindow = NoWindow;  // search for the game window again
     }
     hintRetries = 0;
     board.playMoves = true;
@@ -319,7 +319,7 @@ void AutoPlayController::OnButtons() {
 }
 
 void AutoPlayController::UpdateButtons() {
-    const bool gameKnown = board.gameWindow != kNoWindow;
+    const bool gameKnown = board.gameWindow != NoWindow;
     view.EnableButton(AppButtons::AutoPlay, gameKnown || running);
     view.EnableButton(AppButtons::ShowHint, gameKnown && !running && !view.Collapsed());
     view.EnableButton(AppButtons::PlayHint, gameKnown && !running);
@@ -340,7 +340,7 @@ void AutoPlayController::LookForHintDone(bool computed) {
 
 void AutoPlayController::OnKeepInFront() {
     const WindowId game = board.lastGameWindow;
-    if (board.autoPlayActive && !board.IsPrimaryButtonHeld() && game != kNoWindow &&
+    if (board.autoPlayActive && !board.IsPrimaryButtonHeld() && game != NoWindow &&
         desktop.IsWindow(game)) {
         desktop.BringToFront(game);
     }

@@ -337,7 +337,7 @@ void CReruZidavodovDlg::CollapseExpand() {
     collapseButton->SetBitmaps(expanded ? BitmapIds::CollapseButton : BitmapIds::ExpandButton);
     CConfig(iniPath).WriteInt(SettingsKeys::WindowSection, SettingsKeys::Expanded,
                               expanded ? 1 : 0);
-    showHintButton->setEnabled(expanded && board.gameWindow != kNoWindow && !controller.Running());
+    showHintButton->setEnabled(expanded && board.gameWindow != NoWindow && !controller.Running());
 }
 
 void CReruZidavodovDlg::ApplySettings(bool atStartUp) {

@@ -146,7 +146,7 @@ std::string MenuCommands::WriteBugReport(const CReruZidavodovBoard& board,
     CxImage image;
     if (area.right > area.left && desktop.CaptureScreen(area, picture) &&
         image.CreateFromBitmap(picture)) {
-        complete &= image.SaveFile(folder / "game-area.bmp", CxImage::kFormatBmp);
+        complete &= image.SaveFile(folder / "game-area.bmp", CxImage::FormatBmp);
     }
     {
         const auto state = board.State();

@@ -6,11 +6,11 @@ namespace tarnwick {
 
 namespace {
 // The display depth of a palette display, which the reader cannot read.
-constexpr int kPaletteDepth = 8;
+constexpr int PaletteDepth = 8;
 // A click on the game's OK dialog: the cursor settles, the button goes down and up.
-constexpr ClickTiming kOkClick = {.settleMs = 4, .releaseMs = 4};
+constexpr ClickTiming OkClick = {.settleMs = 4, .releaseMs = 4};
 // The play-again button is held 8 to 15 ms, as a hand would.
-constexpr ClickTiming kPlayAgainClick = {.holdMs = 8, .holdSpreadMs = 8};
+constexpr ClickTiming PlayAgainClick = {.holdMs = 8, .holdSpreadMs = 8};
 }  // namespace
 
 Board::Board(Desktop& desktop) : desktop(desktop), gameScreen(desktop), input(desktop) {
@@ -47,16 +47,16 @@ bool Board::ComputeHintWithClicks(bool refresh, bool clicks) {
 
 bool Board::EnsureGameWindow() {
     std::lock_guard pass(passLock);
-    if (gameWindow != kNoWindow && desktop.IsWindow(gameWindow)) {
+    if (gameWindow != NoWindow && desktop.IsWindow(gameWindow)) {
         return true;
     }
-    gameWindow = kNoWindow;
+    gameWindow = NoWindow;
     if (gameScreen.SelectGameWindow()) {
         gameWindow = gameScreen.Window();
         lastGameWindow = gameScreen.Window();
     }
-    if (gameWindow == kNoWindow) {
-        const bool lastStillThere = lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow);
+    if (gameWindow == NoWindow) {
+        const bool lastStillThere = lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow);
         State()->tracker.SetStatus(lastStillThere ? BoardStatus::Waiting
                                                   : BoardStatus::GameNotFound);
         return false;
@@ -108,11 +108,11 @@ bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
     }
     const bool captured = image.CaptureScreenRect(desktop, rect, captureDepth, markerCover,
                                                   gameScreen.GameAreaScale());
-    if (!captured || captureDepth == kPaletteDepth) {
+    if (!captured || captureDepth == PaletteDepth) {
         const BoardStatus why = captured ? BoardStatus::PaletteDisplay : BoardStatus::Waiting;
         const BoardStatus status = WindowStillThere() ? why : BoardStatus::GameNotFound;
         State()->tracker.NoPicture(status);
-        gameWindow = kNoWindow;
+        gameWindow = NoWindow;
         return false;
     }
     readWindow = gameScreen.Window();
@@ -130,7 +130,7 @@ bool Board::ClickGame(Point click, const ClickTiming& timing) {
 }
 
 void Board::ClickOk(Point click) {
-    if (PassPlaysMoves() && ClickGame(click, kOkClick)) {
+    if (PassPlaysMoves() && ClickGame(click, OkClick)) {
         State()->tracker.OkPressed();
     }
 }
@@ -142,11 +142,11 @@ void Board::PressPlayAgain(const Rect& face) {
         return;
     }
     input.Click(WindowPointToScreen(desktop, readWindow, readScale.MiddleToScreen(point)),
-                kPlayAgainClick);
+                PlayAgainClick);
 }
 
 void Board::BringGameToFront() {
-    if (readWindow != kNoWindow && desktop.IsWindow(readWindow)) {
+    if (readWindow != NoWindow && desktop.IsWindow(readWindow)) {
         desktop.BringToFront(readWindow);
     }
 }
@@ -174,7 +174,7 @@ void Board::SetWaitingStatus() {
 }
 
 bool Board::WindowStillThere() const {
-    return lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow);
+    return lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow);
 }
 
 }  // namespace tarnwick

@@ -119,8 +119,8 @@ class Board {
     std::atomic<bool> playMoves = false;
     std::atomic<bool> autoPlayActive = false;
     std::atomic<bool> playAgain = false;
-    std::atomic<WindowId> gameWindow = kNoWindow;
-    std::atomic<WindowId> lastGameWindow = kNoWindow;
+    std::atomic<WindowId> gameWindow = NoWindow;
+    std::atomic<WindowId> lastGameWindow = NoWindow;
     // One pass at a time. Recursive: a pass that computes a hint reads the board first.
     mutable std::recursive_mutex passLock;
 
@@ -149,7 +149,7 @@ class Board {
     // Guarded by passLock.
     GameScreen gameScreen;
     // The window, anchor and page scale of the last reading: every click goes there.
-    WindowId readWindow = kNoWindow;
+    WindowId readWindow = NoWindow;
     Point readAnchor;
     PageScale readScale;
     int captureDepth = 0;

@@ -4,12 +4,11 @@ namespace tarnwick {
 
 namespace {
 // The OK button of the game's dialog, in click coordinates.
-constexpr Point kOkButtonClick = {322, 318};
+constexpr Point OkButtonClick = {322, 318};
 }  // namespace
 
 bool CReruZidavodovBoard::ReadBoard(const Rect& rect, const CExtBitmap* source) {
     std::lock_guard pass(passLock);
-    CExtBitmap captured;
     if (source == nullptr) {
         if (!CaptureGameArea(rect, captured)) {
             return true;
@@ -46,13 +45,13 @@ void CReruZidavodovBoard::TakeReading(const Reading& reading) {
     }
     // The clicks come after the state is left: the panel does not wait for them.
     if (actions.clickOk) {
-        ClickOk(kOkButtonClick);
+        ClickOk(OkButtonClick);
     }
     if (actions.pressPlayAgain) {
         PressPlayAgain(*actions.pressPlayAgain);
     }
     if (actions.dropGameWindow) {
-        gameWindow = kNoWindow;
+        gameWindow = NoWindow;
     }
 }
 

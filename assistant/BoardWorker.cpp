@@ -9,9 +9,10 @@ namespace tarnwick {
 
 namespace {
 // The board whose worker is the calling thread, and that run's stop; none on every other
-// thread.
+// thread. Plain pointers: a thread_local with a destructor is run at thread exit by the
+// Windows toolchain's runtime after its storage is gone, which corrupts the heap.
 thread_local const Board* workerBoard = nullptr;
-thread_local std::stop_token workerStop;
+thread_local const std::stop_token* workerStop = nullptr;
 }  // namespace
 
 Board::~Board() {
@@ -19,7 +20,7 @@ Board::~Board() {
 }
 
 void Board::StartWorker() {
-    if (lastGameWindow != kNoWindow && desktop.IsWindow(lastGameWindow)) {
+    if (lastGameWindow != NoWindow && desktop.IsWindow(lastGameWindow)) {
         desktop.BringToFront(lastGameWindow);
     }
     std::lock_guard lock(workerMutex);
@@ -105,13 +106,13 @@ void Board::RecordWorkerFault(const std::string& what) {
 }
 
 std::stop_token Board::CurrentStopToken() const {
-    return workerBoard == this ? workerStop : std::stop_token();
+    return workerBoard == this && workerStop != nullptr ? *workerStop : std::stop_token();
 }
 
 void Board::WorkerThreadProc(WorkerRun& run) {
+    const std::stop_token stop = run.stop.Token();
     workerBoard = this;
-    workerStop = run.stop.Token();
-    const std::stop_token stop = workerStop;
+    workerStop = &stop;
     // A fault in a cycle ends the worker; the dialog sees no more progress and the status
     // line says what went wrong.
     try {
@@ -148,7 +149,7 @@ void Board::WorkerThreadProc(WorkerRun& run) {
         RecordWorkerFault("unknown fault");
     }
     workerBoard = nullptr;
-    workerStop = {};
+    workerStop = nullptr;
     std::lock_guard lock(workerMutex);
     run.ended = true;
     workerEndedSignal.notify_all();

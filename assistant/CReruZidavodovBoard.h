@@ -51,6 +51,10 @@ class CReruZidavodovBoard : public Board {
   private:
     // Guarded by passLock.
     BoardReader reader;
+    // The last capture of the game area, kept so that the next pass reuses its storage
+    // (a fresh picture of this size costs the system new pages every pass). Guarded by
+    // passLock.
+    CExtBitmap captured;
 };
 
 }  // namespace tarnwick

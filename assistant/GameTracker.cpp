@@ -10,6 +10,7 @@ ReadingActions GameTracker::Apply(const Reading& reading, const ReadingContext& 
         case ScreenKind::Splash:
             actions.forgetProbe = true;
             ClearPositions();
+            history.ExpectNewGame();
             [[fallthrough]];
         case ScreenKind::Interlude:
         case ScreenKind::Loading:
@@ -27,6 +28,7 @@ ReadingActions GameTracker::Apply(const Reading& reading, const ReadingContext& 
         case ScreenKind::ScoreScreen:
         case ScreenKind::PlayAgain:
             actions.gameCounted = CountEndScreen(reading.score);
+            history.ExpectNewGame();
             FinishGame(context, reading.playAgainFace, actions);
             break;
         case ScreenKind::None:
@@ -79,6 +81,7 @@ void GameTracker::ApplyBoard(const Reading& reading, const ReadingContext& conte
     status = context.autoPlayActive && !gameOverSeen ? BoardStatus::MonitoringPlaying
                                                      : BoardStatus::MonitoringIdle;
     boardVisible = true;
+    history.See(reading.position, alternateLayout);
     live.CopyFrom(reading.position);
     live.stockButtonVisible = reading.position.stockButtonVisible;
     if (!alternateLayout) {

@@ -7,6 +7,7 @@
 #include "assistant/BoardStatus.h"
 #include "game/CardsData.h"
 #include "game/GameCounters.h"
+#include "game/GameHistory.h"
 #include "game/ScreenKind.h"
 #include "platform/Geometry.h"
 #include "recognition/Reading.h"
@@ -72,6 +73,9 @@ class GameTracker {
     // The end screen on show has had its score counted.
     bool ScoreCounted() const { return scoreCounted; }
     bool AlternateLayout() const { return alternateLayout; }
+    // What the positions seen so far tell of the stock and the run.
+    const GameHistory& History() const { return history; }
+    GameHistory& History() { return history; }
     bool UndoVisible() const { return undoVisible; }
 
   private:
@@ -95,6 +99,7 @@ class GameTracker {
     bool undoVisible = false;
     CardsData live;
     CardsData lastGood;
+    GameHistory history;
 };
 
 }  // namespace tarnwick

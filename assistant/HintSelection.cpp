@@ -9,7 +9,7 @@ namespace {
 // Pauses of one click on the game, in milliseconds: the cursor settles before the button
 // goes down, the button is held briefly, and the game sees the release before the cursor
 // goes back. The position goes with every step.
-constexpr ClickTiming kPlayClick = {
+constexpr ClickTiming PlayClick = {
     .settleMs = 10, .holdMs = 6, .releaseMs = 2, .repeatPosition = true};
 
 }  // namespace
@@ -28,8 +28,12 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
     CardsData position;
     HintSituation situation;
     ProbeState probe;
+    StrongHintSettings strong;
     {
         const auto locked = State();
+        const GameHistory& history = locked->tracker.History();
+        strong.stockLeft = history.StockLeft();
+        strong.run = history.Run();
         position.CopyFrom(locked->tracker.Live());
         position.stockButtonVisible = locked->tracker.Live().stockButtonVisible;
         situation = {.alternateLayout = locked->tracker.AlternateLayout(),
@@ -38,7 +42,6 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
         probe = locked->probe;
     }
     const auto started = std::chrono::steady_clock::now();
-    StrongHintSettings strong;
     strong.deck = situation.alternateLayout ? AlternateDeck() : StandardDeck();
     const HintChoice choice =
         hintEngine == HintEngine::Strong
@@ -71,11 +74,18 @@ bool CReruZidavodovBoard::PlayMove(const Move& move) {
         return false;
     }
     BringGameToFront();
-    if (!ClickGame({move.clickX, move.clickY}, kPlayClick)) {
+    if (!ClickGame({move.clickX, move.clickY}, PlayClick)) {
         return true;
     }
-    if (move.clickY < GamePoints::LayoutClickLimitY) {
-        State()->probe.triedMoves.push_back(move);
+    {
+        const auto locked = State();
+        if (move.clickY < GamePoints::LayoutClickLimitY) {
+            locked->probe.triedMoves.push_back(move);
+        }
+        const Card& stock = locked->tracker.Live().stock;
+        if (stock.value == FaceDown && move.SameClickPoint(StockMove(stock))) {
+            locked->tracker.History().DealClicked();
+        }
     }
     lastClickTick = desktop.TickCount();
     hintDelay = State()->tracker.AlternateLayout()

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <vector>
 
+#include "base/ObjectPool.h"
 #include "game/DealSampler.h"
 #include "game/ExactSolver.h"
 #include "game/KnownGame.h"
@@ -74,21 +76,30 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
                             const StrongHintSettings& settings, std::stop_token stop) {
     HintChoice choice;
     const bool stockShown = position.stock.value == FaceDown;
-    std::int32_t stockCount = settings.stockLeft;
-    if (stockCount < 0) {
-        stockCount = stockShown ? DefaultStockGuess : 0;
+    // A stock that does not show holds nothing, except in the alternate layout, which never
+    // shows it.
+    CountRange stock = settings.stockLeft;
+    if (!stockShown && !situation.alternateLayout) {
+        stock = CountRange::Exactly(0);
+    } else if (stockShown) {
+        stock.low = std::max(stock.low, 1);
+        stock.high = std::max(stock.high, stock.low);
     }
-    const DealSampler sampler(position, settings.deck, settings.startingStars, stockCount);
+    const DealSampler sampler(position, settings.deck, settings.startingStars, stock.high);
     if (stockShown && sampler.StockCount() == 0) {
         return choice;  // the deck cannot hold what the position shows: a misreading
     }
+    stock.low = std::min(stock.low, sampler.StockCount());
+    stock.high = sampler.StockCount();
+    const CountRange run = settings.run;
 
-    // The first actions, from the position as shown; every sample offers the same ones.
+    // The first actions, from the position as shown with the largest stock it may have;
+    // every sample offers the same ones.
     KnownGame shownGame;
     std::uint64_t random = PositionSeed(position);
     {
         const SampledDeal deal = sampler.Sample(random);
-        if (!shownGame.Load(position, deal.faces, deal.stock, 0, settings.run)) {
+        if (!shownGame.Load(position, deal.faces, deal.stock, 0, run.high)) {
             return choice;
         }
         shownGame.SetDealsByItself(situation.alternateLayout);
@@ -104,8 +115,12 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
         !position.starPile.locked) {
         actions.push_back(KnownGame::SpendStarAction);
     }
-    if (shownGame.CanDeal(shownGame.Start(), !actions.empty())) {
+    // The alternate layout's stock deals by itself; it is never clicked.
+    const bool dealOffered =
+        !situation.alternateLayout && shownGame.CanDeal(shownGame.Start(), !actions.empty());
+    if (dealOffered) {
         actions.push_back(KnownGame::DealAction);
+        stock.low = std::max(stock.low, 1);  // every sample can deal then
     }
     if (actions.empty()) {
         return choice;
@@ -113,14 +128,19 @@ HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situ
 
     std::vector<std::int64_t> totals(actions.size(), 0);
     if (actions.size() > 1) {
-        thread_local ExactSolver solver(TableBits);
+        static ObjectPool<ExactSolver> solvers(
+            [] { return std::make_unique<ExactSolver>(TableBits); });
+        const ObjectPool<ExactSolver>::Lease leased = solvers.Borrow();
+        ExactSolver& solver = *leased;
         std::int64_t nodes = 0;
         std::int32_t solved = 0;
         for (std::int32_t s = 0;
              s < settings.samples && !stop.stop_requested() && nodes < settings.nodesPerHint; ++s) {
-            const SampledDeal deal = sampler.Sample(random);
+            const std::int32_t stockCards = DealSampler::DrawBetween(random, stock.low, stock.high);
+            const std::int32_t runNow = DealSampler::DrawBetween(random, run.low, run.high);
+            const SampledDeal deal = sampler.Sample(random, stockCards);
             KnownGame game;
-            game.Load(position, deal.faces, deal.stock, 0, settings.run);
+            game.Load(position, deal.faces, deal.stock, 0, runNow);
             game.SetDealsByItself(situation.alternateLayout);
             solver.Clear();
             std::vector<std::int32_t> scores(actions.size(), 0);

@@ -8,6 +8,7 @@
 #include "assistant/HintChoice.h"
 #include "game/CardsData.h"
 #include "game/DeckModel.h"
+#include "game/GameHistory.h"
 
 namespace tarnwick {
 
@@ -17,6 +18,9 @@ enum class HintEngine { Specified, Strong };
 
 std::string_view HintEngineName(HintEngine engine);
 std::optional<HintEngine> HintEngineFromName(std::string_view name);
+
+// A stock whose size nobody told: up to what the deck has left.
+inline constexpr CountRange UnknownStock = {0, 255};
 
 struct StrongHintSettings {
     // Deals sampled per hint at most; each is solved once for every first action.
@@ -30,21 +34,20 @@ struct StrongHintSettings {
     std::int64_t nodesPerHint = 200000;
     DeckModel deck;
     std::int32_t startingStars = 2;
-    // Cards left in the stock when the player knows it (by counting deals); negative: unknown,
-    // then taken as DefaultStockGuess or what the deck has left, whichever is fewer.
-    std::int32_t stockLeft = -1;
-    // Plays since the last deal, when the player knows it; the next play scores one more.
-    std::int32_t run = 0;
+    // Cards left in the stock and plays since the last deal (the next play scores one more),
+    // as far as the player knows them: each sample draws its own counts within the bounds.
+    // By default the stock may hold anything the deck has left, and the run is 0.
+    CountRange stockLeft = UnknownStock;
+    CountRange run = CountRange::Exactly(0);
 };
-
-inline constexpr std::int32_t DefaultStockGuess = 10;
 
 // The strong strategy: deals the unseen cards (face-down layout cards and the stock) at
 // random in ways the position allows, solves each deal after every first action the position
 // offers (a play, a star, a deal) and chooses the action with the best average final score.
-// The samples follow from the position alone, so the same position gets the same hint. A
-// stop ends it with no hint. In the alternate layout, where the stock deals by itself once
-// no play is left, a deal is never chosen.
+// Counts the settings leave within bounds are drawn for each sample, as likely one as
+// another. The samples follow from the position and the settings alone, so the same
+// position gets the same hint. A stop ends it with no hint. In the alternate layout, where
+// the stock deals by itself once no play is left, a deal is never chosen.
 HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
                             const StrongHintSettings& settings = {}, std::stop_token stop = {});
 

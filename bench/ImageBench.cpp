@@ -15,8 +15,8 @@ namespace {
 
 using namespace tarnwick;
 
-constexpr COLORREF kGlyphTransparent = 0x0000FF;
-constexpr double kGlyphTolerance = 128.0;
+constexpr COLORREF GlyphTransparent = 0x0000FF;
+constexpr double GlyphTolerance = 128.0;
 
 // Noise of a fixed seed, so that every run sees the same picture.
 PixelBuffer Noise(std::int32_t width, std::int32_t height, std::uint32_t seed) {
@@ -32,8 +32,8 @@ PixelBuffer Noise(std::int32_t width, std::int32_t height, std::uint32_t seed) {
 // A card glyph of 23 x 21 pixels cut from a game-area capture of 570 x 380, with every
 // third pixel transparent as in the real glyph templates.
 struct GlyphScene {
-    static constexpr std::int32_t kX = 300;
-    static constexpr std::int32_t kY = 200;
+    static constexpr std::int32_t GlyphX = 300;
+    static constexpr std::int32_t GlyphY = 200;
 
     GlyphScene() {
         const PixelBuffer area = Noise(570, 380, 7);
@@ -43,7 +43,7 @@ struct GlyphScene {
         for (std::int32_t y = 0; y < cut.height; ++y) {
             for (std::int32_t x = 0; x < cut.width; ++x) {
                 std::uint8_t* pixel = cut.Row(y) + 4 * x;
-                const std::uint8_t* source = area.Row(kY + y) + 4 * (kX + x);
+                const std::uint8_t* source = area.Row(GlyphY + y) + 4 * (GlyphX + x);
                 const bool transparent = (x + y) % 3 == 0;
                 pixel[0] = transparent ? 0x00 : source[0];
                 pixel[1] = transparent ? 0x00 : source[1];
@@ -62,7 +62,7 @@ void BM_MatchTemplateAtMatching(benchmark::State& state) {
     const GlyphScene scene;
     for (auto _ : state) {
         benchmark::DoNotOptimize(scene.glyph.MatchTemplateAt(
-            scene.image, GlyphScene::kX, GlyphScene::kY, kGlyphTransparent, kGlyphTolerance));
+            scene.image, GlyphScene::GlyphX, GlyphScene::GlyphY, GlyphTransparent, GlyphTolerance));
     }
 }
 BENCHMARK(BM_MatchTemplateAtMatching);
@@ -73,8 +73,8 @@ void BM_MatchTemplateAtScanLine(benchmark::State& state) {
     std::int64_t matches = 0;
     for (auto _ : state) {
         for (std::int32_t x = 0; x < 570; ++x) {
-            matches += scene.glyph.MatchTemplateAt(scene.image, x, GlyphScene::kY,
-                                                   kGlyphTransparent, kGlyphTolerance);
+            matches += scene.glyph.MatchTemplateAt(scene.image, x, GlyphScene::GlyphY,
+                                                   GlyphTransparent, GlyphTolerance);
         }
     }
     benchmark::DoNotOptimize(matches);
@@ -86,7 +86,7 @@ BENCHMARK(BM_MatchTemplateAtScanLine);
 // region) and over the 51 x 51 region of a locked locator, with the 11 x 11 anchor in the
 // region's bottom-right corner so that every candidate place is visited.
 void BM_FindImageInRegion(benchmark::State& state) {
-    constexpr std::uint16_t kAnchorId = 152;
+    constexpr std::uint16_t AnchorId = 152;
     const auto width = static_cast<std::int32_t>(state.range(0));
     const auto height = static_cast<std::int32_t>(state.range(1));
     const std::int32_t right = 1919;
@@ -103,12 +103,12 @@ void BM_FindImageInRegion(benchmark::State& state) {
     }
     CxImage file;
     file.CreateFromBitmap(anchor);
-    file.SaveFile(folder / (std::to_string(kAnchorId) + ".bmp"), CxImage::kFormatBmp);
+    file.SaveFile(folder / (std::to_string(AnchorId) + ".bmp"), CxImage::FormatBmp);
     SetBitmapOverrideFolder(folder);
 
     const Rect region = {right - width + 1, bottom - height + 1, right, bottom};
     for (auto _ : state) {
-        if (!FindImageInRegion(window, LoadBitmapResource(kAnchorId), region, 25)) {
+        if (!FindImageInRegion(window, LoadBitmapResource(AnchorId), region, 25)) {
             state.SkipWithError("anchor not found");
             break;
         }

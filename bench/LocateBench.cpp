@@ -32,7 +32,7 @@ void WriteTemplate(const std::filesystem::path& folder, std::uint16_t id,
                    const PixelBuffer& picture) {
     CxImage image;
     image.CreateFromBitmap(picture);
-    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::kFormatBmp);
+    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::FormatBmp);
 }
 
 // A full-screen 1920 x 1080 browser window with the locator's templates installed; the

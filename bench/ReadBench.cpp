@@ -14,7 +14,7 @@ namespace {
 
 using namespace tarnwick;
 
-constexpr Point kBoardSignAt = {99, 44};
+constexpr Point BoardSignAt = {99, 44};
 
 // A game area of seeded noise under the board's signature, so that the reader takes it
 // for the playing board and scans every line of the layout.
@@ -31,7 +31,7 @@ CExtBitmap NoiseBoard(bool dark) {
         for (std::int32_t x = 0; x < sign.width; ++x) {
             const std::uint8_t* from = sign.Row(y) + 4 * x;
             if (from[0] != 0xFF || from[1] != 0xFF || from[2] != 0xFF) {
-                std::uint8_t* to = area.Row(kBoardSignAt.y + y) + 4 * (kBoardSignAt.x + x);
+                std::uint8_t* to = area.Row(BoardSignAt.y + y) + 4 * (BoardSignAt.x + x);
                 to[0] = from[0];
                 to[1] = from[1];
                 to[2] = from[2];

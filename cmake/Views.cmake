@@ -35,6 +35,12 @@ function(tarnwick_layer layer)
     file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
     # The X11 backend is a library of its own, linked only by programs that use a display.
     list(FILTER layer_sources EXCLUDE REGEX "/platform/x11/")
+    # A folder named for a system holds the code for that system alone.
+    if(WIN32)
+        list(FILTER layer_sources EXCLUDE REGEX "/linux/")
+    else()
+        list(FILTER layer_sources EXCLUDE REGEX "/win32/")
+    endif()
     add_library(tarnwick_${layer} STATIC ${layer_sources})
     set_property(GLOBAL PROPERTY TARNWICK_SEES_${layer} ${layer} ${LAYER_USES})
     set(view ${CMAKE_BINARY_DIR}/layers/${layer})

@@ -64,13 +64,22 @@ DealSampler::DealSampler(const CardsData& position, const DeckModel& deck,
     stockCount = std::clamp(stock, 0, std::max(0, room));
 }
 
-SampledDeal DealSampler::Sample(std::uint64_t& state) const {
+std::int32_t DealSampler::DrawBetween(std::uint64_t& state, std::int32_t low, std::int32_t high) {
+    if (high <= low) {
+        return low;
+    }
+    return low + static_cast<std::int32_t>(NextRandom(state) %
+                                           static_cast<std::uint64_t>(high - low + 1));
+}
+
+SampledDeal DealSampler::Sample(std::uint64_t& state, std::int32_t stockCards) const {
+    const std::int32_t stock = std::clamp(stockCards, 0, stockCount);
     SampledDeal deal;
     deal.faces = shown;
     std::vector<std::size_t> places = faceDown;
     ChooseFront(places, static_cast<std::size_t>(hiddenStars), state);
     std::vector<Card> cards = pool;
-    const std::size_t needed = places.size() - hiddenStars + stockCount;
+    const std::size_t needed = places.size() - hiddenStars + stock;
     ChooseFront(cards, std::min(needed, cards.size()), state);
     std::size_t next = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -81,7 +90,7 @@ SampledDeal DealSampler::Sample(std::uint64_t& state) const {
         face.value = dealt.value;
         face.suit = dealt.suit;
     }
-    for (std::int32_t i = 0; i < stockCount && next < cards.size(); ++i) {
+    for (std::int32_t i = 0; i < stock && next < cards.size(); ++i) {
         deal.stock.push_back(cards[next++]);
     }
     return deal;

@@ -22,13 +22,19 @@ struct SampledDeal {
 // in the layout less those the star pile shows beyond its starting stars.
 class DealSampler {
   public:
-    // `stockCount`: cards the stock holds (at most what is left of the deck).
+    // `stockCount`: the most cards the stock may hold (at most what is left of the deck).
     DealSampler(const CardsData& position, const DeckModel& deck, std::int32_t startingStars,
                 std::int32_t stockCount);
 
     std::int32_t StockCount() const { return stockCount; }
-    // Every call a new deal; `state` is the caller's random stream (SplitMix64).
-    SampledDeal Sample(std::uint64_t& state) const;
+    // Every call a new deal; `state` is the caller's random stream (SplitMix64). The stock
+    // holds StockCount() cards, or `stockCards` where given (at most StockCount()).
+    SampledDeal Sample(std::uint64_t& state) const { return Sample(state, stockCount); }
+    SampledDeal Sample(std::uint64_t& state, std::int32_t stockCards) const;
+
+    // A number from low to high, each as likely, drawn from the same stream; a range of
+    // one number draws nothing, so that a known count leaves the samples as they were.
+    static std::int32_t DrawBetween(std::uint64_t& state, std::int32_t low, std::int32_t high);
 
   private:
     std::vector<Card> shown;  // the layout's cards in row-major order

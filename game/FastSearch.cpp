@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "base/ObjectPool.h"
 #include "game/CompactLayout.h"
 #include "game/CompactPosition.h"
 
@@ -245,9 +247,10 @@ int RevealedOf(const std::vector<Move>& line) {
 
 SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,
                             const SearchOptions& options) {
-    // One table per thread, made at its first search and reused by every later one.
-    thread_local PositionMemo memo;
-    return FastSearchLine(state, line, maxDepth, options, memo);
+    // Tables made at a first search and reused by every later one.
+    static ObjectPool<PositionMemo> memos([] { return std::make_unique<PositionMemo>(); });
+    const ObjectPool<PositionMemo>::Lease memo = memos.Borrow();
+    return FastSearchLine(state, line, maxDepth, options, *memo);
 }
 
 SearchCounts FastSearchLine(const CardsData& state, std::vector<Move>& line, int maxDepth,

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/Utf8Path.h"
+
 namespace tarnwick {
 
 namespace {
@@ -257,18 +259,19 @@ Expected<std::vector<Move>> ReadMovesJson(const Json& value) {
     });
 }
 
-Expected<CardsData> LoadPositionFile(const std::string& path) {
+Expected<CardsData> LoadPositionFile(const std::filesystem::path& path) {
+    const std::string name = Utf8FromPath(path);
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Fail(path + ": cannot open the file");
+        return Fail(name + ": cannot open the file");
     }
     Json parsed = Json::parse(file, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
-        return Fail(path + ": not valid JSON");
+        return Fail(name + ": not valid JSON");
     }
     Expected<CardsData> state = ReadPositionJson(parsed);
     if (!state) {
-        return Fail(path + ": " + state.ErrorText());
+        return Fail(name + ": " + state.ErrorText());
     }
     return state;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,6 @@ Expected<std::vector<Move>> ReadMovesJson(const Json& json);
 
 // Reads and parses a position file; a missing file or broken JSON is reported like any
 // other fault.
-Expected<CardsData> LoadPositionFile(const std::string& path);
+Expected<CardsData> LoadPositionFile(const std::filesystem::path& path);
 
 }  // namespace tarnwick

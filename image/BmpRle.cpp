@@ -7,10 +7,10 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::uint8_t kEscape = 0;
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
-constexpr std::uint8_t kDelta = 2;
+constexpr std::uint8_t Escape = 0;
+constexpr std::uint8_t EndOfLine = 0;
+constexpr std::uint8_t EndOfBitmap = 1;
+constexpr std::uint8_t Delta = 2;
 
 // Where the next pixel goes; writes outside the picture are dropped.
 class RleCursor {
@@ -68,18 +68,18 @@ Expected<void> ExpandBmpRle(std::span<const std::uint8_t> data, std::uint32_t bi
         const std::uint8_t count = data[at];
         const std::uint8_t value = data[at + 1];
         at += 2;
-        if (count != kEscape) {
+        if (count != Escape) {
             // A run: one index, or two 4-bit indices taking turns.
             for (std::uint32_t i = 0; i < count; ++i) {
                 cursor.Put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
             }
             continue;
         }
-        if (value == kEndOfLine) {
+        if (value == EndOfLine) {
             cursor.NextLine();
-        } else if (value == kEndOfBitmap) {
+        } else if (value == EndOfBitmap) {
             return {};
-        } else if (value == kDelta) {
+        } else if (value == Delta) {
             if (data.size() - at < 2) {
                 return Fail("BMP: run-length data ends inside a delta");
             }

@@ -6,7 +6,7 @@ namespace tarnwick {
 
 namespace {
 // Three channels of at most 255 each.
-constexpr std::int32_t kLargestSquaredDistance = 3 * 255 * 255;
+constexpr std::int32_t LargestSquaredDistance = 3 * 255 * 255;
 
 double Distance(std::int32_t squared) {
     return std::sqrt(static_cast<double>(squared));
@@ -25,12 +25,12 @@ std::int32_t SquaredToleranceLimit(double tolerance) {
     if (!(tolerance >= 0.0)) {
         return -1;
     }
-    if (tolerance >= Distance(kLargestSquaredDistance)) {
-        return kLargestSquaredDistance;
+    if (tolerance >= Distance(LargestSquaredDistance)) {
+        return LargestSquaredDistance;
     }
     // Start from the rounded square and step to the exact boundary of the floating-point test.
     auto limit = static_cast<std::int32_t>(tolerance * tolerance);
-    while (limit < kLargestSquaredDistance && Distance(limit + 1) <= tolerance) {
+    while (limit < LargestSquaredDistance && Distance(limit + 1) <= tolerance) {
         ++limit;
     }
     while (limit >= 0 && Distance(limit) > tolerance) {

@@ -16,7 +16,7 @@ Expected<std::vector<std::uint8_t>> ReadRestOfFile(CxFile* file) {
         return Fail("can't tell the file's size");
     }
     const auto length = static_cast<std::uint64_t>(size - position);
-    if (length > kMaxPictureFileBytes) {
+    if (length > MaxPictureFileBytes) {
         return Fail("file too large to read");
     }
     std::vector<std::uint8_t> bytes;

@@ -1,5 +1,7 @@
 #include "image/CxIOFile.h"
 
+#include "platform/FileAccess.h"
+
 namespace tarnwick {
 
 CxIOFile::CxIOFile(std::FILE* stream) : stream(stream) {}
@@ -12,7 +14,7 @@ bool CxIOFile::Open(const std::filesystem::path& path, const char* mode) {
     if (stream != nullptr) {
         return false;
     }
-    stream = std::fopen(path.c_str(), mode);
+    stream = OpenFile(path, mode);
     ownsStream = stream != nullptr;
     return ownsStream;
 }

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "base/Utf8Path.h"
 #include "image/CxIOFile.h"
 #include "image/CxImageBMP.h"
 #include "image/LittleEndian.h"
@@ -13,9 +14,9 @@ namespace tarnwick {
 
 namespace {
 // Images larger than this (in pixels times bits per pixel over 256) are refused.
-constexpr std::uint64_t kMaxMemory = 256000000;
+constexpr std::uint64_t MaxMemory = 256000000;
 // 96 dots per inch, expressed in pixels per metre and rounded.
-constexpr auto kPixelsPerMetre = static_cast<std::uint32_t>(96 * 10000 / 254.0 + 0.5);
+constexpr auto PixelsPerMetre = static_cast<std::uint32_t>(96 * 10000 / 254.0 + 0.5);
 
 std::uint32_t NormalisedBits(std::uint32_t bits) {
     if (bits <= 1) {
@@ -48,7 +49,7 @@ bool CxImage::CreateImage(std::int32_t newWidth, std::int32_t newHeight, std::ui
     const std::uint32_t normalised = NormalisedBits(newBits);
     const std::uint64_t pixels =
         std::uint64_t{static_cast<std::uint32_t>(newWidth)} * static_cast<std::uint32_t>(newHeight);
-    if (pixels * normalised / 256 > kMaxMemory) {
+    if (pixels * normalised / 256 > MaxMemory) {
         return Fail("CXIMAGE_MAX_MEMORY exceeded");
     }
     const std::uint64_t rowBytes =
@@ -56,7 +57,7 @@ bool CxImage::CreateImage(std::int32_t newWidth, std::int32_t newHeight, std::ui
     const std::uint32_t colours = normalised == 24 ? 0 : 1u << normalised;
     const std::uint64_t imageSize = rowBytes * static_cast<std::uint32_t>(newHeight);
     try {
-        block.assign(kInfoHeaderSize + 4 * std::size_t{colours} + imageSize, 0);
+        block.assign(InfoHeaderSize + 4 * std::size_t{colours} + imageSize, 0);
     } catch (const std::bad_alloc&) {
         return Fail("CxImage::Create can't allocate memory");
     }
@@ -67,7 +68,7 @@ bool CxImage::CreateImage(std::int32_t newWidth, std::int32_t newHeight, std::ui
     colourCount = colours;
 
     std::uint8_t* header = block.data();
-    PutLe32(header + 0, kInfoHeaderSize);
+    PutLe32(header + 0, InfoHeaderSize);
     PutLe32(header + 4, static_cast<std::uint32_t>(width));
     PutLe32(header + 8, static_cast<std::uint32_t>(height));
     PutLe16(header + 12, 1);  // planes
@@ -75,8 +76,8 @@ bool CxImage::CreateImage(std::int32_t newWidth, std::int32_t newHeight, std::ui
     PutLe32(header + 16, 0);  // uncompressed
     // Below the memory limit the rows stay far under 4 GiB.
     PutLe32(header + 20, static_cast<std::uint32_t>(imageSize));
-    PutLe32(header + 24, kPixelsPerMetre);
-    PutLe32(header + 28, kPixelsPerMetre);
+    PutLe32(header + 24, PixelsPerMetre);
+    PutLe32(header + 28, PixelsPerMetre);
     PutLe32(header + 32, colourCount);
     PutLe32(header + 36, 0);  // all colours important
     return true;
@@ -101,7 +102,7 @@ bool CxImage::CreateFromBitmap(const PixelBuffer& bitmap) {
 
 void CxImage::SetPaletteColour(std::uint32_t index, RgbQuad colour) {
     if (index < colourCount) {
-        std::uint8_t* entry = block.data() + kInfoHeaderSize + 4 * std::size_t{index};
+        std::uint8_t* entry = block.data() + InfoHeaderSize + 4 * std::size_t{index};
         entry[0] = colour.blue;
         entry[1] = colour.green;
         entry[2] = colour.red;
@@ -110,7 +111,7 @@ void CxImage::SetPaletteColour(std::uint32_t index, RgbQuad colour) {
 }
 
 RgbQuad CxImage::PaletteColour(std::uint32_t index) const {
-    const std::uint8_t* entry = block.data() + kInfoHeaderSize + 4 * std::size_t{index};
+    const std::uint8_t* entry = block.data() + InfoHeaderSize + 4 * std::size_t{index};
     return {entry[0], entry[1], entry[2], 0};
 }
 
@@ -211,19 +212,19 @@ PixelBuffer CxImage::ToBitmap() const {
 
 bool CxImage::SaveFile(const std::filesystem::path& name, std::uint32_t type) {
     // Checked before opening so that an unknown format leaves no empty file behind.
-    if (type != kFormatBmp) {
+    if (type != FormatBmp) {
         return Fail("Encode: Unknown format");
     }
     CxIOFile file;
     if (!file.Open(name, "wb")) {
-        return Fail("can't open file for writing: " + name.string());
+        return Fail("can't open file for writing: " + Utf8FromPath(name));
     }
     CxImageBMP encoder(*this);
     if (!encoder.Encode(&file)) {
         return Fail(encoder.LastError());
     }
     if (!file.Close()) {
-        return Fail("can't finish writing: " + name.string());
+        return Fail("can't finish writing: " + Utf8FromPath(name));
     }
     return true;
 }

@@ -28,8 +28,8 @@ struct RgbQuad {
 // a message in LastError(); nothing is thrown.
 class CxImage {
   public:
-    static constexpr std::uint32_t kFormatBmp = 1;
-    static constexpr std::size_t kInfoHeaderSize = 40;
+    static constexpr std::uint32_t FormatBmp = 1;
+    static constexpr std::size_t InfoHeaderSize = 40;
 
     // Replaces any image by a new one with all bytes zero. Bits are rounded up to 1, 4, 8
     // or 24.
@@ -61,7 +61,7 @@ class CxImage {
     // A 32-bit bitmap of the image; empty when there is no image.
     PixelBuffer ToBitmap() const;
 
-    // Writes the image as a file of `type`; only kFormatBmp is known.
+    // Writes the image as a file of `type`; only FormatBmp is known.
     bool SaveFile(const std::filesystem::path& name, std::uint32_t type);
 
     const std::string& LastError() const { return lastError; }
@@ -72,7 +72,7 @@ class CxImage {
     bool Fail(std::string message);
 
   private:
-    std::size_t RowsOffset() const { return kInfoHeaderSize + 4 * std::size_t{colourCount}; }
+    std::size_t RowsOffset() const { return InfoHeaderSize + 4 * std::size_t{colourCount}; }
     bool IsInside(std::int32_t x, std::int32_t y) const;
     std::uint32_t IndexAt(std::int32_t x, std::int32_t y) const;
     void SetIndexAt(std::int32_t x, std::int32_t y, std::uint32_t index);

@@ -16,17 +16,17 @@
 namespace tarnwick {
 
 namespace {
-constexpr std::uint16_t kSignature = 0x4D42;  // "BM"
+constexpr std::uint16_t BmpSignature = 0x4D42;  // "BM"
 // The old OS/2 header: 16-bit sizes, no compression, 3-byte colour table entries.
-constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t CoreHeaderSize = 12;
 // From this size on the header holds the colour masks itself.
-constexpr std::uint32_t kHeaderWithMasksSize = 52;
+constexpr std::uint32_t HeaderWithMasksSize = 52;
 
-constexpr std::uint32_t kUncompressed = 0;
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr std::uint32_t Uncompressed = 0;
+constexpr std::uint32_t Rle8 = 1;
+constexpr std::uint32_t Rle4 = 2;
+constexpr std::uint32_t BitFields = 3;
+constexpr std::uint32_t AlphaBitFields = 6;
 
 // What the headers say about the pixels.
 struct BmpLayout {
@@ -34,7 +34,7 @@ struct BmpLayout {
     std::int32_t rows = 0;
     bool topDown = false;
     std::uint32_t bits = 0;
-    std::uint32_t compression = kUncompressed;
+    std::uint32_t compression = Uncompressed;
     std::uint64_t rowsOffset = 0;
     std::uint64_t headersEnd = 0;  // the file and information headers
     BmpRowFormat::Masks masks;
@@ -45,14 +45,14 @@ struct BmpLayout {
 
 bool Allowed(std::uint32_t bits, std::uint32_t compression) {
     switch (compression) {
-        case kUncompressed:
+        case Uncompressed:
             return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-        case kRle8:
+        case Rle8:
             return bits == 8;
-        case kRle4:
+        case Rle4:
             return bits == 4;
-        case kBitFields:
-        case kAlphaBitFields:
+        case BitFields:
+        case AlphaBitFields:
             return bits == 16 || bits == 32;
         default:
             return false;
@@ -62,19 +62,19 @@ bool Allowed(std::uint32_t bits, std::uint32_t compression) {
 // Reads the headers after the checks on the file header: what they say, when it makes
 // sense, otherwise why not.
 Expected<BmpLayout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
-    const std::uint8_t* info = bytes.data() + CxImageBMP::kFileHeaderSize;
+    const std::uint8_t* info = bytes.data() + CxImageBMP::FileHeaderSize;
     const std::uint32_t infoSize = GetLe32(info);
     const std::uint64_t length = bytes.size();
-    if ((infoSize != kCoreHeaderSize && infoSize < CxImage::kInfoHeaderSize) ||
-        CxImageBMP::kFileHeaderSize + std::uint64_t{infoSize} > length) {
+    if ((infoSize != CoreHeaderSize && infoSize < CxImage::InfoHeaderSize) ||
+        CxImageBMP::FileHeaderSize + std::uint64_t{infoSize} > length) {
         return Fail("BMP: unsupported or truncated information header");
     }
     BmpLayout layout;
-    layout.headersEnd = CxImageBMP::kFileHeaderSize + std::uint64_t{infoSize};
+    layout.headersEnd = CxImageBMP::FileHeaderSize + std::uint64_t{infoSize};
     std::uint32_t planes = 0;
     std::int64_t height = 0;
     std::uint32_t coloursUsed = 0;
-    if (infoSize == kCoreHeaderSize) {
+    if (infoSize == CoreHeaderSize) {
         layout.width = GetLe16(info + 4);
         height = GetLe16(info + 6);
         planes = GetLe16(info + 8);
@@ -103,16 +103,16 @@ Expected<BmpLayout> ReadInfoHeader(std::span<const std::uint8_t> bytes) {
     layout.rows = static_cast<std::int32_t>(layout.topDown ? -height : height);
 
     layout.paletteOffset = layout.headersEnd;
-    if (layout.compression == kBitFields || layout.compression == kAlphaBitFields) {
+    if (layout.compression == BitFields || layout.compression == AlphaBitFields) {
         // Masks for red, green, blue (and alpha, unused here) right after the 40-byte
         // fields: inside the newer headers, after the plain one.
-        const std::uint64_t masksEnd = CxImageBMP::kFileHeaderSize + CxImage::kInfoHeaderSize +
-                                       (layout.compression == kAlphaBitFields ? 16 : 12);
+        const std::uint64_t masksEnd = CxImageBMP::FileHeaderSize + CxImage::InfoHeaderSize +
+                                       (layout.compression == AlphaBitFields ? 16 : 12);
         if (masksEnd > length) {
             return Fail("BMP: colour masks lie outside the file");
         }
         layout.masks = {GetLe32(info + 40), GetLe32(info + 44), GetLe32(info + 48)};
-        if (infoSize < kHeaderWithMasksSize) {
+        if (infoSize < HeaderWithMasksSize) {
             layout.paletteOffset = masksEnd;
         }
     } else if (layout.bits == 16) {
@@ -155,11 +155,11 @@ bool CxImageBMP::Encode(CxFile* file) {
     }
     const std::vector<std::uint8_t>& image = Block();
     const std::size_t rowsOffset = image.size() - Stride() * static_cast<std::size_t>(Height());
-    std::array<std::uint8_t, kFileHeaderSize> header{};
-    PutLe16(header.data(), kSignature);
-    PutLe32(header.data() + 2, static_cast<std::uint32_t>(kFileHeaderSize + image.size()));
+    std::array<std::uint8_t, FileHeaderSize> header{};
+    PutLe16(header.data(), BmpSignature);
+    PutLe32(header.data() + 2, static_cast<std::uint32_t>(FileHeaderSize + image.size()));
     // Two reserved 16-bit words stay zero.
-    PutLe32(header.data() + 10, static_cast<std::uint32_t>(kFileHeaderSize + rowsOffset));
+    PutLe32(header.data() + 10, static_cast<std::uint32_t>(FileHeaderSize + rowsOffset));
     if (file->Write(header.data(), header.size(), 1) != 1 ||
         file->Write(image.data(), image.size(), 1) != 1 || !file->Flush()) {
         return Fail("BMP: write failed");
@@ -179,15 +179,15 @@ bool CxImageBMP::Decode(CxFile* file) {
 bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
     Release();
     const std::uint64_t length = bytes.size();
-    if (length < kFileHeaderSize + kCoreHeaderSize) {
+    if (length < FileHeaderSize + CoreHeaderSize) {
         return Fail("BMP: file too short for its headers");
     }
     const std::uint8_t* data = bytes.data();
-    if (GetLe16(data) != kSignature) {
+    if (GetLe16(data) != BmpSignature) {
         return Fail("BMP: not a BMP file (no \"BM\" signature)");
     }
-    if (GetLe32(data + kFileHeaderSize) != kCoreHeaderSize &&
-        length < kFileHeaderSize + kInfoHeaderSize) {
+    if (GetLe32(data + FileHeaderSize) != CoreHeaderSize &&
+        length < FileHeaderSize + InfoHeaderSize) {
         return Fail("BMP: file too short for its headers");
     }
     if (GetLe32(data + 2) > length) {
@@ -206,7 +206,7 @@ bool CxImageBMP::Decode(std::span<const std::uint8_t> bytes) {
     }
     const BmpRowFormat::Palette palette = ReadPalette(bytes, layout);
 
-    if (layout.compression == kRle8 || layout.compression == kRle4) {
+    if (layout.compression == Rle8 || layout.compression == Rle4) {
         if (layout.topDown) {
             return Fail("BMP: run-length encoded rows must be stored bottom-up");
         }

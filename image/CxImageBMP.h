@@ -16,7 +16,7 @@ namespace tarnwick {
 // picture bounds before anything is allocated.
 class CxImageBMP : public CxImage {
   public:
-    static constexpr std::size_t kFileHeaderSize = 14;
+    static constexpr std::size_t FileHeaderSize = 14;
 
     CxImageBMP() = default;
     explicit CxImageBMP(const CxImage& image) : CxImage(image) {}

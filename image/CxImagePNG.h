@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -7,7 +9,8 @@
 
 namespace tarnwick {
 
-// Reads PNG files into a 24-bit image through libpng: every colour type and bit depth,
+// Reads PNG files into a 24-bit image through libpng (on Windows through the system's own
+// decoder, which gives the same pixels): every colour type and bit depth,
 // interlaced or not. Colour values are taken as stored (no gamma or colour-profile
 // conversion, as a screenshot holds the screen's own values); 16-bit channels are scaled to
 // 8 bits and alpha is dropped, as the 32-bit BMP reader drops it. The picture bounds are
@@ -15,9 +18,13 @@ namespace tarnwick {
 // error from libpng's own checks.
 class CxImagePNG : public CxImage {
   public:
-    static constexpr std::size_t kSignatureSize = 8;
+    static constexpr std::array<std::uint8_t, 8> Signature = {0x89, 'P',  'N',  'G',
+                                                              '\r', '\n', 0x1a, '\n'};
 
-    static bool HasSignature(std::span<const std::uint8_t> bytes);
+    static bool HasSignature(std::span<const std::uint8_t> bytes) {
+        return bytes.size() >= Signature.size() &&
+               std::equal(Signature.begin(), Signature.end(), bytes.begin());
+    }
 
     bool Decode(std::span<const std::uint8_t> bytes);
 };

@@ -12,10 +12,10 @@ namespace {
 // The rectangle (right and bottom exclusive) of a region with its corners included; none
 // when the region is empty or its edges do not fit the coordinate type.
 std::optional<Rect> InclusiveRegion(const Rect& region) {
-    constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
     const auto [left, top, right, bottom] = region;
-    if (right < left || bottom < top || right == kLargest || bottom == kLargest ||
-        std::int64_t{right} - left >= kLargest || std::int64_t{bottom} - top >= kLargest) {
+    if (right < left || bottom < top || right == Largest || bottom == Largest ||
+        std::int64_t{right} - left >= Largest || std::int64_t{bottom} - top >= Largest) {
         return std::nullopt;
     }
     return Rect{left, top, right + 1, bottom + 1};
@@ -37,7 +37,9 @@ bool MatchesAt(const PixelBuffer& big, const PixelBuffer& small, std::int32_t co
 }  // namespace
 
 bool CaptureWindowArea(const Desktop& desktop, WindowId window, PixelBuffer& bitmap) {
-    bitmap = PixelBuffer{};
+    // Emptied, not freed: the buffer is the caller's to reuse, and a fresh one of this size
+    // costs the system new pages at every capture.
+    bitmap.Resize(0, 0);
     const std::optional<WindowInfo> info = desktop.QueryWindow(window);
     if (!info) {
         return false;

@@ -17,44 +17,44 @@ namespace tarnwick {
 namespace {
 
 // Unlocked passes cycle through six regions that together cover the window.
-constexpr std::int32_t kRegionCount = 6;
-constexpr std::int32_t kLockedRegion = 7;
-constexpr std::int32_t kStripHalfWidth = 30;
-constexpr std::int32_t kLockedMargin = 25;
+constexpr std::int32_t RegionCount = 6;
+constexpr std::int32_t LockedRegion = 7;
+constexpr std::int32_t StripHalfWidth = 30;
+constexpr std::int32_t LockedMargin = 25;
 
 // Per-channel tolerances of the picture searches.
-constexpr std::int32_t kAnchorTolerance = 25;
-constexpr std::int32_t kBlankOutTolerance = 15;
+constexpr std::int32_t AnchorTolerance = 25;
+constexpr std::int32_t BlankOutTolerance = 15;
 
 // What the reader and the locked search look at beside the game area, relative to the
 // anchor: the play-again button with its label and rim, the score above it, the small
 // marker below and the locked search region with the marker's reach.
-constexpr Rect kAroundAnchor = {-190, -160, 300, 210};
+constexpr Rect AroundAnchor = {-190, -160, 300, 210};
 
 // Where the small marker beside the game area may be, relative to the anchor.
-constexpr Rect kBlankOutArea = {-80, 185, -67, 195};
+constexpr Rect BlankOutArea = {-80, 185, -67, 195};
 
 // The browsers' zoom reset is sent only to a window that has been chosen this long.
-constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr std::uint32_t ZoomResetDelayMs = 3000;
 // Windows' class names, then the class part of WM_CLASS under X11 (Chromium, Google Chrome,
 // Firefox as it named itself before and after version 93, Firefox ESR through "firefox",
 // Microsoft Edge).
-constexpr const char* kBrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
-                                           "Chromium", "Google-chrome",      "Firefox",
-                                           "firefox",  "Microsoft-edge"};
-constexpr const char* kStoreAppFrameClass = "ApplicationFrameWindow";
-constexpr const char* kEdgeChildTitle = "Microsoft Edge";
+constexpr const char* BrowserClasses[] = {"IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass",
+                                          "Chromium", "Google-chrome",      "Firefox",
+                                          "firefox",  "Microsoft-edge"};
+constexpr const char* StoreAppFrameClass = "ApplicationFrameWindow";
+constexpr const char* EdgeChildTitle = "Microsoft Edge";
 
 // Whether the class marks a browser that understands Ctrl+0 as "zoom to 100 %".
 bool IsBrowserWindow(const Desktop& desktop, WindowId window) {
     const std::string className = ReadClassName(desktop, window);
-    for (const char* browser : kBrowserClasses) {
+    for (const char* browser : BrowserClasses) {
         if (className.find(browser) != std::string::npos) {
             return true;
         }
     }
-    return className.find(kStoreAppFrameClass) != std::string::npos &&
-           FindChildWindowWithTitle(desktop, window, {kEdgeChildTitle}, {}, false) != kNoWindow;
+    return className.find(StoreAppFrameClass) != std::string::npos &&
+           FindChildWindowWithTitle(desktop, window, {EdgeChildTitle}, {}, false) != NoWindow;
 }
 
 // The search region of an unlocked pass (1 to 6) or of a locked one (7), inclusive.
@@ -71,12 +71,12 @@ Rect SearchRegion(std::int32_t counter, std::int32_t width, std::int32_t height,
         case 4:
             return {w2, h2, width, height};
         case 5:
-            return {w2 - kStripHalfWidth, 0, w2 + kStripHalfWidth, height};
+            return {w2 - StripHalfWidth, 0, w2 + StripHalfWidth, height};
         case 6:
-            return {0, h2 - kStripHalfWidth, width, h2 + kStripHalfWidth};
+            return {0, h2 - StripHalfWidth, width, h2 + StripHalfWidth};
         default:
-            return {anchor.x - kLockedMargin, anchor.y - kLockedMargin, anchor.x + kLockedMargin,
-                    anchor.y + kLockedMargin};
+            return {anchor.x - LockedMargin, anchor.y - LockedMargin, anchor.x + LockedMargin,
+                    anchor.y + LockedMargin};
     }
 }
 
@@ -86,7 +86,7 @@ GameScreen::GameScreen(Desktop& desktop) : desktop(desktop) {}
 
 bool GameScreen::SelectGameWindow() {
     const WindowId root = desktop.DesktopWindow();
-    window = kNoWindow;
+    window = NoWindow;
 
     if (lockedWindow != root) {
         const std::optional<WindowInfo> info = desktop.QueryWindow(lockedWindow);
@@ -105,7 +105,7 @@ bool GameScreen::SelectGameWindow() {
         window = candidate;
         if (IsLocated()) {
             // A game seen before is taken back only where its anchor is really visible.
-            if (lockedWindow == kNoWindow) {
+            if (lockedWindow == NoWindow) {
                 const WindowId atAnchor = desktop.WindowFromPoint(tarnwick::WindowPointToScreen(
                     desktop, candidate, scale.MiddleToScreen(anchor)));
                 if (TopLevelOf(desktop, atAnchor) == candidate) {
@@ -113,14 +113,14 @@ bool GameScreen::SelectGameWindow() {
                 }
             }
             if (lockedWindow != candidate) {
-                lockedWindow = kNoWindow;
-                window = kNoWindow;
+                lockedWindow = NoWindow;
+                window = NoWindow;
                 return false;
             }
         }
         break;
     }
-    return window != kNoWindow;
+    return window != NoWindow;
 }
 
 bool GameScreen::LocateGameArea() {
@@ -152,11 +152,11 @@ bool GameScreen::LocateGameArea() {
     lastLocatedWindow = window;
 
     ++regionCounter;
-    if (regionCounter > kRegionCount) {
+    if (regionCounter > RegionCount) {
         regionCounter = 1;
     }
     if (anchorLocked) {
-        regionCounter = kLockedRegion;
+        regionCounter = LockedRegion;
     }
     const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
     std::optional<Point> found;
@@ -174,7 +174,7 @@ bool GameScreen::LocateGameArea() {
 
 std::optional<Point> GameScreen::FindAroundLockedAnchor(const Rect& windowRect,
                                                         const Rect& region) {
-    const Rect band = scale.ToScreen(kAroundAnchor.Offset(anchor));
+    const Rect band = scale.ToScreen(AroundAnchor.Offset(anchor));
     const Rect inWindow = {std::max(band.left, 0), std::max(band.top, 0),
                            std::min(band.right, windowRect.Width()),
                            std::min(band.bottom, windowRect.Height())};
@@ -195,7 +195,7 @@ std::optional<Point> GameScreen::FindAroundLockedAnchor(const Rect& windowRect,
 std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
     const bool scaled = scaleSettled && scale.numerator != scale.denominator;
     if (!scaled) {
-        const std::optional<Point> found = FindGameAnchor(windowCapture, region, kAnchorTolerance);
+        const std::optional<Point> found = FindGameAnchor(windowCapture, region, AnchorTolerance);
         if (found || scaleSettled) {
             scale = {};
             scaleSettled = found.has_value() || scaleSettled;
@@ -219,7 +219,7 @@ std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
 
 bool GameScreen::CheckBlankOutMarker() const {
     return FindImageInRegion(WindowCapture(), LoadBitmapResource(BitmapIds::BlankOutMarker),
-                             kBlankOutArea.Offset(anchor), kBlankOutTolerance)
+                             BlankOutArea.Offset(anchor), BlankOutTolerance)
         .has_value();
 }
 
@@ -259,7 +259,7 @@ Point GameScreen::PagePointToScreen(Point point) const {
 
 void GameScreen::ResetZoomIfDue() {
     if (!zoomResetPending || desktop.ForegroundWindow() != window ||
-        desktop.TickCount() - windowChangeTick < kZoomResetDelayMs) {
+        desktop.TickCount() - windowChangeTick < ZoomResetDelayMs) {
         return;
     }
     // Tried once per window change: a window that is no browser gets no keys at all. Keys
@@ -268,10 +268,8 @@ void GameScreen::ResetZoomIfDue() {
         zoomResetPending = false;
         return;
     }
-    static const std::vector<KeyInput> ctrlZero = {{keys::kControl, true},
-                                                   {keys::kDigit0, true},
-                                                   {keys::kDigit0, false},
-                                                   {keys::kControl, false}};
+    static const std::vector<KeyInput> ctrlZero = {
+        {keys::Control, true}, {keys::Digit0, true}, {keys::Digit0, false}, {keys::Control, false}};
     if (keyPath && keyPath(ctrlZero)) {
         zoomResetPending = false;
     }

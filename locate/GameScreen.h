@@ -108,16 +108,16 @@ class GameScreen {
 
     Desktop& desktop;
     KeyPath keyPath;
-    WindowId window = kNoWindow;
+    WindowId window = NoWindow;
     Point anchor;
-    WindowId ownWindow = kNoWindow;
+    WindowId ownWindow = NoWindow;
     // The window in which the game area was last confirmed. While it is still a visible,
     // restored window it is taken again without any search.
-    WindowId lockedWindow = kNoWindow;
+    WindowId lockedWindow = NoWindow;
     bool anchorLocked = false;  // anchor found last time, window kept size and identity
     bool zoomResetPending = false;
     std::uint32_t windowChangeTick = 0;
-    WindowId lastLocatedWindow = kNoWindow;
+    WindowId lastLocatedWindow = NoWindow;
     Rect previousWindowRect;
     std::int32_t regionCounter = 0;  // search region of the last pass: 1 to 6, 7 when locked
     PixelBuffer windowCapture;

@@ -9,20 +9,20 @@ namespace tarnwick::PlayAgainButton {
 
 namespace {
 
-constexpr std::int32_t kEdgeTolerance = 35;
+constexpr std::int32_t EdgeTolerance = 35;
 
 // The dark label right of the left edge and the orange rim below (or, in the other layout,
 // above) it, all relative to the found edge.
-constexpr COLORREF kLabelColour = 0x212121;
-constexpr COLORREF kLabelColourBlack = 0x000000;
-constexpr std::int32_t kLabelTolerance = 5;
-constexpr std::int32_t kLabelMinPixels = 50;
-constexpr Rect kLabelArea = {35, -8, 140, 10};
-constexpr COLORREF kRimColour = MakeColour(255, 150, 0);
-constexpr std::int32_t kRimTolerance = 35;
-constexpr std::int32_t kRimMinPixels = 10;
-constexpr Rect kRimBelow = {20, 12, 30, 28};
-constexpr Rect kRimAbove = {20, -23, 30, -7};
+constexpr COLORREF LabelColour = 0x212121;
+constexpr COLORREF LabelColourBlack = 0x000000;
+constexpr std::int32_t LabelTolerance = 5;
+constexpr std::int32_t LabelMinPixels = 50;
+constexpr Rect LabelArea = {35, -8, 140, 10};
+constexpr COLORREF RimColour = MakeColour(255, 150, 0);
+constexpr std::int32_t RimTolerance = 35;
+constexpr std::int32_t RimMinPixels = 10;
+constexpr Rect RimBelow = {20, 12, 30, 28};
+constexpr Rect RimAbove = {20, -23, 30, -7};
 
 bool Enough(const PixelBuffer& window, COLORREF colour, const Rect& area, std::int32_t tolerance,
             std::int32_t minimum) {
@@ -33,21 +33,20 @@ bool Enough(const PixelBuffer& window, COLORREF colour, const Rect& area, std::i
 
 std::optional<Point> FindEdge(const PixelBuffer& window, const Rect& region) {
     std::optional<Point> edge = FindImageInRegion(
-        window, LoadBitmapResource(BitmapIds::PlayAgainEdge), region, kEdgeTolerance);
+        window, LoadBitmapResource(BitmapIds::PlayAgainEdge), region, EdgeTolerance);
     if (!edge) {
         edge = FindImageInRegion(window, LoadBitmapResource(BitmapIds::PlayAgainEdgeShaded), region,
-                                 kEdgeTolerance);
+                                 EdgeTolerance);
     }
     if (!edge) {
         return std::nullopt;
     }
-    const Rect label = kLabelArea.Offset(*edge);
-    const bool labelShown =
-        Enough(window, kLabelColour, label, kLabelTolerance, kLabelMinPixels) ||
-        Enough(window, kLabelColourBlack, label, kLabelTolerance, kLabelMinPixels);
+    const Rect label = LabelArea.Offset(*edge);
+    const bool labelShown = Enough(window, LabelColour, label, LabelTolerance, LabelMinPixels) ||
+                            Enough(window, LabelColourBlack, label, LabelTolerance, LabelMinPixels);
     const bool rimShown =
-        Enough(window, kRimColour, kRimBelow.Offset(*edge), kRimTolerance, kRimMinPixels) ||
-        Enough(window, kRimColour, kRimAbove.Offset(*edge), kRimTolerance, kRimMinPixels);
+        Enough(window, RimColour, RimBelow.Offset(*edge), RimTolerance, RimMinPixels) ||
+        Enough(window, RimColour, RimAbove.Offset(*edge), RimTolerance, RimMinPixels);
     return labelShown && rimShown ? edge : std::nullopt;
 }
 

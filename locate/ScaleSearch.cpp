@@ -12,12 +12,12 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int32_t kExactTolerance = 25;
+constexpr std::int32_t ExactTolerance = 25;
 // A smoothed page blends each edge of the marker with its neighbours; this still tells the
 // marker from the page around it, but not which placement would read it exactly.
-constexpr std::int32_t kSeenTolerance = 90;
+constexpr std::int32_t SeenTolerance = 90;
 // The anchor marker reaches this far from its centre.
-constexpr std::int32_t kMarkerReach = 6;
+constexpr std::int32_t MarkerReach = 6;
 
 // The window's page pixels inside the region given in window coordinates, corners
 // included.
@@ -32,8 +32,8 @@ Rect PageRegion(const PageScale& scale, const Rect& windowRegion) {
 Rect CheckedArea(Point anchor) {
     const Point topLeft = {anchor.x + GameArea::CaptureOffset.x,
                            anchor.y + GameArea::CaptureOffset.y};
-    return {topLeft.x, topLeft.y, anchor.x + kMarkerReach + 1,
-            std::max(topLeft.y + GameArea::Height, anchor.y + kMarkerReach + 1)};
+    return {topLeft.x, topLeft.y, anchor.x + MarkerReach + 1,
+            std::max(topLeft.y + GameArea::Height, anchor.y + MarkerReach + 1)};
 }
 
 // The window's page pixels from page (0, 0), so that a picture of them has the page's
@@ -58,7 +58,7 @@ std::optional<ScaledGame> FindGameAtPlacement(const PixelBuffer& window,
                                               const Rect& pageRegion) {
     const PageScale& first = placements.front();
     PixelBuffer page = SampleBack(window, first, WholePage(window, first));
-    const std::optional<Point> anchor = FindGameAnchor(page, pageRegion, kExactTolerance);
+    const std::optional<Point> anchor = FindGameAnchor(page, pageRegion, ExactTolerance);
     if (!anchor) {
         return std::nullopt;
     }
@@ -121,7 +121,7 @@ ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
             if (sampled.IsEmpty()) {
                 continue;
             }
-            if (FindSubImage(SampleBack(window, group.front(), sampled), marker, kSeenTolerance)) {
+            if (FindSubImage(SampleBack(window, group.front(), sampled), marker, SeenTolerance)) {
                 result.seenPercent = group.front().Percent();
                 return result;
             }

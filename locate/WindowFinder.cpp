@@ -11,16 +11,16 @@ namespace {
 
 // Window texts are read into fixed buffers that keep one place for the terminator, so
 // only the first (size - 1) characters of a longer text take part in the tests.
-constexpr std::size_t kTitleBufferChars = 250;
-constexpr std::size_t kClassBufferChars = 100;
-constexpr std::size_t kChildTitleBufferChars = 16768;
+constexpr std::size_t TitleBufferChars = 250;
+constexpr std::size_t ClassBufferChars = 100;
+constexpr std::size_t ChildTitleBufferChars = 16768;
 
 // The game needs more room than this; smaller windows cannot show it.
-constexpr std::int32_t kMinWidthExclusive = 450;
-constexpr std::int32_t kMinHeightExclusive = 400;
+constexpr std::int32_t MinWidthExclusive = 450;
+constexpr std::int32_t MinHeightExclusive = 400;
 
 // Window classes of the shell, of dialogs and of programs known not to be browsers.
-constexpr std::array<std::string_view, 40> kSkippedClasses = {
+constexpr std::array<std::string_view, 40> SkippedClasses = {
     "ThumbnailClass",
     "Button",
     "Shell_TrayWnd",
@@ -63,7 +63,7 @@ constexpr std::array<std::string_view, 40> kSkippedClasses = {
     "Qt5QWindow",
 };
 
-constexpr std::string_view kSkippedTitle = "Microsoft Store";
+constexpr std::string_view SkippedStoreTitle = "Microsoft Store";
 
 std::string_view Truncated(std::string_view text, std::size_t bufferChars) {
     return text.substr(0, bufferChars - 1);
@@ -92,20 +92,20 @@ CandidateCheck CheckCandidate(const WindowInfo& window) {
     if (window.minimised) {
         return CandidateCheck::Minimised;
     }
-    const std::string_view title = Truncated(window.title, kTitleBufferChars);
+    const std::string_view title = Truncated(window.title, TitleBufferChars);
     if (title.empty()) {
         return CandidateCheck::NoTitle;
     }
-    const std::string_view className = Truncated(window.className, kClassBufferChars);
-    for (std::string_view skipped : kSkippedClasses) {
+    const std::string_view className = Truncated(window.className, ClassBufferChars);
+    for (std::string_view skipped : SkippedClasses) {
         if (Contains(className, skipped)) {
             return CandidateCheck::SkippedClass;
         }
     }
-    if (Contains(title, kSkippedTitle)) {
+    if (Contains(title, SkippedStoreTitle)) {
         return CandidateCheck::SkippedTitle;
     }
-    if (window.rect.Width() <= kMinWidthExclusive || window.rect.Height() <= kMinHeightExclusive) {
+    if (window.rect.Width() <= MinWidthExclusive || window.rect.Height() <= MinHeightExclusive) {
         return CandidateCheck::TooSmall;
     }
     return CandidateCheck::Candidate;
@@ -130,7 +130,7 @@ WindowId FindChildWindowWithTitle(const Desktop& desktop, WindowId parent,
         return caseSensitive ? Contains(title, part) : ContainsIgnoringCase(title, part);
     };
     for (const WindowInfo& child : desktop.ListChildWindows(parent)) {
-        const std::string_view title = Truncated(child.title, kChildTitleBufferChars);
+        const std::string_view title = Truncated(child.title, ChildTitleBufferChars);
         if (title.empty()) {
             continue;
         }
@@ -140,15 +140,15 @@ WindowId FindChildWindowWithTitle(const Desktop& desktop, WindowId parent,
             return child.id;
         }
     }
-    return kNoWindow;
+    return NoWindow;
 }
 
 WindowId TopLevelOf(const Desktop& desktop, WindowId window) {
     const WindowId root = desktop.DesktopWindow();
     WindowId current = window;
-    while (current != kNoWindow) {
+    while (current != NoWindow) {
         const std::optional<WindowInfo> info = desktop.QueryWindow(current);
-        if (!info || info->parent == kNoWindow || info->parent == root) {
+        if (!info || info->parent == NoWindow || info->parent == root) {
             break;
         }
         current = info->parent;
@@ -158,7 +158,7 @@ WindowId TopLevelOf(const Desktop& desktop, WindowId window) {
 
 std::string ReadClassName(const Desktop& desktop, WindowId window) {
     const std::optional<WindowInfo> info = desktop.QueryWindow(window);
-    return info ? std::string(Truncated(info->className, kClassBufferChars)) : std::string();
+    return info ? std::string(Truncated(info->className, ClassBufferChars)) : std::string();
 }
 
 Point WindowPointToScreen(const Desktop& desktop, WindowId window, Point point) {

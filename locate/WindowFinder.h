@@ -26,7 +26,7 @@ CandidateCheck CheckCandidate(const WindowInfo& window);
 std::size_t ListCandidateWindows(const Desktop& desktop, std::vector<WindowId>& list);
 
 // The first descendant of `parent` whose title is not empty, contains every string of
-// `mustContain` and none of `mustNotContain`; kNoWindow when there is none.
+// `mustContain` and none of `mustNotContain`; NoWindow when there is none.
 WindowId FindChildWindowWithTitle(const Desktop& desktop, WindowId parent,
                                   const std::vector<std::string>& mustContain,
                                   const std::vector<std::string>& mustNotContain,

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/Utf8Path.h"
 #include "image/CxIOFile.h"
 #include "image/PictureFile.h"
 #include "look/BitmapResources.h"
@@ -13,15 +14,15 @@ namespace tarnwick {
 
 namespace {
 // The square that hides the marker, in the captured image's coordinates.
-constexpr std::int32_t kMarkerLeft = 500;
-constexpr std::int32_t kMarkerTop = 227;
-constexpr std::int32_t kMarkerSide = 15;
+constexpr std::int32_t MarkerLeft = 500;
+constexpr std::int32_t MarkerTop = 227;
+constexpr std::int32_t MarkerSide = 15;
 
 void PaintMarkerWhite(PixelBuffer& capture) {
-    const std::int32_t right = std::min(capture.width, kMarkerLeft + kMarkerSide);
-    const std::int32_t bottom = std::min(capture.height, kMarkerTop + kMarkerSide);
-    for (std::int32_t y = kMarkerTop; y < bottom && kMarkerLeft < right; ++y) {
-        std::memset(capture.Row(y) + 4 * kMarkerLeft, 0xFF, 4 * std::size_t(right - kMarkerLeft));
+    const std::int32_t right = std::min(capture.width, MarkerLeft + MarkerSide);
+    const std::int32_t bottom = std::min(capture.height, MarkerTop + MarkerSide);
+    for (std::int32_t y = MarkerTop; y < bottom && MarkerLeft < right; ++y) {
+        std::memset(capture.Row(y) + 4 * MarkerLeft, 0xFF, 4 * std::size_t(right - MarkerLeft));
     }
 }
 }  // namespace
@@ -38,7 +39,7 @@ bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, i
         return false;
     }
     colourDepth = desktop.ColourDepth();
-    PixelBuffer capture;
+    PixelBuffer& capture = captureScratch;
     if (!desktop.CaptureScreen(clamped, capture)) {
         return false;
     }
@@ -67,18 +68,18 @@ Expected<void> CExtBitmap::LoadFromFile(const std::filesystem::path& path) {
     std::error_code status;
     const std::filesystem::file_type type = std::filesystem::status(path, status).type();
     if (status) {
-        return Fail(path.string() + ": " + status.message());
+        return Fail(Utf8FromPath(path) + ": " + status.message());
     }
     if (type != std::filesystem::file_type::regular) {
-        return Fail(path.string() + ": not a regular file");
+        return Fail(Utf8FromPath(path) + ": not a regular file");
     }
     CxIOFile file;
     if (!file.Open(path, "rb")) {
-        return Fail(path.string() + ": " + std::strerror(errno));
+        return Fail(Utf8FromPath(path) + ": " + std::strerror(errno));
     }
     PictureFile image;
     if (!image.Decode(&file)) {
-        return Fail(path.string() + ": " + image.LastError());
+        return Fail(Utf8FromPath(path) + ": " + image.LastError());
     }
     Attach(image.ToBitmap());
     return {};
@@ -126,7 +127,7 @@ bool CExtBitmap::MatchTemplateAt(const CExtBitmap& image, std::int32_t x, std::i
     if (pixels.empty() || image.pixels.empty()) {
         return false;
     }
-    static constexpr std::uint8_t kOutside[4] = {0, 0, 0, 0};
+    static constexpr std::uint8_t OutsidePixel[4] = {0, 0, 0, 0};
     const std::int32_t limit = SquaredToleranceLimit(tolerance);
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     bool compared = false;
@@ -142,7 +143,7 @@ bool CExtBitmap::MatchTemplateAt(const CExtBitmap& image, std::int32_t x, std::i
             }
             const std::int64_t index = rowStart + j;
             const std::uint8_t* imagePixel =
-                image.InBuffer(index) ? image.pixels.data() + 4 * index : kOutside;
+                image.InBuffer(index) ? image.pixels.data() + 4 * index : OutsidePixel;
             if (SquaredDistance(templatePixel, imagePixel) > limit) {
                 return false;
             }

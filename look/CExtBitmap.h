@@ -62,6 +62,9 @@ class CExtBitmap {
     std::int64_t LinearIndex(std::int64_t x, std::int64_t y) const;
     bool InBuffer(std::int64_t index) const;
 
+    // The last capture as the desktop gave it, kept so that the next one reuses its storage.
+    PixelBuffer captureScratch;
+
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::vector<std::uint8_t> pixels;

@@ -11,13 +11,13 @@
 
 namespace tarnwick {
 
-// Opaque window identity; kNoWindow is never a window.
+// Opaque window identity; NoWindow is never a window.
 using WindowId = std::uint64_t;
-inline constexpr WindowId kNoWindow = 0;
+inline constexpr WindowId NoWindow = 0;
 
 struct WindowInfo {
-    WindowId id = kNoWindow;
-    WindowId parent = kNoWindow;  // kNoWindow for top-level windows
+    WindowId id = NoWindow;
+    WindowId parent = NoWindow;  // NoWindow for top-level windows
     std::string title;
     std::string className;
     Rect rect;  // screen coordinates, frame included

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -9,6 +10,10 @@ namespace tarnwick {
 // The file-system calls the settings store makes beyond what standard C++ offers: asking
 // whether a file may be changed, and making a new file that no one else can open while it is
 // being written.
+
+// std::fopen for any path the system can name (Windows paths are UTF-16, which fopen's narrow
+// names cannot all spell). Null when the file cannot be opened.
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
 // Whether this process may change `file`: false when the system refuses it write access, and
 // false too when no one has write permission (a file made read-only on purpose, which the

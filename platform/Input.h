@@ -24,8 +24,8 @@ struct MouseInput {
 
 // Virtual key codes, numbered as the browsers' keyboard shortcuts are documented.
 namespace keys {
-inline constexpr std::uint16_t kControl = 0x11;
-inline constexpr std::uint16_t kDigit0 = 0x30;
+inline constexpr std::uint16_t Control = 0x11;
+inline constexpr std::uint16_t Digit0 = 0x30;
 }  // namespace keys
 
 struct KeyInput {

@@ -88,7 +88,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     // lock, the window where the locator found the game is the game's.
     target.WatchGameWindow([&board] {
         const WindowId locked = board.Screen().LockedWindow();
-        return locked != kNoWindow ? locked : board.Screen().Window();
+        return locked != NoWindow ? locked : board.Screen().Window();
     });
     board.playAgain = true;
     board.cycleTime = options.speedMs;
@@ -219,6 +219,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     report.clicksOutside = target.ClicksOutside();
     report.hintP50Ms = Percentile(hintMs, 0.50);
     report.hintP99Ms = Percentile(hintMs, 0.99);
+    report.hintMs = std::move(hintMs);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
             .count();

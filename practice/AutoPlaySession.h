@@ -53,6 +53,7 @@ struct AutoPlayReport {
     std::int32_t clicksOutside = 0;  // button presses that did not reach the game window
     double hintP50Ms = 0.0;
     double hintP99Ms = 0.0;
+    std::vector<double> hintMs;  // every hint computation of the games reported, in ms
     std::uint32_t virtualMs = 0;
     double wallMs = 0.0;
     RunEnd end = RunEnd::None;

@@ -17,7 +17,7 @@ class AutoPlayTarget {
     virtual ~AutoPlayTarget() = default;
 
     virtual Desktop& GetDesktop() = 0;
-    // The assistant's own window, never taken for the game; kNoWindow when it has none.
+    // The assistant's own window, never taken for the game; NoWindow when it has none.
     virtual WindowId AssistantWindow() const = 0;
     // The games the table has finished so far, oldest first; nullopt when the table's
     // records cannot be seen, so that only the assistant's own count is reported.

@@ -20,7 +20,7 @@ class DisplayTarget final : public AutoPlayTarget {
                   std::function<bool()> stopRequested);
 
     Desktop& GetDesktop() override { return desktop; }
-    WindowId AssistantWindow() const override { return kNoWindow; }
+    WindowId AssistantWindow() const override { return NoWindow; }
     std::optional<std::vector<FinishedGame>> FinishedGames() override;
     void WaitForWindow(std::uint32_t milliseconds) override { desktop.Sleep(milliseconds); }
     void WatchGameWindow(std::function<WindowId()> gameWindow) override {

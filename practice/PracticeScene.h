@@ -21,8 +21,8 @@ struct PracticeScene {
 
     SimDesktop desktop;
     std::shared_ptr<TableContent> table;
-    WindowId browser = kNoWindow;
-    WindowId assistant = kNoWindow;
+    WindowId browser = NoWindow;
+    WindowId assistant = NoWindow;
 };
 
 }  // namespace tarnwick

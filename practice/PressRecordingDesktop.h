@@ -21,7 +21,7 @@ class PressRecordingDesktop final : public ForwardingDesktop {
 
   private:
     std::function<WindowId()> gameWindow;
-    WindowId lastGameWindow = kNoWindow;  // touched only by the thread that presses
+    WindowId lastGameWindow = NoWindow;  // touched only by the thread that presses
     std::atomic<std::int32_t> outside{0};
 };
 

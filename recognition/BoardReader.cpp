@@ -45,40 +45,40 @@ constexpr std::int32_t MotionProbeX2 = 361;
 constexpr std::int32_t MotionProbeY = 306;
 }  // namespace Places
 
-constexpr COLORREF kSignatureTransparent = MakeColour(255, 255, 255);
-constexpr double kSignatureTolerance = 28.0;
-constexpr double kScoreScreenTolerance = 75.0;
+constexpr COLORREF SignatureTransparent = MakeColour(255, 255, 255);
+constexpr double SignatureTolerance = 28.0;
+constexpr double ScoreScreenTolerance = 75.0;
 
 // Places of the signatures in the game area.
-constexpr Point kAlternateLayoutAt = {345, 81};
-constexpr Point kUndoButtonAt = {473, 338};
-constexpr Point kStockButtonAt = {252, 330};
-constexpr Point kStockButtonAltAt = {285, 307};
-constexpr Point kSplashAt = {21, 15};
-constexpr Point kInterludeAt = {226, 205};
-constexpr Point kInterlude2At = {202, 106};
-constexpr Point kInterlude3At = {256, 185};
-constexpr Point kLoadingAt = {312, 168};
-constexpr Point kOkDialogAt = {295, 294};
-constexpr Point kScoreScreenAt = {233, 322};
-constexpr Point kBoardAt = {99, 44};
-constexpr Point kScoreDigitsAt = {428, 319};
+constexpr Point AlternateLayoutAt = {345, 81};
+constexpr Point UndoButtonAt = {473, 338};
+constexpr Point StockButtonAt = {252, 330};
+constexpr Point StockButtonAltAt = {285, 307};
+constexpr Point SplashAt = {21, 15};
+constexpr Point InterludeAt = {226, 205};
+constexpr Point Interlude2At = {202, 106};
+constexpr Point Interlude3At = {256, 185};
+constexpr Point LoadingAt = {312, 168};
+constexpr Point OkDialogAt = {295, 294};
+constexpr Point ScoreScreenAt = {233, 322};
+constexpr Point BoardAt = {99, 44};
+constexpr Point ScoreDigitsAt = {428, 319};
 
 // A card found on a scan line covers the next 52 columns.
-constexpr std::int32_t kCardSkip = 52;
+constexpr std::int32_t CardSkip = 52;
 
 // The dark table right of the waste; anything else there is a card in motion.
-constexpr COLORREF kTableColour = MakeColour(15, 15, 15);
-constexpr double kMotionTolerance = 50.0;
+constexpr COLORREF TableColour = MakeColour(15, 15, 15);
+constexpr double MotionTolerance = 50.0;
 
 bool SignatureAt(const CExtBitmap& signature, const CExtBitmap& image, Point at,
-                 double tolerance = kSignatureTolerance) {
-    return signature.MatchTemplateAt(image, at.x, at.y, kSignatureTransparent, tolerance);
+                 double tolerance = SignatureTolerance) {
+    return signature.MatchTemplateAt(image, at.x, at.y, SignatureTransparent, tolerance);
 }
 
 // The play-again screen's score: white digits on black, above the button.
-constexpr Rect kPlayAgainScoreArea = {-176, -146, -107, -126};
-constexpr TextStyle kPlayAgainScoreStyle = {
+constexpr Rect AnchoredPlayAgainScoreArea = {-176, -146, -107, -126};
+constexpr TextStyle PlayAgainScoreStyle = {
     .text = 0xFFFFFF, .background = 0x000000, .tolerance = 25, .gap = 1, .trim = true};
 
 }  // namespace
@@ -106,8 +106,8 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
         return reading;
     }
     CardsData& position = reading.position;
-    reading.alternateLayout = SignatureAt(alternateLayoutSign, image, kAlternateLayoutAt);
-    reading.undoVisible = SignatureAt(undoButtonSign, image, kUndoButtonAt);
+    reading.alternateLayout = SignatureAt(alternateLayoutSign, image, AlternateLayoutAt);
+    reading.undoVisible = SignatureAt(undoButtonSign, image, UndoButtonAt);
 
     if (reading.alternateLayout) {
         ScanAlternateLayout(image, position);
@@ -125,8 +125,8 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
         reading.screen = ScreenKind::Moving;  // a card in flight or a deal in progress
         return reading;
     }
-    position.stockButtonVisible = SignatureAt(stockButtonSign, image, kStockButtonAt) ||
-                                  SignatureAt(stockButtonSignAlt, image, kStockButtonAltAt);
+    position.stockButtonVisible = SignatureAt(stockButtonSign, image, StockButtonAt) ||
+                                  SignatureAt(stockButtonSignAlt, image, StockButtonAltAt);
     position.RebuildLinks();
     return reading;
 }
@@ -138,7 +138,7 @@ void BoardReader::ScanStandardLayout(const CExtBitmap& image, CardsData& positio
         for (std::int32_t x = Places::StandardMinX; x < Places::StandardEndX; ++x) {
             if (cards.RecogniseCard(x, y, image, card, LayoutKind::Standard, GlyphSet::All)) {
                 position.AddNode(row, card);
-                x += kCardSkip;
+                x += CardSkip;
             }
         }
     }
@@ -156,7 +156,7 @@ void BoardReader::ScanAlternateLayout(const CExtBitmap& image, CardsData& positi
                                     GlyphSet::BlackOnly)) {
                 position.AddNode(row, card);
                 foundOnLine = true;
-                x += kCardSkip;
+                x += CardSkip;
             }
         }
         if (foundOnLine) {
@@ -183,30 +183,30 @@ bool BoardReader::ReadStandardPiles(const CExtBitmap& image, CardsData& position
         // The first card still on its way to an empty waste.
         return position.stock.value == NoCard;
     }
-    return ColoursSimilar(image.PixelAt(Places::MotionProbeX1, Places::MotionProbeY), kTableColour,
-                          kMotionTolerance) &&
-           ColoursSimilar(image.PixelAt(Places::MotionProbeX2, Places::MotionProbeY), kTableColour,
-                          kMotionTolerance);
+    return ColoursSimilar(image.PixelAt(Places::MotionProbeX1, Places::MotionProbeY), TableColour,
+                          MotionTolerance) &&
+           ColoursSimilar(image.PixelAt(Places::MotionProbeX2, Places::MotionProbeY), TableColour,
+                          MotionTolerance);
 }
 
 ScreenKind BoardReader::RecogniseScreen(const CExtBitmap& image, const AroundGameArea& around,
                                         Reading& reading) const {
-    if (SignatureAt(splashSign, image, kSplashAt)) {
+    if (SignatureAt(splashSign, image, SplashAt)) {
         return ScreenKind::Splash;
     }
-    if (SignatureAt(interludeSign, image, kInterludeAt) ||
-        SignatureAt(interludeSign2, image, kInterlude2At) ||
-        SignatureAt(interludeSign3, image, kInterlude3At)) {
+    if (SignatureAt(interludeSign, image, InterludeAt) ||
+        SignatureAt(interludeSign2, image, Interlude2At) ||
+        SignatureAt(interludeSign3, image, Interlude3At)) {
         return ScreenKind::Interlude;
     }
-    if (SignatureAt(loadingSign, image, kLoadingAt)) {
+    if (SignatureAt(loadingSign, image, LoadingAt)) {
         return ScreenKind::Loading;
     }
-    if (SignatureAt(okDialogSign, image, kOkDialogAt)) {
+    if (SignatureAt(okDialogSign, image, OkDialogAt)) {
         return ScreenKind::OkDialog;
     }
-    if (SignatureAt(scoreScreenSign, image, kScoreScreenAt, kScoreScreenTolerance)) {
-        reading.score = digits.ReadNumber(image, kScoreDigitsAt.x, kScoreDigitsAt.y);
+    if (SignatureAt(scoreScreenSign, image, ScoreScreenAt, ScoreScreenTolerance)) {
+        reading.score = digits.ReadNumber(image, ScoreDigitsAt.x, ScoreDigitsAt.y);
         return ScreenKind::ScoreScreen;
     }
     if (around.window != nullptr) {
@@ -216,15 +216,15 @@ ScreenKind BoardReader::RecogniseScreen(const CExtBitmap& image, const AroundGam
             return ScreenKind::PlayAgain;
         }
     }
-    if (SignatureAt(boardSign, image, kBoardAt)) {
+    if (SignatureAt(boardSign, image, BoardAt)) {
         return ScreenKind::Board;
     }
     return ScreenKind::None;
 }
 
 std::int32_t BoardReader::ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const {
-    return ParseNumber(
-        playAgainScore.ReadText(window, kPlayAgainScoreArea.Offset(anchor), kPlayAgainScoreStyle));
+    return ParseNumber(playAgainScore.ReadText(window, AnchoredPlayAgainScoreArea.Offset(anchor),
+                                               PlayAgainScoreStyle));
 }
 
 }  // namespace tarnwick

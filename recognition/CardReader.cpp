@@ -10,52 +10,52 @@ namespace tarnwick {
 namespace {
 
 // The dark outline of a card's top-left corner, and the tolerances of its tests.
-constexpr COLORREF kOutlineTop = MakeColour(28, 29, 32);
-constexpr COLORREF kOutlineCorner = MakeColour(1, 1, 1);
-constexpr COLORREF kOutlineLeftDark = MakeColour(8, 7, 7);
-constexpr COLORREF kOutlineLeftGrey = MakeColour(60, 60, 60);
-constexpr double kTopTolerance = 78.0;
-constexpr double kLeftTolerance = 88.0;
-constexpr std::int32_t kEdgeFirstRow = 3;
-constexpr std::int32_t kEdgeLastRow = 11;
+constexpr COLORREF OutlineTop = MakeColour(28, 29, 32);
+constexpr COLORREF OutlineCorner = MakeColour(1, 1, 1);
+constexpr COLORREF OutlineLeftDark = MakeColour(8, 7, 7);
+constexpr COLORREF OutlineLeftGrey = MakeColour(60, 60, 60);
+constexpr double TopTolerance = 78.0;
+constexpr double LeftTolerance = 88.0;
+constexpr std::int32_t EdgeFirstRow = 3;
+constexpr std::int32_t EdgeLastRow = 11;
 
 // The corner glyph starts here, relative to the outline's corner.
-constexpr std::int32_t kGlyphOffsetX = 4;
-constexpr std::int32_t kGlyphOffsetY = 3;
-constexpr COLORREF kGlyphTransparent = MakeColour(255, 0, 0);
-constexpr double kGlyphTolerance = 128.0;
+constexpr std::int32_t GlyphOffsetX = 4;
+constexpr std::int32_t GlyphOffsetY = 3;
+constexpr COLORREF GlyphTransparent = MakeColour(255, 0, 0);
+constexpr double GlyphTolerance = 128.0;
 
 // A playable card's face is near white at this point; a greyed one is not.
-constexpr std::int32_t kFaceProbeX = 20;
-constexpr std::int32_t kFaceProbeY = 2;
-constexpr COLORREF kFaceColour = MakeColour(251, 252, 254);
-constexpr double kFaceTolerance = 20.0;
+constexpr std::int32_t FaceProbeX = 20;
+constexpr std::int32_t FaceProbeY = 2;
+constexpr COLORREF FaceColour = MakeColour(251, 252, 254);
+constexpr double FaceTolerance = 20.0;
 
 // The star pile shows this yellow marker while a star can be spent.
-constexpr std::int32_t kMarkerProbeX = 29;
-constexpr std::int32_t kMarkerProbeY = 8;
-constexpr COLORREF kMarkerColour = MakeColour(251, 237, 8);
-constexpr std::int32_t kMarkerSquaredTolerance = 20 * 20;  // strictly nearer counts
+constexpr std::int32_t MarkerProbeX = 29;
+constexpr std::int32_t MarkerProbeY = 8;
+constexpr COLORREF MarkerColour = MakeColour(251, 237, 8);
+constexpr std::int32_t MarkerSquaredTolerance = 20 * 20;  // strictly nearer counts
 
 // Where the hint panel draws a card.
-constexpr double kPanelScale = 0.3;
-constexpr std::int32_t kPanelOffsetY = 48;
-constexpr std::int32_t kAlternatePanelOffsetY = 118;
+constexpr double PanelScale = 0.3;
+constexpr std::int32_t PanelOffsetY = 48;
+constexpr std::int32_t AlternatePanelOffsetY = 118;
 
 bool IsOutlineCorner(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
-    return ColoursSimilar(image.PixelAt(x + 4, y), kOutlineTop, kTopTolerance) &&
-           ColoursSimilar(image.PixelAt(x, y + 4), kOutlineCorner, kLeftTolerance) &&
-           ColoursSimilar(image.PixelAt(x + 6, y), kOutlineTop, kTopTolerance);
+    return ColoursSimilar(image.PixelAt(x + 4, y), OutlineTop, TopTolerance) &&
+           ColoursSimilar(image.PixelAt(x, y + 4), OutlineCorner, LeftTolerance) &&
+           ColoursSimilar(image.PixelAt(x + 6, y), OutlineTop, TopTolerance);
 }
 
 bool IsLeftEdge(COLORREF pixel) {
-    return ColoursSimilar(pixel, kOutlineLeftDark, kLeftTolerance) ||
-           ColoursSimilar(pixel, kOutlineLeftGrey, kLeftTolerance);
+    return ColoursSimilar(pixel, OutlineLeftDark, LeftTolerance) ||
+           ColoursSimilar(pixel, OutlineLeftGrey, LeftTolerance);
 }
 
 bool MatchGlyph(const CExtBitmap& glyph, const CExtBitmap& image, std::int32_t x, std::int32_t y) {
-    return glyph.MatchTemplateAt(image, x + kGlyphOffsetX, y + kGlyphOffsetY, kGlyphTransparent,
-                                 kGlyphTolerance);
+    return glyph.MatchTemplateAt(image, x + GlyphOffsetX, y + GlyphOffsetY, GlyphTransparent,
+                                 GlyphTolerance);
 }
 
 std::int32_t SquaredDistance(COLORREF a, COLORREF b) {
@@ -68,7 +68,7 @@ std::int32_t SquaredDistance(COLORREF a, COLORREF b) {
 void SetPlace(Card& card, std::int32_t x, std::int32_t y, std::int32_t panelOffsetY) {
     card.x = x;
     card.y = y;
-    card.panelX = static_cast<std::int32_t>(x * kPanelScale);
+    card.panelX = static_cast<std::int32_t>(x * PanelScale);
     card.panelY = y - panelOffsetY;
 }
 
@@ -96,7 +96,7 @@ bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap&
     if (!IsOutlineCorner(image, x, y)) {
         return false;
     }
-    for (std::int32_t i = kEdgeFirstRow; i <= kEdgeLastRow; ++i) {
+    for (std::int32_t i = EdgeFirstRow; i <= EdgeLastRow; ++i) {
         if (!IsLeftEdge(image.PixelAt(x, y + i))) {
             return false;
         }
@@ -132,9 +132,9 @@ bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap&
         return false;
     }
 
-    SetPlace(card, x, y, layout == LayoutKind::Alternate ? kAlternatePanelOffsetY : kPanelOffsetY);
-    card.locked = !ColoursSimilar(image.PixelAt(x + kFaceProbeX, y + kFaceProbeY), kFaceColour,
-                                  kFaceTolerance);
+    SetPlace(card, x, y, layout == LayoutKind::Alternate ? AlternatePanelOffsetY : PanelOffsetY);
+    card.locked =
+        !ColoursSimilar(image.PixelAt(x + FaceProbeX, y + FaceProbeY), FaceColour, FaceTolerance);
     if (card.value == FaceDown) {
         card.locked = true;
     } else if (card.value == WildCard) {
@@ -147,7 +147,7 @@ bool CardReader::RecogniseStarPileCard(std::int32_t x, std::int32_t y, const CEx
                                        Card& card) const {
     card.value = NoCard;
     card.locked = true;
-    if (!IsOutlineCorner(image, x, y) || !IsLeftEdge(image.PixelAt(x, y + kEdgeFirstRow))) {
+    if (!IsOutlineCorner(image, x, y) || !IsLeftEdge(image.PixelAt(x, y + EdgeFirstRow))) {
         return false;
     }
     if (MatchGlyph(BlackGlyph(StarCard), image, x, y)) {
@@ -158,9 +158,9 @@ bool CardReader::RecogniseStarPileCard(std::int32_t x, std::int32_t y, const CEx
         return false;
     }
     card.value = StarCard;
-    SetPlace(card, x, y, kPanelOffsetY);
-    if (SquaredDistance(image.PixelAt(x + kMarkerProbeX, y + kMarkerProbeY), kMarkerColour) <
-        kMarkerSquaredTolerance) {
+    SetPlace(card, x, y, PanelOffsetY);
+    if (SquaredDistance(image.PixelAt(x + MarkerProbeX, y + MarkerProbeY), MarkerColour) <
+        MarkerSquaredTolerance) {
         card.locked = false;
     }
     return true;

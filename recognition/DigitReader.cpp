@@ -9,12 +9,12 @@
 namespace tarnwick {
 
 namespace {
-constexpr COLORREF kDigitTransparent = MakeColour(255, 0, 0);
-constexpr double kDigitTolerance = 75.0;
-constexpr std::int32_t kSearchWidth = 50;
+constexpr COLORREF DigitTransparent = MakeColour(255, 0, 0);
+constexpr double DigitTolerance = 75.0;
+constexpr std::int32_t SearchWidth = 50;
 // How far the next comparison starts after a digit or the minus sign.
-constexpr std::int32_t kDigitAdvance = 5;
-constexpr std::int32_t kMinusAdvance = 6;
+constexpr std::int32_t DigitAdvance = 5;
+constexpr std::int32_t MinusAdvance = 6;
 }  // namespace
 
 DigitReader::DigitReader() {
@@ -28,22 +28,22 @@ DigitReader::DigitReader() {
 std::int32_t DigitReader::ReadNumber(const CExtBitmap& image, std::int32_t x0,
                                      std::int32_t y) const {
     auto matches = [&image, y](const CExtBitmap& digit, std::int32_t x) {
-        return digit.MatchTemplateAt(image, x, y, kDigitTransparent, kDigitTolerance);
+        return digit.MatchTemplateAt(image, x, y, DigitTransparent, DigitTolerance);
     };
     std::string text;
     // The minus sign counts only in front of the first digit.
     bool anyRead = false;
-    for (std::int32_t x = x0; x < x0 + kSearchWidth;) {
+    for (std::int32_t x = x0; x < x0 + SearchWidth;) {
         std::int32_t advance = 1;
         for (std::size_t d = 0; d < digits.size(); ++d) {
             if (matches(digits[d], x) || matches(digitsSecond[d], x)) {
                 text += static_cast<char>('0' + d);
-                advance = kDigitAdvance;
+                advance = DigitAdvance;
                 break;
             }
             if (!anyRead && matches(minusSign, x)) {
                 text.insert(text.begin(), '-');
-                advance = kMinusAdvance;
+                advance = MinusAdvance;
                 break;
             }
         }

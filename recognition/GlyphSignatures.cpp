@@ -10,7 +10,7 @@ namespace {
 // smeared one column wider per repetition, as text drawn at a fraction of a pixel comes
 // out; the first match in table order wins.
 // clang-format off
-constexpr std::int32_t kTable[] = {
+constexpr std::int32_t SignatureTable[] = {
     GlyphCodes::PlayAgainScoreFont, 2, 0,
     // 13 rows high
     1,7,1,0,1,7,1,0,7,1,1,0,6,1,2,0,5,2,2,0,5,1,3,0,5,1,3,0,4,1,4,0,4,1,4,0,4,1,4,0,3,1,5,0,3,1,5,0,3,1,5,0, -7,  // 7
@@ -66,7 +66,7 @@ constexpr std::int32_t kTable[] = {
 }  // namespace
 
 std::span<const std::int32_t> GlyphSignatureTable() {
-    return kTable;
+    return SignatureTable;
 }
 
 }  // namespace tarnwick

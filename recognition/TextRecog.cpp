@@ -14,7 +14,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr char kUnknown = '.';
+constexpr char UnknownCharacter = '.';
 
 bool ColumnHasInk(const PixelBuffer& binary, std::int32_t column, std::int32_t rows, COLORREF ink) {
     for (std::int32_t y = 0; y < rows; ++y) {
@@ -120,7 +120,7 @@ std::string TextRecog::ReadText(const PixelBuffer& source, const Rect& region,
         const PixelBuffer glyph =
             GrabRegion(source, {left + start, glyphTop, left + end, glyphBottom});
         const char character = ClassifyGlyph(glyph, style.text, style.background, style.tolerance);
-        if (character == kUnknown && unknown != nullptr) {
+        if (character == UnknownCharacter && unknown != nullptr) {
             unknown->Record(glyph, style.text, style.background, style.tolerance);
         }
         output += character;
@@ -162,7 +162,7 @@ char TextRecog::ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF 
                               std::int32_t tolerance) const {
     PixelBuffer binary;
     if (!IsolateColour(glyph, text, background, binary, tolerance)) {
-        return kUnknown;
+        return UnknownCharacter;
     }
     const std::vector<std::int32_t> signature = GlyphSignature(binary);
 
@@ -170,7 +170,7 @@ char TextRecog::ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF 
     const auto section = std::find(table.begin(), table.end(), fontId);
     std::size_t entry = static_cast<std::size_t>(section - table.begin()) + 3;
     if (section == table.end() || entry > table.size()) {
-        return kUnknown;
+        return UnknownCharacter;
     }
     const std::int32_t runTolerance = section[1];
     const std::int32_t rowCountTolerance = section[2];
@@ -185,7 +185,7 @@ char TextRecog::ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF 
         }
         ++entry;  // past the code
     }
-    return kUnknown;
+    return UnknownCharacter;
 }
 
 std::vector<std::int32_t> GlyphSignature(const PixelBuffer& binary) {
@@ -214,11 +214,11 @@ std::vector<std::int32_t> GlyphSignature(const PixelBuffer& binary) {
 
 std::int32_t ParseNumber(const std::string& text) {
     // Screen text is untrusted: a number too long for 32 bits stops growing at the limit.
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t Largest = std::numeric_limits<std::int32_t>::max();
     std::int64_t value = 0;
     for (char character : text) {
         if (character >= '0' && character <= '9') {
-            value = std::min(value * 10 + (character - '0'), kLargest);
+            value = std::min(value * 10 + (character - '0'), Largest);
         }
     }
     return static_cast<std::int32_t>(!text.empty() && text.front() == '-' ? -value : value);

@@ -13,15 +13,15 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::uint32_t kCrcPolynomial = 0xEDB88320u;
-constexpr const char* kFilePrefix = "new_lett_";
+constexpr std::uint32_t CrcPolynomial = 0xEDB88320u;
+constexpr const char* FilePrefix = "new_lett_";
 
 std::array<std::uint32_t, 256> MakeCrcTable() {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < table.size(); ++i) {
         std::uint32_t value = i;
         for (int bit = 0; bit < 8; ++bit) {
-            value = (value & 1u) != 0 ? (value >> 1) ^ kCrcPolynomial : value >> 1;
+            value = (value & 1u) != 0 ? (value >> 1) ^ CrcPolynomial : value >> 1;
         }
         table[i] = value;
     }
@@ -71,8 +71,7 @@ bool UnknownGlyphLog::Record(const PixelBuffer& glyph, COLORREF text, COLORREF b
     std::filesystem::create_directories(folder, ignored);
     CxImage image;
     if (image.CreateFromBitmap(binary)) {
-        image.SaveFile(folder / (kFilePrefix + std::to_string(count) + ".bmp"),
-                       CxImage::kFormatBmp);
+        image.SaveFile(folder / (FilePrefix + std::to_string(count) + ".bmp"), CxImage::FormatBmp);
     }
     std::ofstream log(logPath, std::ios::app | std::ios::binary);
     log << LogLine(hash, count, SignatureText(GlyphSignature(binary)));

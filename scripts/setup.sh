@@ -14,6 +14,9 @@ packages=(
     # The window managers the X11 end-to-end test runs under (scripts/e2e-x11.sh --wm);
     # xfwm4 reads its settings over D-Bus, so the bus comes with it.
     xfwm4 dbus-daemon icewm fluxbox i3
+    # The Windows build (mingw-w64 with POSIX threads, its zlib), its tests under wine, and
+    # the zip it ships in.
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 zip
 )
 # The browsers of the end-to-end test of the table's page: it skips one that is missing, so
 # a browser that cannot be installed does not stop the rest.

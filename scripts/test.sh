@@ -10,7 +10,10 @@
 #      the assistant's own window, the table's page in Chromium and Firefox ESR), which play
 #      in real time and leave the processor to the sanitizer builds;
 #   5. the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and those of
-#      the code that threads share under ThreadSanitizer.
+#      the code that threads share under ThreadSanitizer;
+#   6. the Windows build (cross-built with mingw-w64 in the background with the sanitizer
+#      builds): its unit and command-line tests under wine, the Windows programs end to end
+#      under wine, and the zip they ship in.
 # With CI set, a browser or tool that is missing fails the run instead of being skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,11 +34,11 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target tarnwick tarnwick-cli tarnwick-table tarnwick-x11-tests \
     tarnwick-cli-tests tarnwick-table-tests tarnwick-app-tests
 
-sanitizers_log=build/sanitizer-builds.log
-stage "sanitizer builds in the background (output in $sanitizers_log)"
+sanitizers_log=build/background-builds.log
+stage "sanitizer and Windows builds in the background (output in $sanitizers_log)"
 mkdir -p build
 (
-    for preset in asan tsan; do
+    for preset in asan tsan mingw64; do
         cmake --preset "$preset" >/dev/null
         nice -n 19 cmake --build --preset "$preset"
     done
@@ -56,10 +59,10 @@ scripts/package-test.sh --build build/release
 stage "end to end"
 ctest --preset e2e
 
-stage "waiting for the sanitizer builds"
+stage "waiting for the sanitizer and Windows builds"
 if ! wait "$sanitizers"; then
     tail -n 60 "$sanitizers_log"
-    echo "test: the sanitizer builds failed (whole output in $sanitizers_log)" >&2
+    echo "test: the background builds failed (whole output in $sanitizers_log)" >&2
     exit 1
 fi
 trap - EXIT
@@ -68,4 +71,14 @@ stage "the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ctest --preset asan -j2
 stage "the tests of the code that threads share under ThreadSanitizer"
 ctest --preset tsan -j2
+
+stage "the Windows build's unit and command-line tests under wine"
+# The build's own wine prefix, made before the tests so that they do not race to make it.
+scripts/lib/wine-run.sh wineboot --init >/dev/null 2>&1 || true
+ctest --preset mingw64
+WINEPREFIX="$PWD/build/mingw64/wine" wineserver -k 2>/dev/null || true
+stage "the Windows programs end to end under wine"
+scripts/e2e-wine.sh
+stage "the Windows zip"
+scripts/package-windows.sh
 stage "all passed"

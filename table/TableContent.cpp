@@ -32,7 +32,7 @@ Point TableContent::AnchorInWindow() const {
 
 void TableContent::Render(PixelBuffer& target) {
     table.Update(clock.TickCount());
-    const PixelBuffer picture = TablePainter::PaintPage(table.View(), page);
+    TablePainter::PaintPage(table.View(), page, picture);
     FillRect(target, {0, 0, target.width, target.height}, BeyondPage);
     if (scale.IsUnit()) {
         CopyOpaque(target, pageOrigin.x, pageOrigin.y, picture,

@@ -41,6 +41,7 @@ class TableContent final : public SimWindowContent {
     PageOptions page;
     Point pageOrigin;
     PageScale scale;
+    PixelBuffer picture;  // the page as last painted, its storage reused
 };
 
 }  // namespace tarnwick

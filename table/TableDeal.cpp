@@ -1,5 +1,7 @@
 #include "table/TableDeal.h"
 
+#include <cassert>
+
 #include "game/CardsData.h"
 #include "game/DeckModel.h"
 #include "table/DealRandom.h"
@@ -42,20 +44,11 @@ std::vector<std::size_t> CoveredPlaces(const std::vector<LayoutPlace>& places, b
 }  // namespace
 
 DealRules TableDealRules(TableLayout layout) {
-    // The stock is cut so that each standard layout is cleared by perfect play in most deals
-    // and by the assistant in about one deal of three; the pyramid, whose cards free each
-    // other slowly, gets more deals.
-    switch (layout) {
-        case TableLayout::Columns:
-            return {StandardDeck(), 16};
-        case TableLayout::Pyramid:
-            return {StandardDeck(), 24};
-        case TableLayout::Mixed:
-            return {StandardDeck(), 16};
-        case TableLayout::Alternate:
-            return {AlternateDeck(), 16};
-    }
-    return {StandardDeck(), 16};
+    const bool alternate = layout == TableLayout::Alternate;
+    const auto cards = static_cast<std::int32_t>(LayoutPlaces(layout).size());
+    const std::optional<DealRules> rules = KnownDealRules(cards, alternate);
+    assert(rules && "every layout of the table deals by the game's known rules");
+    return rules.value_or(DealRules{alternate ? AlternateDeck() : StandardDeck()});
 }
 
 TableDeal DealCards(std::uint64_t seed, TableLayout layout) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Card.h"
-#include "game/DeckModel.h"
+#include "game/DealRules.h"
 #include "table/TableLayout.h"
 
 namespace tarnwick {
@@ -23,14 +23,7 @@ struct TableDeal {
     std::vector<Card> stock;
 };
 
-// How the table deals a layout: the deck, how many stars it hides in the layout and how many
-// cards go to the stock.
-struct DealRules {
-    DeckModel deck;
-    // Cards dealt to the stock; the first of them goes to the waste when the game starts.
-    std::int32_t stockSize = 16;
-};
-
+// How the table deals a layout: the game's known rules for its kind and number of cards.
 DealRules TableDealRules(TableLayout layout);
 
 // Deals deal number `seed`:

@@ -16,10 +16,10 @@ namespace {
 using TableGeometry::GameAreaHeight;
 using TableGeometry::GameAreaWidth;
 
-constexpr COLORREF kPageColour = MakeColour(38, 42, 52);
-constexpr COLORREF kAreaFrame = MakeColour(70, 74, 84);
-constexpr std::int32_t kHeaderTop = -110;
-constexpr std::int32_t kHeaderBottom = -78;
+constexpr COLORREF PageColour = MakeColour(38, 42, 52);
+constexpr COLORREF AreaFrame = MakeColour(70, 74, 84);
+constexpr std::int32_t HeaderTop = -110;
+constexpr std::int32_t HeaderBottom = -78;
 
 void PaintScreen(Canvas& canvas, const TableView& view) {
     switch (view.screen) {
@@ -87,15 +87,20 @@ void AddJitter(PixelBuffer& buffer, std::int32_t jitter, std::uint32_t seed) {
 
 PixelBuffer TablePainter::PaintPage(const TableView& view, const PageOptions& options) {
     PixelBuffer page;
+    PaintPage(view, options, page);
+    return page;
+}
+
+void TablePainter::PaintPage(const TableView& view, const PageOptions& options, PixelBuffer& page) {
     page.Resize(options.areaLeft + GameAreaWidth + PageMarginRight,
                 options.areaTop + GameAreaHeight + PageMarginBottom);
     Canvas pageCanvas(page, {0, 0});
-    pageCanvas.Fill({0, 0, page.width, page.height}, kPageColour);
+    pageCanvas.Fill({0, 0, page.width, page.height}, PageColour);
 
     Canvas game(page, {options.areaLeft, options.areaTop});
-    game.Fill({-1, -1, GameAreaWidth + 1, GameAreaHeight + 1}, kAreaFrame);
-    game.Fill({0, kHeaderTop, GameAreaWidth, kHeaderBottom}, MakeColour(0, 0, 0));
-    DrawLabel(game, 12, kHeaderTop + 12, "GOLF SOLITAIRE", MakeColour(210, 210, 210));
+    game.Fill({-1, -1, GameAreaWidth + 1, GameAreaHeight + 1}, AreaFrame);
+    game.Fill({0, HeaderTop, GameAreaWidth, HeaderBottom}, MakeColour(0, 0, 0));
+    DrawLabel(game, 12, HeaderTop + 12, "GOLF SOLITAIRE", MakeColour(210, 210, 210));
     PaintScreen(game, view);
     PaintAnchorMarker(game);
     if (view.screen == ScreenKind::PlayAgain) {
@@ -106,7 +111,6 @@ PixelBuffer TablePainter::PaintPage(const TableView& view, const PageOptions& op
         PaintBlankOutMarker(game);
     }
     AddJitter(page, options.jitter, options.jitterSeed);
-    return page;
 }
 
 PixelBuffer TablePainter::PaintGameArea(const TableView& view, std::int32_t jitter,

@@ -36,6 +36,8 @@ class TablePainter {
     // The whole page: size areaLeft + 570 + PageMarginRight by areaTop + 380 +
     // PageMarginBottom.
     static PixelBuffer PaintPage(const TableView& view, const PageOptions& options);
+    // The same into `page`, whose storage is reused.
+    static void PaintPage(const TableView& view, const PageOptions& options, PixelBuffer& page);
     // Only the 570 x 380 game area, as a capture of it shows it.
     static PixelBuffer PaintGameArea(const TableView& view, std::int32_t jitter = 0,
                                      std::uint32_t jitterSeed = 0);

@@ -23,7 +23,7 @@ double Micros(Clock::duration span) {
 
 // The page's device scales: 100 %, then 125 to 200 % with the edges of the blocks rounded
 // both ways where a placement has such edges.
-const PageScale kScales[] = {{}, {5, 4, 2, 6}, {3, 2, 0, 2}, {7, 4, 0, 0}, {2, 1, 0, 0}};
+const PageScale Scales[] = {{}, {5, 4, 2, 6}, {3, 2, 0, 2}, {7, 4, 0, 0}, {2, 1, 0, 0}};
 
 // One whole read pass on the live table in its window on a private 1920 x 1080 Xvfb: the
 // locked window's locate (the window captured, the anchor checked where it was), the game
@@ -31,7 +31,7 @@ const PageScale kScales[] = {{}, {5, 4, 2, 6}, {3, 2, 0, 2}, {7, 4, 0, 0}, {2, 1
 // in a 1100 x 780 window and at each scale in a window that fills the screen. The counters
 // give each step's mean share of the pass and the scale in percent.
 void BM_X11ReadPass(benchmark::State& state) {
-    const PageScale& scale = kScales[state.range(0)];
+    const PageScale& scale = Scales[state.range(0)];
     Expected<std::unique_ptr<XvfbServer>> started = XvfbServer::Start("1920x1080x24");
     if (!started) {
         state.SkipWithError(("no private X server: " + started.ErrorText()).c_str());
@@ -92,7 +92,7 @@ void BM_X11ReadPass(benchmark::State& state) {
     table.Finish();
 }
 BENCHMARK(BM_X11ReadPass)
-    ->DenseRange(0, std::size(kScales) - 1)
+    ->DenseRange(0, std::size(Scales) - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

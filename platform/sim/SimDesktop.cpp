@@ -8,7 +8,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr WindowId kDesktopWindowId = 1;
+constexpr WindowId DesktopWindowId = 1;
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
@@ -42,7 +42,7 @@ WindowId SimDesktop::AddWindow(const SimWindowSetup& setup,
     Lock lock(mutex);
     const WindowId id = nextId++;
     SimWindow window;
-    window.info = {id,         kNoWindow,     setup.title,    setup.className,
+    window.info = {id,         NoWindow,      setup.title,    setup.className,
                    setup.rect, setup.visible, setup.minimised};
     window.content = std::move(content);
     windows.emplace(id, std::move(window));
@@ -54,7 +54,7 @@ WindowId SimDesktop::AddChildWindow(WindowId parent, const SimWindowSetup& setup
     Lock lock(mutex);
     SimWindow* parentWindow = Find(parent);
     if (parentWindow == nullptr) {
-        return kNoWindow;
+        return NoWindow;
     }
     const WindowId id = nextId++;
     parentWindow->children.push_back(id);
@@ -169,7 +169,7 @@ void SimDesktop::ClearInputLog() {
 }
 
 WindowId SimDesktop::DesktopWindow() const {
-    return kDesktopWindowId;
+    return DesktopWindowId;
 }
 
 std::vector<WindowInfo> SimDesktop::ListTopLevelWindows() const {
@@ -201,14 +201,14 @@ std::optional<WindowInfo> SimDesktop::QueryWindow(WindowId window) const {
 
 bool SimDesktop::IsWindow(WindowId window) const {
     Lock lock(mutex);
-    return window == kDesktopWindowId || Find(window) != nullptr;
+    return window == DesktopWindowId || Find(window) != nullptr;
 }
 
 WindowId SimDesktop::WindowFromPoint(Point screen) const {
     Lock lock(mutex);
     const WindowId topLevel = TopLevelAt(screen);
-    if (topLevel == kNoWindow) {
-        return kDesktopWindowId;
+    if (topLevel == NoWindow) {
+        return DesktopWindowId;
     }
     return DeepestChildAt(*Find(topLevel), screen);
 }
@@ -258,7 +258,7 @@ bool SimDesktop::CaptureScreen(const Rect& screen, PixelBuffer& out) const {
             if (window.content) {
                 window.content->Render(canvas);
             } else {
-                FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, kPlainWindowColour);
+                FillRect(canvas, {0, 0, rect.Width(), rect.Height()}, PlainWindowColour);
             }
             window.canvasCurrent = true;
             window.canvasTick = tick;
@@ -284,13 +284,13 @@ bool SimDesktop::SendMouse(const MouseInput& input) {
     if (input.action == MouseAction::Move) {
         cursor = {std::clamp(input.position.x, 0, std::max(screenSize.width - 1, 0)),
                   std::clamp(input.position.y, 0, std::max(screenSize.height - 1, 0))};
-        Log(kNoWindow, input);
+        Log(NoWindow, input);
         return true;
     }
     syntheticHeld[ButtonIndex(input.button)] = input.action == MouseAction::ButtonDown;
     const WindowId target = TopLevelAt(cursor);
     Log(target, input);
-    if (target != kNoWindow) {
+    if (target != NoWindow) {
         const SimWindow& window = *Find(target);
         if (window.content) {
             MouseInput routed = input;
@@ -376,7 +376,7 @@ WindowId SimDesktop::TopLevelAt(Point screen) const {
             return id;
         }
     }
-    return kNoWindow;
+    return NoWindow;
 }
 
 WindowId SimDesktop::DeepestChildAt(const SimWindow& window, Point screen) const {
@@ -401,7 +401,7 @@ void SimDesktop::AppendDescendants(const SimWindow& window, std::vector<WindowIn
 void SimDesktop::DropFocusIfGone() {
     const SimWindow* window = Find(foreground);
     if (window == nullptr || !IsShown(*window)) {
-        foreground = kNoWindow;
+        foreground = NoWindow;
     }
 }
 
@@ -411,7 +411,7 @@ void SimDesktop::Log(WindowId target, std::variant<MouseInput, KeyInput> input) 
         ++buttonPresses[target];
     }
     inputLog.push_back({tick, target, input});
-    if (inputLog.size() > kInputLogCapacity) {
+    if (inputLog.size() > InputLogCapacity) {
         inputLog.pop_front();
     }
 }

@@ -25,10 +25,10 @@ struct SimWindowSetup {
 };
 
 // One input event as it was sent, with the virtual time and the window that received it
-// (kNoWindow for cursor moves and for events that reached no window).
+// (NoWindow for cursor moves and for events that reached no window).
 struct SimInputRecord {
     std::uint32_t tick = 0;
-    WindowId target = kNoWindow;
+    WindowId target = NoWindow;
     std::variant<MouseInput, KeyInput> input;
 };
 
@@ -39,8 +39,8 @@ struct SimInputRecord {
 class SimDesktop final : public Desktop {
   public:
     // Colour of the desktop background and of windows without content.
-    static constexpr COLORREF kDefaultBackground = 0x00804000;
-    static constexpr COLORREF kPlainWindowColour = 0x00F0F0F0;
+    static constexpr COLORREF DefaultBackground = 0x00804000;
+    static constexpr COLORREF PlainWindowColour = 0x00F0F0F0;
 
     explicit SimDesktop(Size screen = {1920, 1080});
 
@@ -79,9 +79,9 @@ class SimDesktop final : public Desktop {
 
     // Inputs the log keeps: far more than one test or one game sends, while a run of many
     // games does not make the desktop grow.
-    static constexpr std::size_t kInputLogCapacity = 4096;
+    static constexpr std::size_t InputLogCapacity = 4096;
 
-    // The latest inputs, at most kInputLogCapacity of them, oldest first.
+    // The latest inputs, at most InputLogCapacity of them, oldest first.
     std::vector<SimInputRecord> InputLog() const;
     // Mouse button presses that reached anything but `window` (another window or none), all
     // of them since the start or the last ClearInputLog, not only those the log still holds.
@@ -119,7 +119,7 @@ class SimDesktop final : public Desktop {
         mutable std::uint32_t canvasTick = 0;
     };
 
-    static constexpr int kButtonCount = 3;
+    static constexpr int ButtonCount = 3;
 
     const SimWindow* Find(WindowId window) const;
     SimWindow* Find(WindowId window);
@@ -134,16 +134,16 @@ class SimDesktop final : public Desktop {
 
     mutable std::recursive_mutex mutex;
     Size screenSize;
-    COLORREF background = kDefaultBackground;
+    COLORREF background = DefaultBackground;
     int colourDepth = 32;
     std::map<WindowId, SimWindow> windows;
     std::vector<WindowId> stacking;  // top-level windows, top first
     WindowId nextId = 2;             // 1 is the desktop window
-    WindowId foreground = kNoWindow;
+    WindowId foreground = NoWindow;
     Point cursor;
     bool swapped = false;
-    bool userHeld[kButtonCount] = {false, false, false};
-    bool syntheticHeld[kButtonCount] = {false, false, false};
+    bool userHeld[ButtonCount] = {false, false, false};
+    bool syntheticHeld[ButtonCount] = {false, false, false};
     std::uint32_t tick = 0;
     std::deque<SimInputRecord> inputLog;
     std::map<WindowId, std::int64_t> buttonPresses;  // by the window each reached

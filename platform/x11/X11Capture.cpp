@@ -11,10 +11,10 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::uint32_t kAllPlanes = 0xFFFFFFFF;
+constexpr std::uint32_t AllPlanes = 0xFFFFFFFF;
 
 // Segments grow in whole mebibytes, so that a few sizes of capture share one segment.
-constexpr std::size_t kSegmentGranule = 1 << 20;
+constexpr std::size_t SegmentGranule = 1 << 20;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -47,7 +47,7 @@ bool X11Capture::EnsureSegment(std::size_t size) {
         return true;
     }
     ReleaseSegment();
-    const std::size_t rounded = (size + kSegmentGranule - 1) / kSegmentGranule * kSegmentGranule;
+    const std::size_t rounded = (size + SegmentGranule - 1) / SegmentGranule * SegmentGranule;
     const int systemId = shmget(IPC_PRIVATE, rounded, IPC_CREAT | 0600);
     if (systemId < 0) {
         return false;
@@ -92,7 +92,7 @@ bool X11Capture::ReadSharedMemory(const Rect& area, PixelBuffer& out, Point at) 
         xcb_shm_get_image(x.Raw(), x.Root(), static_cast<std::int16_t>(area.left),
                           static_cast<std::int16_t>(area.top),
                           static_cast<std::uint16_t>(area.Width()),
-                          static_cast<std::uint16_t>(area.Height()), kAllPlanes,
+                          static_cast<std::uint16_t>(area.Height()), AllPlanes,
                           XCB_IMAGE_FORMAT_Z_PIXMAP, segment.id, 0),
         xcb_shm_get_image_reply);
     if (!reply) {
@@ -108,7 +108,7 @@ bool X11Capture::ReadGetImage(const Rect& area, PixelBuffer& out, Point at) {
         xcb_get_image(x.Raw(), XCB_IMAGE_FORMAT_Z_PIXMAP, x.Root(),
                       static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
                       static_cast<std::uint16_t>(area.Width()),
-                      static_cast<std::uint16_t>(area.Height()), kAllPlanes),
+                      static_cast<std::uint16_t>(area.Height()), AllPlanes),
         xcb_get_image_reply);
     const std::size_t needed = static_cast<std::size_t>(format.Stride(area.Width())) *
                                static_cast<std::size_t>(area.Height());

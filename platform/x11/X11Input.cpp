@@ -12,16 +12,16 @@ namespace tarnwick {
 namespace {
 
 // Key symbols of the virtual keys the assistant sends (X's keysym numbering).
-constexpr xcb_keysym_t kControlLeftSymbol = 0xFFE3;
-constexpr std::uint16_t kFirstDigit = 0x30;
-constexpr std::uint16_t kLastDigit = 0x39;
+constexpr xcb_keysym_t ControlLeftSymbol = 0xFFE3;
+constexpr std::uint16_t FirstDigit = 0x30;
+constexpr std::uint16_t LastDigit = 0x39;
 
 // The keysym of a virtual key: digits are their own symbols; 0 for a key we do not send.
 xcb_keysym_t SymbolOf(std::uint16_t key) {
-    if (key == keys::kControl) {
-        return kControlLeftSymbol;
+    if (key == keys::Control) {
+        return ControlLeftSymbol;
     }
-    if (key >= kFirstDigit && key <= kLastDigit) {
+    if (key >= FirstDigit && key <= LastDigit) {
         return key;
     }
     return 0;

@@ -14,9 +14,9 @@ namespace {
 
 // Managers nest a client a few levels inside its frame; the bound keeps a broken tree from
 // looping.
-constexpr int kMaxNesting = 16;
+constexpr int MaxNesting = 16;
 // The ICCCM state of a window its manager has let go of: no longer one of its clients.
-constexpr std::uint32_t kWithdrawnState = 0;
+constexpr std::uint32_t WithdrawnState = 0;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ std::vector<std::optional<xcb_window_t>> X11WindowTree::FramesOf(
     std::iota(climbing.begin(), climbing.end(), std::size_t{0});
     // All walks go up together, level by level: a list of clients costs one round trip per
     // level of nesting, not one per window and level.
-    for (int depth = 0; depth < kMaxNesting && !climbing.empty(); ++depth) {
+    for (int depth = 0; depth < MaxNesting && !climbing.empty(); ++depth) {
         std::vector<xcb_query_tree_cookie_t> cookies;
         for (const std::size_t i : climbing) {
             cookies.push_back(xcb_query_tree(x.Raw(), current[i]));
@@ -167,7 +167,7 @@ std::vector<std::optional<xcb_window_t>> X11WindowTree::FindMarked(
         level.emplace_back(i, frames[i]);
     }
     // Every frame is searched at once, one round trip per level.
-    for (int depth = 0; depth < kMaxNesting && !level.empty(); ++depth) {
+    for (int depth = 0; depth < MaxNesting && !level.empty(); ++depth) {
         std::vector<Probe> probes;
         for (const auto& [frame, window] : level) {
             probes.push_back(
@@ -186,7 +186,7 @@ std::vector<std::optional<xcb_window_t>> X11WindowTree::FindMarked(
             }
             if (state && xcb_get_property_value_length(state.get()) >= 4 &&
                 *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) !=
-                    kWithdrawnState) {
+                    WithdrawnState) {
                 marked[probe.frame] = probe.window;
             } else if (tree) {
                 const xcb_window_t* children = xcb_query_tree_children(tree.get());

@@ -12,7 +12,7 @@ namespace tarnwick {
 namespace {
 
 // The ICCCM state of a client that the user has iconified.
-constexpr std::uint32_t kIconicState = 3;
+constexpr std::uint32_t IconicState = 3;
 
 // Drops the error an ewmh or icccm reply function hands back, which is the caller's to free.
 struct ErrorSlot {
@@ -150,7 +150,7 @@ std::optional<WindowInfo> X11Windows::Describe(xcb_window_t window,
     if (managed) {
         const auto* state =
             static_cast<const std::uint32_t*>(xcb_get_property_value(wmState.get()));
-        info.minimised = info.minimised || state[0] == kIconicState;
+        info.minimised = info.minimised || state[0] == IconicState;
     }
     info.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     const bool topLevel = frame || managed || tree->parent == x.Root();
@@ -199,19 +199,19 @@ void X11Windows::AppendDescendants(xcb_window_t window, std::vector<WindowInfo>&
 
 std::vector<WindowInfo> X11Windows::ListDescendants(WindowId parent) const {
     std::vector<WindowInfo> out;
-    if (parent != kNoWindow && parent <= UINT32_MAX) {
+    if (parent != NoWindow && parent <= UINT32_MAX) {
         AppendDescendants(static_cast<xcb_window_t>(parent), out);
     }
     return out;
 }
 
 std::optional<WindowInfo> X11Windows::Query(WindowId window) const {
-    if (window == kNoWindow || window > UINT32_MAX) {
+    if (window == NoWindow || window > UINT32_MAX) {
         return std::nullopt;
     }
     if (window == x.Root()) {
         const Rect screen{0, 0, x.Screen().width_in_pixels, x.Screen().height_in_pixels};
-        return WindowInfo{window, kNoWindow, {}, {}, screen, true, false};
+        return WindowInfo{window, NoWindow, {}, {}, screen, true, false};
     }
     return Describe(static_cast<xcb_window_t>(window), std::nullopt);
 }
@@ -247,13 +247,13 @@ WindowId X11Windows::Foreground() const {
         const xcb_get_property_cookie_t cookie =
             xcb_ewmh_get_active_window(x.Ewmh(), x.ScreenNumber());
         const bool read = xcb_ewmh_get_active_window_reply(x.Ewmh(), cookie, &active, &error);
-        return read ? active : kNoWindow;
+        return read ? active : NoWindow;
     }
     const auto focus = TakeReply<xcb_get_input_focus_reply_t>(x.Raw(), xcb_get_input_focus(x.Raw()),
                                                               xcb_get_input_focus_reply);
     // PointerRoot (1) and None (0) mean no window holds the focus.
     if (!focus || focus->focus <= 1 || focus->focus == x.Root()) {
-        return kNoWindow;
+        return NoWindow;
     }
     // The focus may sit on a window inside a program's window, or inside the frame around
     // it: the answer is the window of the list that holds it.
@@ -263,11 +263,11 @@ WindowId X11Windows::Foreground() const {
             return client.window;
         }
     }
-    return kNoWindow;
+    return NoWindow;
 }
 
 void X11Windows::BringToFront(WindowId window) {
-    if (window == kNoWindow || window > UINT32_MAX) {
+    if (window == NoWindow || window > UINT32_MAX) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window);

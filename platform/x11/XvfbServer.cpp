@@ -22,10 +22,10 @@ namespace tarnwick {
 namespace {
 
 // The descriptor on which Xvfb tells the display number it took, once it accepts clients.
-constexpr int kDisplayFd = 3;
-constexpr auto kWindowManagerWait = std::chrono::seconds(10);
-constexpr auto kPollInterval = std::chrono::milliseconds(20);
-constexpr int kPollsPerRemap = 25;
+constexpr int DisplayFd = 3;
+constexpr auto WindowManagerWait = std::chrono::seconds(10);
+constexpr auto PollInterval = std::chrono::milliseconds(20);
+constexpr int PollsPerRemap = 25;
 
 // Spawns `command` with `extraEnvironment` added; its process id, or why it cannot run.
 Expected<pid_t> Spawn(const std::vector<std::string>& command,
@@ -74,8 +74,8 @@ Expected<std::unique_ptr<XvfbServer>> XvfbServer::Start(const std::string& scree
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], kDisplayFd);
-    Expected<pid_t> spawned = Spawn({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen",
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], DisplayFd);
+    Expected<pid_t> spawned = Spawn({"Xvfb", "-displayfd", std::to_string(DisplayFd), "-screen",
                                      "0", screen, "-nolisten", "tcp", "-noreset"},
                                     {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
@@ -137,7 +137,7 @@ Expected<void> XvfbServer::StartWindowManager(const std::vector<std::string>& co
         std::free(fault);
         return listed;
     };
-    const auto deadline = std::chrono::steady_clock::now() + kWindowManagerWait;
+    const auto deadline = std::chrono::steady_clock::now() + WindowManagerWait;
     for (int poll = 0; !managed(); ++poll) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             clients.pop_back();  // already reaped: its id may be reused, so never signal it
@@ -146,12 +146,12 @@ Expected<void> XvfbServer::StartWindowManager(const std::vector<std::string>& co
         if (std::chrono::steady_clock::now() > deadline) {
             return Fail(command[0] + " did not take charge of display " + display);
         }
-        if (poll % kPollsPerRemap == 0) {
+        if (poll % PollsPerRemap == 0) {
             xcb_unmap_window(c, probe);
             xcb_map_window(c, probe);
         }
         connection->Sync();
-        std::this_thread::sleep_for(kPollInterval);
+        std::this_thread::sleep_for(PollInterval);
     }
     xcb_destroy_window(c, probe);
     connection->Sync();

@@ -1,8 +1,10 @@
 #include "practice/players/BaselineRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include "practice/AutoPlaySession.h"
 #include "practice/players/GreedyPlayer.h"
 #include "practice/players/ModelPlayer.h"
 #include "practice/players/RandomPlayer.h"
@@ -29,6 +31,28 @@ GameOutcome Bound(const PracticeGame& game, ClairvoyantSolver& solver, bool& com
     return outcome;
 }
 
+// The assistant plays the one deal on the simulated desktop, as `tarnwick-cli play` does.
+GameOutcome PlayOnScreen(std::uint64_t seed, TableLayout layout, HintEngine strategy,
+                         std::vector<double>& hintMs) {
+    AutoPlayOptions options;
+    options.games = 1;
+    options.seed = seed;
+    options.layout = layout;
+    options.strategy = strategy;
+    const AutoPlayReport report = RunAutoPlay(options);
+    hintMs = report.hintMs;
+    GameOutcome outcome;
+    if (report.games.empty()) {
+        outcome.refused = true;  // the run ended before the game did (stuck)
+        return outcome;
+    }
+    const FinishedGame& game = report.games.front().table;
+    outcome.cleared = game.cleared;
+    outcome.score = game.score;
+    outcome.actions = game.actions;
+    return outcome;
+}
+
 std::unique_ptr<GamePlayer> MakePlayer(Contender contender, std::uint64_t seed) {
     switch (contender) {
         case Contender::Model:
@@ -40,7 +64,9 @@ std::unique_ptr<GamePlayer> MakePlayer(Contender contender, std::uint64_t seed) 
         case Contender::Random:
             return std::make_unique<RandomPlayer>(seed);
         case Contender::Clairvoyant:
-            break;  // it plays no game of its own: it solves the deal
+        case Contender::ModelScreen:
+        case Contender::StrongScreen:
+            break;  // the solver solves the deal; the screen players play the table
     }
     return nullptr;
 }
@@ -53,8 +79,12 @@ std::string_view ContenderName(Contender contender) {
             return "clairvoyant solver";
         case Contender::Model:
             return "Tarnwick (model, no pixels)";
+        case Contender::ModelScreen:
+            return "specified (screen)";
         case Contender::Strong:
             return "Tarnwick strong (no pixels)";
+        case Contender::StrongScreen:
+            return "strong (screen)";
         case Contender::Greedy:
             return "greedy";
         case Contender::Random:
@@ -69,8 +99,12 @@ std::string_view ContenderKey(Contender contender) {
             return "clairvoyant";
         case Contender::Model:
             return "model";
+        case Contender::ModelScreen:
+            return "specifiedScreen";
         case Contender::Strong:
             return "strong";
+        case Contender::StrongScreen:
+            return "strongScreen";
         case Contender::Greedy:
             return "greedy";
         case Contender::Random:
@@ -79,14 +113,35 @@ std::string_view ContenderKey(Contender contender) {
     return "";
 }
 
+double ContenderFigures::HintMsAt(double share) const {
+    if (hintMs.empty()) {
+        return 0;
+    }
+    std::vector<double> sorted = hintMs;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+}
+
+bool OnScreen(Contender contender) {
+    return contender == Contender::ModelScreen || contender == Contender::StrongScreen;
+}
+
+std::optional<HintEngine> StrategyOf(Contender contender) {
+    switch (contender) {
+        case Contender::Model:
+        case Contender::ModelScreen:
+            return HintEngine::Specified;
+        case Contender::Strong:
+        case Contender::StrongScreen:
+            return HintEngine::Strong;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Plays(const BaselineSettings& settings, Contender contender) {
-    if (contender == Contender::Model) {
-        return settings.strategy.value_or(HintEngine::Specified) == HintEngine::Specified;
-    }
-    if (contender == Contender::Strong) {
-        return settings.strategy.value_or(HintEngine::Strong) == HintEngine::Strong;
-    }
-    return true;
+    const std::optional<HintEngine> strategy = StrategyOf(contender);
+    return !strategy || !settings.strategy || settings.strategy == strategy;
 }
 
 DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, ClairvoyantSolver& solver,
@@ -100,6 +155,9 @@ DealOutcomes PlayBaselineDeal(std::uint64_t seed, TableLayout layout, Clairvoyan
         const Clock::time_point start = Clock::now();
         if (AllContenders[i] == Contender::Clairvoyant) {
             deal.outcomes[i] = Bound(*opened, solver, deal.boundComplete);
+        } else if (OnScreen(AllContenders[i])) {
+            deal.outcomes[i] =
+                PlayOnScreen(seed, layout, *StrategyOf(AllContenders[i]), deal.hintMs[i]);
         } else {
             const std::unique_ptr<PracticeGame> game = opened->Clone();
             deal.outcomes[i] = PlayOut(*game, *MakePlayer(AllContenders[i], seed));
@@ -138,6 +196,8 @@ std::vector<LayoutFigures> RunBaselines(const BaselineSettings& settings,
                 contender.wins += deal.outcomes[i].cleared ? 1 : 0;
                 contender.totalScore += deal.outcomes[i].score;
                 contender.seconds += deal.seconds[i];
+                contender.hintMs.insert(contender.hintMs.end(), deal.hintMs[i].begin(),
+                                        deal.hintMs[i].end());
             }
         }
     }

@@ -14,12 +14,14 @@
 
 namespace tarnwick {
 
-// The players compared on the same deals, in the order the figures are reported.
-enum class Contender { Clairvoyant, Model, Strong, Greedy, Random };
-inline constexpr std::size_t ContenderCount = 5;
+// The players compared on the same deals, in the order the figures are reported. The two
+// screen players are the assistant itself, playing the deal through pixels and clicks on
+// the simulated desktop with the strategy of the engine-only player above it.
+enum class Contender { Clairvoyant, Model, ModelScreen, Strong, StrongScreen, Greedy, Random };
+inline constexpr std::size_t ContenderCount = 7;
 inline constexpr std::array<Contender, ContenderCount> AllContenders = {
-    Contender::Clairvoyant, Contender::Model, Contender::Strong, Contender::Greedy,
-    Contender::Random};
+    Contender::Clairvoyant,  Contender::Model,  Contender::ModelScreen, Contender::Strong,
+    Contender::StrongScreen, Contender::Greedy, Contender::Random};
 
 std::string_view ContenderName(Contender contender);  // for people
 std::string_view ContenderKey(Contender contender);   // for JSON
@@ -37,8 +39,10 @@ struct BaselineSettings {
 
 struct DealOutcomes {
     std::array<GameOutcome, ContenderCount> outcomes;
-    std::array<double, ContenderCount> seconds{};  // wall time; the only figure that varies
-    bool boundComplete = true;                     // the solver's searches ended within budget
+    std::array<double, ContenderCount> seconds{};  // wall time; the only figures that vary
+    // The screen players' hint computations, in ms each.
+    std::array<std::vector<double>, ContenderCount> hintMs;
+    bool boundComplete = true;  // the solver's searches ended within budget
 };
 
 // `solver` keeps its memory from deal to deal. Contenders that `settings` leave out keep an
@@ -51,10 +55,13 @@ struct ContenderFigures {
     std::int32_t wins = 0;  // layouts cleared
     std::int64_t totalScore = 0;
     double seconds = 0;
+    std::vector<double> hintMs;  // the screen players' hint computations, in ms each
 
     double WinRate() const { return games > 0 ? static_cast<double>(wins) / games : 0; }
     double AverageScore() const { return games > 0 ? static_cast<double>(totalScore) / games : 0; }
     double MsPerGame() const { return games > 0 ? 1000 * seconds / games : 0; }
+    // The share-th fraction of the hint times (0.99: the p99), 0 without any.
+    double HintMsAt(double share) const;
 };
 
 struct LayoutFigures {
@@ -62,6 +69,12 @@ struct LayoutFigures {
     std::array<ContenderFigures, ContenderCount> contenders;
     std::int32_t boundsCut = 0;  // deals on which the node budget cut the solver's search
 };
+
+// Whether the contender plays through the screen.
+bool OnScreen(Contender contender);
+
+// The strategy an assistant contender follows; nothing for the others.
+std::optional<HintEngine> StrategyOf(Contender contender);
 
 // Whether the settings have the contender play (the clairvoyant, greedy and random always).
 bool Plays(const BaselineSettings& settings, Contender contender);

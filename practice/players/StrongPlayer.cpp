@@ -8,8 +8,8 @@ GameAction StrongPlayer::NextAction(const PracticeGame& game) {
     StrongHintSettings known = settings;
     known.deck = TableDealRules(game.Layout()).deck;
     known.startingStars = PracticeGame::StartingStars;
-    known.stockLeft = game.StockLeft();
-    known.run = game.Run();
+    known.stockLeft = CountRange::Exactly(game.StockLeft());
+    known.run = CountRange::Exactly(game.Run());
     const HintChoice choice = ChooseStrongHint(
         game.Cards(), {.alternateLayout = game.IsAlternate(), .playMoves = true}, known);
     return ActionOfHint(choice.moves, game);

@@ -14,56 +14,56 @@ namespace {
 
 using namespace TableGeometry;
 
-constexpr std::int32_t kTrayTop = 292;
-constexpr Rect kTitlePlate = {36, 26, 226, 55};
-constexpr Rect kAlternateSign = {326, 72, 414, 93};
+constexpr std::int32_t TrayTop = 292;
+constexpr Rect TitlePlate = {36, 26, 226, 55};
+constexpr Rect AlternateSign = {326, 72, 414, 93};
 // The button on the stock area: a pill over the stock's lower half and a tab pointing at
 // the waste. Their corners carry the reader's two signatures of the button.
-constexpr Rect kStockButton = {248, 324, 308, 348};
-constexpr Rect kStockButtonTab = {282, 303, 306, 319};
-constexpr Rect kUndoButton = {464, 330, 522, 356};
-constexpr std::int32_t kGlowWidth = 16;
-constexpr std::int32_t kStockDepth = 2;
+constexpr Rect StockButton = {248, 324, 308, 348};
+constexpr Rect StockButtonTab = {282, 303, 306, 319};
+constexpr Rect UndoButton = {464, 330, 522, 356};
+constexpr std::int32_t GlowWidth = 16;
+constexpr std::int32_t StockDepth = 2;
 
-constexpr COLORREF kButtonOrange = MakeColour(236, 140, 40);
-constexpr COLORREF kButtonBlue = MakeColour(70, 110, 170);
-constexpr COLORREF kSignPurple = MakeColour(128, 64, 160);
+constexpr COLORREF ButtonOrange = MakeColour(236, 140, 40);
+constexpr COLORREF ButtonBlue = MakeColour(70, 110, 170);
+constexpr COLORREF SignPurple = MakeColour(128, 64, 160);
 
-constexpr std::array<std::string_view, 9> kArrow = {"#....", "##...", "###..", "####.", "#####",
-                                                    "####.", "###..", "##...", "#...."};
+constexpr std::array<std::string_view, 9> Arrow = {"#....", "##...", "###..", "####.", "#####",
+                                                   "####.", "###..", "##...", "#...."};
 
-constexpr std::array<std::string_view, 11> kBallOnTee = {"..ww..", ".wwww.", "wwwwww", "wwwwww",
-                                                         ".wwww.", "..ww..", "gggggg", ".gggg.",
-                                                         "..gg..", "..gg..", ".kggk."};
+constexpr std::array<std::string_view, 11> BallOnTee = {"..ww..", ".wwww.", "wwwwww", "wwwwww",
+                                                        ".wwww.", "..ww..", "gggggg", ".gggg.",
+                                                        "..gg..", "..gg..", ".kggk."};
 
 void PaintFeltAndTray(Canvas& canvas) {
-    canvas.FillGradient({0, 0, GameAreaWidth, kTrayTop - 2}, TableColours::FeltTop,
+    canvas.FillGradient({0, 0, GameAreaWidth, TrayTop - 2}, TableColours::FeltTop,
                         TableColours::FeltBottom);
-    canvas.Fill({0, kTrayTop - 2, GameAreaWidth, kTrayTop}, TableColours::TrayRim);
-    canvas.Fill({0, kTrayTop, GameAreaWidth, GameAreaHeight}, TableColours::Tray);
+    canvas.Fill({0, TrayTop - 2, GameAreaWidth, TrayTop}, TableColours::TrayRim);
+    canvas.Fill({0, TrayTop, GameAreaWidth, GameAreaHeight}, TableColours::Tray);
 }
 
 void PaintTitle(Canvas& canvas) {
-    canvas.FillRounded(kTitlePlate, 4, TableColours::DarkGold);
+    canvas.FillRounded(TitlePlate, 4, TableColours::DarkGold);
     canvas.FillRounded(
-        {kTitlePlate.left + 2, kTitlePlate.top + 2, kTitlePlate.right - 2, kTitlePlate.bottom - 2},
-        3, TableColours::Navy);
+        {TitlePlate.left + 2, TitlePlate.top + 2, TitlePlate.right - 2, TitlePlate.bottom - 2}, 3,
+        TableColours::Navy);
     // "GOLF", a ball on its tee, "SOLITAIRE".
-    const std::int32_t top = kTitlePlate.top + 8;
+    const std::int32_t top = TitlePlate.top + 8;
     DrawLabel(canvas, 48, top, "GOLF", TableColours::Gold, 2);
     SpritePalette ball;
     ball.Set('w', TableColours::Cream)
         .Set('g', TableColours::Gold)
         .Set('k', TableColours::DarkGold);
-    canvas.DrawSprite(98, top, kBallOnTee, ball);
+    canvas.DrawSprite(98, top, BallOnTee, ball);
     DrawLabel(canvas, 108, top, "SOLITAIRE", TableColours::Gold, 2);
 }
 
 void PaintAlternateSign(Canvas& canvas) {
-    canvas.FillRounded(kAlternateSign, 4, kSignPurple);
+    canvas.FillRounded(AlternateSign, 4, SignPurple);
     const std::string_view text = "ALPINE";
-    DrawLabel(canvas, (kAlternateSign.left + kAlternateSign.right - LabelWidth(text)) / 2,
-              kAlternateSign.top + 7, text, TableColours::Cream);
+    DrawLabel(canvas, (AlternateSign.left + AlternateSign.right - LabelWidth(text)) / 2,
+              AlternateSign.top + 7, text, TableColours::Cream);
 }
 
 void PaintStock(Canvas& canvas, std::int32_t cardsLeft) {
@@ -72,7 +72,7 @@ void PaintStock(Canvas& canvas, std::int32_t cardsLeft) {
         return;
     }
     // A thicker pile shows under the top card while more cards remain.
-    for (std::int32_t depth = std::min(cardsLeft - 1, kStockDepth); depth > 0; --depth) {
+    for (std::int32_t depth = std::min(cardsLeft - 1, StockDepth); depth > 0; --depth) {
         PaintCard(canvas, StockX - 2 * depth, StockY - 2 * depth, FaceDown, false, true);
     }
     PaintCard(canvas, StockX, StockY, FaceDown, false, true);
@@ -97,32 +97,32 @@ void PaintStarPile(Canvas& canvas, std::int32_t stars, bool greyed) {
 }
 
 void PaintStockButton(Canvas& canvas) {
-    canvas.FillRounded(kStockButton, 3, kButtonOrange);
+    canvas.FillRounded(StockButton, 3, ButtonOrange);
     const std::string_view text = "DEAL";
-    DrawLabel(canvas, (kStockButton.left + kStockButton.right - LabelWidth(text)) / 2,
-              kStockButton.top + 9, text, TableColours::Ink);
-    canvas.FillRounded(kStockButtonTab, 3, kButtonOrange);
+    DrawLabel(canvas, (StockButton.left + StockButton.right - LabelWidth(text)) / 2,
+              StockButton.top + 9, text, TableColours::Ink);
+    canvas.FillRounded(StockButtonTab, 3, ButtonOrange);
     SpritePalette ink;
     ink.Set('#', TableColours::Ink);
-    canvas.DrawSprite(kStockButtonTab.left + 11, kStockButtonTab.top + 4, kArrow, ink);
+    canvas.DrawSprite(StockButtonTab.left + 11, StockButtonTab.top + 4, Arrow, ink);
 }
 
 void PaintUndoButton(Canvas& canvas) {
-    canvas.FillRounded(kUndoButton, 4, kButtonBlue);
+    canvas.FillRounded(UndoButton, 4, ButtonBlue);
     const std::string_view text = "UNDO";
-    DrawLabel(canvas, (kUndoButton.left + kUndoButton.right - LabelWidth(text)) / 2,
-              kUndoButton.top + 10, text, TableColours::Cream);
+    DrawLabel(canvas, (UndoButton.left + UndoButton.right - LabelWidth(text)) / 2,
+              UndoButton.top + 10, text, TableColours::Cream);
 }
 
 // A warm halo around the waste place, strongest at the place and fading outward.
 void PaintLandingGlow(Canvas& canvas) {
     const Rect place = {WasteX, WasteY, WasteX + CardWidth, WasteY + CardHeight};
-    for (std::int32_t y = place.top - kGlowWidth; y < place.bottom + kGlowWidth; ++y) {
-        for (std::int32_t x = place.left - kGlowWidth; x < place.right + kGlowWidth; ++x) {
+    for (std::int32_t y = place.top - GlowWidth; y < place.bottom + GlowWidth; ++y) {
+        for (std::int32_t x = place.left - GlowWidth; x < place.right + GlowWidth; ++x) {
             const std::int32_t dx = std::max({place.left - x, x - place.right + 1, 0});
             const std::int32_t dy = std::max({place.top - y, y - place.bottom + 1, 0});
             const std::int32_t distance = std::max(dx, dy);
-            if (distance == 0 || distance > kGlowWidth) {
+            if (distance == 0 || distance > GlowWidth) {
                 continue;
             }
             canvas.Blend(x, y, TableColours::Glow, 230 - 10 * distance);

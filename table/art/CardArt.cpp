@@ -10,22 +10,22 @@ namespace {
 using TableGeometry::CardHeight;
 using TableGeometry::CardWidth;
 
-constexpr std::int32_t kShadowWeight = 70;
-constexpr std::int32_t kIndexLeft = 4;
-constexpr std::int32_t kIndexTop = 3;
+constexpr std::int32_t ShadowWeight = 70;
+constexpr std::int32_t IndexLeft = 4;
+constexpr std::int32_t IndexTop = 3;
 // Rows 3 to 5 of the left edge, just below the rounded corner, are the darkest.
-constexpr std::int32_t kCornerEdgeEnd = 6;
+constexpr std::int32_t CornerEdgeEnd = 6;
 
 // The outline's rounded corners: on row `row` from the top or bottom, the outline starts
 // this many pixels in from the side.
-constexpr std::int32_t kCornerInset[] = {4, 2, 1};
+constexpr std::int32_t CornerInset[] = {4, 2, 1};
 
 void PaintShadow(Canvas& canvas, std::int32_t x, std::int32_t y) {
     for (std::int32_t row = 3; row <= CardHeight; ++row) {
-        canvas.Blend(x + CardWidth, y + row, 0, kShadowWeight);
+        canvas.Blend(x + CardWidth, y + row, 0, ShadowWeight);
     }
     for (std::int32_t column = 4; column < CardWidth; ++column) {
-        canvas.Blend(x + column, y + CardHeight, 0, kShadowWeight);
+        canvas.Blend(x + column, y + CardHeight, 0, ShadowWeight);
     }
 }
 
@@ -34,7 +34,7 @@ void PaintBlank(Canvas& canvas, std::int32_t x, std::int32_t y, COLORREF face) {
     const std::int32_t right = x + CardWidth - 1;
     for (std::int32_t row = 0; row < CardHeight; ++row) {
         const std::int32_t fromEdge = row < CardHeight / 2 ? row : CardHeight - 1 - row;
-        const std::int32_t inset = fromEdge < 3 ? kCornerInset[fromEdge] : 0;
+        const std::int32_t inset = fromEdge < 3 ? CornerInset[fromEdge] : 0;
         const std::int32_t py = y + row;
         if (row == 0 || row == CardHeight - 1) {
             canvas.Fill({x + inset, py, right - inset + 1, py + 1},
@@ -45,7 +45,7 @@ void PaintBlank(Canvas& canvas, std::int32_t x, std::int32_t y, COLORREF face) {
         COLORREF left = TableColours::LeftEdge;
         if (upper && fromEdge < 3) {
             left = TableColours::TopEdge;
-        } else if (row < kCornerEdgeEnd) {
+        } else if (row < CornerEdgeEnd) {
             left = TableColours::CornerEdge;
         }
         const COLORREF rightColour =
@@ -80,7 +80,7 @@ void PaintCard(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t valu
         return;
     }
     PaintBlank(canvas, x, y, locked ? LockedColour(TableColours::Face) : TableColours::Face);
-    PaintCardIndex(canvas, x + kIndexLeft, y + kIndexTop, value, red, drawing, locked);
+    PaintCardIndex(canvas, x + IndexLeft, y + IndexTop, value, red, drawing, locked);
     PaintCardCentre(canvas, x, y, value, red, drawing, locked);
 }
 

@@ -12,7 +12,7 @@ namespace {
 using Rows = std::span<const std::string_view>;
 
 // Numerals of the common drawing, 6 x 7, '#' ink.
-constexpr std::array<std::string_view, 7> kNumerals[10] = {
+constexpr std::array<std::string_view, 7> Numerals[10] = {
     {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."},
     {"..##..", ".###..", "..##..", "..##..", "..##..", "..##..", ".####."},
     {".####.", "##..##", "....##", "...##.", "..##..", ".##...", "######"},
@@ -26,20 +26,20 @@ constexpr std::array<std::string_view, 7> kNumerals[10] = {
 };
 
 // Numerals of the second drawing, 5 x 9: only 2, 4 and 8 have one.
-constexpr std::array<std::string_view, 9> kSecondTwo = {".###.", "#...#", "....#", "....#", "...#.",
-                                                        "..#..", ".#...", "#....", "#####"};
-constexpr std::array<std::string_view, 9> kSecondFour = {
-    "...#.", "..##.", ".#.#.", "#..#.", "#..#.", "#####", "...#.", "...#.", "...#."};
-constexpr std::array<std::string_view, 9> kSecondEight = {
+constexpr std::array<std::string_view, 9> SecondTwo = {".###.", "#...#", "....#", "....#", "...#.",
+                                                       "..#..", ".#...", "#....", "#####"};
+constexpr std::array<std::string_view, 9> SecondFour = {"...#.", "..##.", ".#.#.", "#..#.", "#..#.",
+                                                        "#####", "...#.", "...#.", "...#."};
+constexpr std::array<std::string_view, 9> SecondEight = {
     ".###.", "#...#", "#...#", ".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
 
-constexpr std::array<std::string_view, 6> kSpade = {"...#...", "..###..", ".#####.",
-                                                    "#######", "##.#.##", "...#..."};
-constexpr std::array<std::string_view, 6> kHeart = {".##.##.", "#######", "#######",
-                                                    ".#####.", "..###..", "...#..."};
-constexpr std::array<std::string_view, 5> kDiamond = {"..#..", ".###.", "#####", ".###.", "..#.."};
+constexpr std::array<std::string_view, 6> Spade = {"...#...", "..###..", ".#####.",
+                                                   "#######", "##.#.##", "...#..."};
+constexpr std::array<std::string_view, 6> Heart = {".##.##.", "#######", "#######",
+                                                   ".#####.", "..###..", "...#..."};
+constexpr std::array<std::string_view, 5> Diamond = {"..#..", ".###.", "#####", ".###.", "..#.."};
 
-constexpr std::array<std::string_view, 10> kStar = {
+constexpr std::array<std::string_view, 10> Star = {
     ".....x##......",  //
     ".....####.....",  //
     "....x####x....",  //
@@ -53,7 +53,7 @@ constexpr std::array<std::string_view, 10> kStar = {
 };
 
 // The wild card: a green W on a brown badge.
-constexpr std::array<std::string_view, 11> kWild = {
+constexpr std::array<std::string_view, 11> Wild = {
     "bbbbbbbbbbbbb",  //
     "bggbbbbbbbggb",  //
     "bggbbbbbbbggb",  //
@@ -68,7 +68,7 @@ constexpr std::array<std::string_view, 11> kWild = {
 };
 
 // The top card: a dark emblem with a light crowned A.
-constexpr std::array<std::string_view, 17> kTopCard = {
+constexpr std::array<std::string_view, 17> TopCardSprite = {
     "ddddddddddd",  //
     "dlddldlddld",  //
     "dllllllllld",  //
@@ -88,9 +88,9 @@ constexpr std::array<std::string_view, 17> kTopCard = {
     "ddlllllllld",
 };
 
-constexpr std::int32_t kNumeralStep = 7;  // from the first numeral of 10 or 11 to the second
-constexpr std::int32_t kPipTop = 8;
-constexpr std::int32_t kSecondPipTop = 10;
+constexpr std::int32_t NumeralStep = 7;  // from the first numeral of 10 or 11 to the second
+constexpr std::int32_t PipTop = 8;
+constexpr std::int32_t SecondPipTop = 10;
 
 SpritePalette InkPalette(bool red) {
     const COLORREF ink = red ? TableColours::RedInk : TableColours::BlackInk;
@@ -120,7 +120,7 @@ bool HasSecondDrawing(std::int32_t value) {
 }
 
 Rows SecondNumeral(std::int32_t value) {
-    return value == 2 ? Rows(kSecondTwo) : value == 4 ? Rows(kSecondFour) : Rows(kSecondEight);
+    return value == 2 ? Rows(SecondTwo) : value == 4 ? Rows(SecondFour) : Rows(SecondEight);
 }
 
 bool UsesSecondDrawing(std::int32_t value, bool red, GlyphDrawing drawing) {
@@ -134,7 +134,7 @@ COLORREF LockedColour(COLORREF colour) {
 }
 
 Rows StarRows() {
-    return kStar;
+    return Star;
 }
 
 COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy) {
@@ -153,15 +153,15 @@ COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy) {
 void PaintCardIndex(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t value, bool red,
                     GlyphDrawing drawing, bool locked) {
     if (value == StarCard) {
-        canvas.DrawSprite(x, y, kStar, Finish(InkPalette(red), locked));
+        canvas.DrawSprite(x, y, Star, Finish(InkPalette(red), locked));
         return;
     }
     if (value == WildCard) {
-        canvas.DrawSprite(x, y, kWild, Finish(WildPalette(), locked));
+        canvas.DrawSprite(x, y, Wild, Finish(WildPalette(), locked));
         return;
     }
     if (value == TopCard) {
-        canvas.DrawSprite(x, y, kTopCard, Finish(TopCardPalette(), locked));
+        canvas.DrawSprite(x, y, TopCardSprite, Finish(TopCardPalette(), locked));
         return;
     }
     if (value < 1 || value > 11) {
@@ -170,33 +170,33 @@ void PaintCardIndex(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t
     const SpritePalette ink = Finish(InkPalette(red), locked);
     if (UsesSecondDrawing(value, red, drawing)) {
         canvas.DrawSprite(x, y, SecondNumeral(value), ink);
-        canvas.DrawSprite(x, y + kSecondPipTop, kDiamond, ink);
+        canvas.DrawSprite(x, y + SecondPipTop, Diamond, ink);
         return;
     }
     if (value >= 10) {
-        canvas.DrawSprite(x, y, kNumerals[1], ink);
-        canvas.DrawSprite(x + kNumeralStep, y, kNumerals[value - 10], ink);
+        canvas.DrawSprite(x, y, Numerals[1], ink);
+        canvas.DrawSprite(x + NumeralStep, y, Numerals[value - 10], ink);
     } else {
-        canvas.DrawSprite(x, y, kNumerals[value], ink);
+        canvas.DrawSprite(x, y, Numerals[value], ink);
     }
-    canvas.DrawSprite(x, y + kPipTop, red ? Rows(kHeart) : Rows(kSpade), ink);
+    canvas.DrawSprite(x, y + PipTop, red ? Rows(Heart) : Rows(Spade), ink);
 }
 
 void PaintCardCentre(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t value, bool red,
                      GlyphDrawing drawing, bool locked) {
-    constexpr std::int32_t kScale = 2;
+    constexpr std::int32_t Scale = 2;
     if (value == StarCard) {
-        canvas.DrawSprite(x + 5, y + 26, kStar, Finish(InkPalette(red), locked), kScale);
+        canvas.DrawSprite(x + 5, y + 26, Star, Finish(InkPalette(red), locked), Scale);
     } else if (value == WildCard) {
-        canvas.DrawSprite(x + 6, y + 25, kWild, Finish(WildPalette(), locked), kScale);
+        canvas.DrawSprite(x + 6, y + 25, Wild, Finish(WildPalette(), locked), Scale);
     } else if (value == TopCard) {
-        canvas.DrawSprite(x + 13, y + 26, kTopCard, Finish(TopCardPalette(), locked));
+        canvas.DrawSprite(x + 13, y + 26, TopCardSprite, Finish(TopCardPalette(), locked));
     } else if (value >= 1 && value <= 11) {
         const SpritePalette ink = Finish(InkPalette(red), locked);
         if (UsesSecondDrawing(value, red, drawing)) {
-            canvas.DrawSprite(x + 14, y + 28, kDiamond, ink, kScale);
+            canvas.DrawSprite(x + 14, y + 28, Diamond, ink, Scale);
         } else {
-            canvas.DrawSprite(x + 12, y + 28, red ? Rows(kHeart) : Rows(kSpade), ink, kScale);
+            canvas.DrawSprite(x + 12, y + 28, red ? Rows(Heart) : Rows(Spade), ink, Scale);
         }
     }
 }

@@ -13,7 +13,7 @@ namespace {
 using Rows = std::span<const std::string_view>;
 
 // The score screen's green digits, 5 x 8 ink inside a one-pixel margin.
-constexpr std::array<std::string_view, 8> kGreenDigits[10] = {
+constexpr std::array<std::string_view, 8> GreenDigits[10] = {
     {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
     {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "#####"},
     {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 8> kGreenDigits[10] = {
     {".###.", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
 
-constexpr std::array<std::string_view, 13> kDigits13[10] = {
+constexpr std::array<std::string_view, 13> Digits13[10] = {
     {".#####.", "##...##", "##...##", "##..###", "##..###", "##.#.##", "##.#.##", "##.#.##",
      "###..##", "###..##", "##...##", "##...##", ".#####."},
     {"...##..", "..###..", ".####..", "##.##..", "...##..", "...##..", "...##..", "...##..",
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 13> kDigits13[10] = {
      ".....##", ".....##", ".....##", "....##.", ".####.."},
 };
 
-constexpr std::array<std::string_view, 10> kDigits10[10] = {
+constexpr std::array<std::string_view, 10> Digits10[10] = {
     {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##",
      ".####."},
     {"..##..", ".###..", "####..", "..##..", "..##..", "..##..", "..##..", "..##..", "..##..",
@@ -73,7 +73,7 @@ constexpr std::array<std::string_view, 10> kDigits10[10] = {
 };
 
 // Also the ink of the score screen's white digits.
-constexpr std::array<std::string_view, 9> kDigits9[10] = {
+constexpr std::array<std::string_view, 9> Digits9[10] = {
     {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."},
     {"..#..", ".##..", "#.#..", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"},
     {".###.", "#...#", "....#", "....#", "...#.", "..#..", ".#...", "#....", "#####"},
@@ -86,14 +86,14 @@ constexpr std::array<std::string_view, 9> kDigits9[10] = {
     {".###.", "#...#", "#...#", "#...#", "#...#", ".####", "....#", "....#", ".###."},
 };
 
-constexpr std::array<std::string_view, 3> kPlayAgainMinus = {"#####", "#####", "#####"};
+constexpr std::array<std::string_view, 3> PlayAgainMinus = {"#####", "#####", "#####"};
 
-constexpr COLORREF kGreenGround = MakeColour(22, 70, 34);
-constexpr COLORREF kGreenInk = MakeColour(150, 236, 140);
-constexpr COLORREF kGreyGround = MakeColour(58, 58, 62);
-constexpr COLORREF kGreyInk = MakeColour(248, 248, 248);
-constexpr COLORREF kPurpleInk = MakeColour(120, 40, 150);
-constexpr COLORREF kTile = MakeColour(244, 244, 244);
+constexpr COLORREF GreenGround = MakeColour(22, 70, 34);
+constexpr COLORREF GreenInk = MakeColour(150, 236, 140);
+constexpr COLORREF GreyGround = MakeColour(58, 58, 62);
+constexpr COLORREF GreyInk = MakeColour(248, 248, 248);
+constexpr COLORREF PurpleInk = MakeColour(120, 40, 150);
+constexpr COLORREF Tile = MakeColour(244, 244, 244);
 
 std::string DigitsOf(std::int32_t score) {
     // Through 64 bits, so that the most negative score has a magnitude.
@@ -114,38 +114,38 @@ void PaintDigitBox(Canvas& canvas, std::int32_t x, std::int32_t y, Rows ink, std
 void PaintScoreNumber(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_t score) {
     const std::string digits = DigitsOf(score);
     const bool negative = score < 0;
-    const COLORREF ground = negative ? kGreyGround : kGreenGround;
+    const COLORREF ground = negative ? GreyGround : GreenGround;
     const std::int32_t count = static_cast<std::int32_t>(digits.size());
     const std::int32_t first = negative ? x + ScoreMinusAdvance : x;
     const std::int32_t right = first + count * ScoreDigitAdvance;
     canvas.FillRounded({x - 5, y - 5, right + 4, y + ScoreDigitSecondHeight + 5}, 3, ground);
     if (negative) {
-        canvas.Fill({x, y + 4, x + ScoreMinusWidth, y + 6}, kGreyInk);
+        canvas.Fill({x, y + 4, x + ScoreMinusWidth, y + 6}, GreyInk);
     }
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t digit = digits[static_cast<std::size_t>(i)] - '0';
         const std::int32_t left = first + i * ScoreDigitAdvance;
         if (!negative) {
-            PaintDigitBox(canvas, left, y, kGreenDigits[digit], ScoreDigitWidth, ScoreDigitHeight,
-                          kGreenGround, kGreenInk);
+            PaintDigitBox(canvas, left, y, GreenDigits[digit], ScoreDigitWidth, ScoreDigitHeight,
+                          GreenGround, GreenInk);
             continue;
         }
         const bool onTile = digit == 3 || digit == 5 || digit == 7;
-        PaintDigitBox(canvas, left, y, kDigits9[digit], ScoreDigitWidth, ScoreDigitSecondHeight,
-                      onTile ? kTile : kGreyGround, onTile ? kPurpleInk : kGreyInk);
+        PaintDigitBox(canvas, left, y, Digits9[digit], ScoreDigitWidth, ScoreDigitSecondHeight,
+                      onTile ? Tile : GreyGround, onTile ? PurpleInk : GreyInk);
     }
 }
 
 std::span<const std::string_view> PlayAgainDigitRows(PlayAgainFont font, std::int32_t digit) {
     switch (font) {
         case PlayAgainFont::Rows13:
-            return kDigits13[digit];
+            return Digits13[digit];
         case PlayAgainFont::Rows10:
-            return kDigits10[digit];
+            return Digits10[digit];
         case PlayAgainFont::Rows9:
-            return kDigits9[digit];
+            return Digits9[digit];
     }
-    return kDigits13[digit];
+    return Digits13[digit];
 }
 
 std::int32_t PaintPlayAgainNumber(Canvas& canvas, std::int32_t x, std::int32_t y,
@@ -155,8 +155,8 @@ std::int32_t PaintPlayAgainNumber(Canvas& canvas, std::int32_t x, std::int32_t y
     std::int32_t left = x;
     const std::int32_t height = static_cast<std::int32_t>(PlayAgainDigitRows(font, 0).size());
     if (score < 0) {
-        canvas.DrawSprite(left, y + height / 2 - 1, kPlayAgainMinus, white);
-        left += static_cast<std::int32_t>(kPlayAgainMinus[0].size()) + PlayAgainDigitGap;
+        canvas.DrawSprite(left, y + height / 2 - 1, PlayAgainMinus, white);
+        left += static_cast<std::int32_t>(PlayAgainMinus[0].size()) + PlayAgainDigitGap;
     }
     for (char code : DigitsOf(score)) {
         const Rows rows = PlayAgainDigitRows(font, code - '0');

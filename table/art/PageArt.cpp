@@ -10,7 +10,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kAnchorMarker = {
+constexpr std::array<std::string_view, 11> AnchorMarkerSprite = {
     "ddggggggggd",  //
     "dgggggggggd",  //
     "gggkrrrgggg",  //
@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 11> kAnchorMarker = {
     "ddggggggggd",
 };
 
-constexpr std::array<std::string_view, 7> kBlankOutMarker = {
+constexpr std::array<std::string_view, 7> BlankOutMarkerSprite = {
     "bbbbbbbbbb",  //
     "bbbbwwbbbb",  //
     "bbbbbbbbbb",  //
@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, 7> kBlankOutMarker = {
     "bbbwwwwbbb",
 };
 
-constexpr COLORREF kOrange = 0x0096FF;
-constexpr COLORREF kLabel = 0x212121;
-constexpr COLORREF kHoverRing = MakeColour(255, 222, 150);
-constexpr std::int32_t kButtonWidth = 129;
-constexpr std::int32_t kLipHeight = 4;
+constexpr COLORREF Orange = 0x0096FF;
+constexpr COLORREF LabelColour = 0x212121;
+constexpr COLORREF HoverRing = MakeColour(255, 222, 150);
+constexpr std::int32_t ButtonWidth = 129;
+constexpr std::int32_t LipHeight = 4;
 
 }  // namespace
 
@@ -49,17 +49,17 @@ void PaintAnchorMarker(Canvas& canvas) {
         .Set('k', MakeColour(30, 30, 30))
         .Set('r', MakeColour(224, 44, 44))
         .Set('w', MakeColour(236, 236, 226));
-    canvas.DrawSprite(AnchorMarkerArea.left, AnchorMarkerArea.top, kAnchorMarker, palette);
+    canvas.DrawSprite(AnchorMarkerArea.left, AnchorMarkerArea.top, AnchorMarkerSprite, palette);
 }
 
 void PaintPlayAgainButton(Canvas& canvas, bool shaded) {
-    const Rect body = {PlayAgainEdgeLeft, PlayAgainEdgeTop, PlayAgainEdgeLeft + kButtonWidth,
+    const Rect body = {PlayAgainEdgeLeft, PlayAgainEdgeTop, PlayAgainEdgeLeft + ButtonWidth,
                        PlayAgainEdgeTop + PlayAgainEdgeHeight};
-    canvas.FillRounded({body.left + 2, body.bottom - 4, body.right - 2, body.bottom + kLipHeight},
-                       2, kOrange);
-    canvas.FillRounded(body, 5, shaded ? kHoverRing : kOrange);
+    canvas.FillRounded({body.left + 2, body.bottom - 4, body.right - 2, body.bottom + LipHeight}, 2,
+                       Orange);
+    canvas.FillRounded(body, 5, shaded ? HoverRing : Orange);
     canvas.FillRounded({body.left + 2, body.top + 2, body.right - 2, body.bottom - 2}, 4,
-                       shaded ? MakeColour(0, 0, 0) : kLabel);
+                       shaded ? MakeColour(0, 0, 0) : LabelColour);
     const std::string_view text = "PLAY AGAIN";
     DrawLabel(canvas, (body.left + body.right - LabelWidth(text)) / 2, body.top + 8, text,
               MakeColour(250, 250, 250));
@@ -75,7 +75,8 @@ void PaintPlayAgainScore(Canvas& canvas, std::int32_t score, PlayAgainFont font)
 void PaintBlankOutMarker(Canvas& canvas) {
     SpritePalette palette;
     palette.Set('b', MakeColour(40, 90, 200)).Set('w', MakeColour(240, 244, 250));
-    canvas.DrawSprite(BlankOutMarkerArea.left, BlankOutMarkerArea.top, kBlankOutMarker, palette);
+    canvas.DrawSprite(BlankOutMarkerArea.left, BlankOutMarkerArea.top, BlankOutMarkerSprite,
+                      palette);
 }
 
 }  // namespace tarnwick

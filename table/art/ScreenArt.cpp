@@ -16,10 +16,10 @@ namespace {
 using TableGeometry::GameAreaHeight;
 using TableGeometry::GameAreaWidth;
 
-constexpr Rect kWholeArea = {0, 0, GameAreaWidth, GameAreaHeight};
+constexpr Rect WholeArea = {0, 0, GameAreaWidth, GameAreaHeight};
 
 // The splash screen's sun: rings of colour around (24, 18).
-constexpr std::array<std::string_view, 13> kSun = {
+constexpr std::array<std::string_view, 13> Sun = {
     "....yyyyy....",  //
     "..yyyyyyyyy..",  //
     ".yyyoooooyyy.",  //
@@ -36,9 +36,9 @@ constexpr std::array<std::string_view, 13> kSun = {
 };
 
 // The interlude's pennant on its pole.
-constexpr std::array<std::string_view, 9> kPennant = {"kr.......", "krrr.....", "krrrrr...",
-                                                      "krrrrrrr.", "krrrrr...", "krrr.....",
-                                                      "kr.......", "k........", "k........"};
+constexpr std::array<std::string_view, 9> Pennant = {"kr.......", "krrr.....", "krrrrr...",
+                                                     "krrrrrrr.", "krrrrr...", "krrr.....",
+                                                     "kr.......", "k........", "k........"};
 
 void CentreLabel(Canvas& canvas, std::int32_t y, std::string_view text, COLORREF colour,
                  std::int32_t scale) {
@@ -48,13 +48,13 @@ void CentreLabel(Canvas& canvas, std::int32_t y, std::string_view text, COLORREF
 }  // namespace
 
 void PaintSplash(Canvas& canvas) {
-    canvas.FillGradient(kWholeArea, MakeColour(20, 28, 70), MakeColour(54, 22, 84));
+    canvas.FillGradient(WholeArea, MakeColour(20, 28, 70), MakeColour(54, 22, 84));
     SpritePalette sun;
     sun.Set('y', MakeColour(252, 214, 70))
         .Set('o', MakeColour(246, 150, 40))
         .Set('r', MakeColour(214, 60, 40))
         .Set('w', MakeColour(252, 236, 190));
-    canvas.DrawSprite(18, 12, kSun, sun);
+    canvas.DrawSprite(18, 12, Sun, sun);
     CentreLabel(canvas, 120, "GOLF SOLITAIRE", TableColours::Gold, 3);
     // A fan of cards under the title.
     for (std::int32_t i = 0; i < 5; ++i) {
@@ -68,12 +68,12 @@ void PaintSplash(Canvas& canvas) {
 }
 
 void PaintInterlude(Canvas& canvas) {
-    canvas.FillGradient(kWholeArea, TableColours::FeltTop, TableColours::FeltBottom);
+    canvas.FillGradient(WholeArea, TableColours::FeltTop, TableColours::FeltBottom);
     const Rect panel = {150, 90, 420, 226};
     canvas.FillRounded(panel, 6, TableColours::Cream);
     SpritePalette pennant;
     pennant.Set('k', TableColours::Ink).Set('r', MakeColour(200, 40, 50));
-    canvas.DrawSprite(200, 104, kPennant, pennant);
+    canvas.DrawSprite(200, 104, Pennant, pennant);
     DrawLabel(canvas, 216, 106, "NEXT GAME", TableColours::Navy, 2);
     DrawLabel(canvas, 196, 150, "SHUFFLING THE DECK", TableColours::Ink);
     DrawLabel(canvas, 220, 166, "GET READY!", TableColours::Ink);
@@ -84,7 +84,7 @@ void PaintInterlude(Canvas& canvas) {
 }
 
 void PaintLoading(Canvas& canvas) {
-    canvas.Fill(kWholeArea, MakeColour(16, 20, 28));
+    canvas.Fill(WholeArea, MakeColour(16, 20, 28));
     CentreLabel(canvas, 130, "LOADING", TableColours::Cream, 2);
     canvas.Fill({236, 163, 336, 174}, MakeColour(70, 74, 84));
     // Diagonal stripes along the filled part of the bar.
@@ -97,7 +97,7 @@ void PaintLoading(Canvas& canvas) {
 }
 
 void PaintScoreScreen(Canvas& canvas, std::int32_t score) {
-    canvas.FillGradient(kWholeArea, MakeColour(70, 20, 36), MakeColour(30, 10, 22));
+    canvas.FillGradient(WholeArea, MakeColour(70, 20, 36), MakeColour(30, 10, 22));
     CentreLabel(canvas, 90, "GAME OVER", TableColours::Gold, 4);
     CentreLabel(canvas, 160, "WELL PLAYED", TableColours::Cream, 2);
     // The score's banner on the left, its number in a box on the right.
@@ -108,13 +108,13 @@ void PaintScoreScreen(Canvas& canvas, std::int32_t score) {
 }
 
 void PaintGameOver(Canvas& canvas) {
-    canvas.FillGradient(kWholeArea, MakeColour(12, 50, 60), MakeColour(8, 24, 30));
+    canvas.FillGradient(WholeArea, MakeColour(12, 50, 60), MakeColour(8, 24, 30));
     CentreLabel(canvas, 150, "THANKS FOR PLAYING", TableColours::Cream, 2);
     CentreLabel(canvas, 190, "PLAY AGAIN?", TableColours::Gold, 2);
 }
 
 void PaintNothing(Canvas& canvas) {
-    canvas.Fill(kWholeArea, MakeColour(92, 94, 100));
+    canvas.Fill(WholeArea, MakeColour(92, 94, 100));
 }
 
 }  // namespace tarnwick

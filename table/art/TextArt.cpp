@@ -6,15 +6,15 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::int32_t kGlyphWidth = 5;
-constexpr std::int32_t kAdvance = 6;
+constexpr std::int32_t GlyphWidth = 5;
+constexpr std::int32_t LetterAdvance = 6;
 
 struct LetterArt {
     char code;
     std::array<std::string_view, 7> rows;
 };
 
-constexpr LetterArt kLetters[] = {
+constexpr LetterArt Letters[] = {
     {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
     {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
     {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
@@ -54,7 +54,7 @@ constexpr LetterArt kLetters[] = {
 };
 
 const LetterArt* FindLetter(char code) {
-    for (const LetterArt& letter : kLetters) {
+    for (const LetterArt& letter : Letters) {
         if (letter.code == code) {
             return &letter;
         }
@@ -68,7 +68,8 @@ std::int32_t LabelWidth(std::string_view text, std::int32_t scale) {
     if (text.empty()) {
         return 0;
     }
-    return (static_cast<std::int32_t>(text.size()) * kAdvance - (kAdvance - kGlyphWidth)) * scale;
+    return (static_cast<std::int32_t>(text.size()) * LetterAdvance - (LetterAdvance - GlyphWidth)) *
+           scale;
 }
 
 std::int32_t DrawLabel(Canvas& canvas, std::int32_t x, std::int32_t y, std::string_view text,
@@ -80,7 +81,7 @@ std::int32_t DrawLabel(Canvas& canvas, std::int32_t x, std::int32_t y, std::stri
         if (const LetterArt* letter = FindLetter(code)) {
             canvas.DrawSprite(left, y, letter->rows, palette, scale);
         }
-        left += kAdvance * scale;
+        left += LetterAdvance * scale;
     }
     return LabelWidth(text, scale);
 }

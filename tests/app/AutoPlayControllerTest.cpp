@@ -62,11 +62,11 @@ class ControllerRig {
 
     // Ticks the buttons timer, as the window does every 900 ms, until the game is known.
     void FindGame() {
-        for (int tick = 0; tick < 10 && board.gameWindow == kNoWindow; ++tick) {
+        for (int tick = 0; tick < 10 && board.gameWindow == NoWindow; ++tick) {
             Sim().AdvanceTime(900);
             Fire(AppTimers::Buttons);
         }
-        ASSERT_NE(board.gameWindow, kNoWindow) << board.StatusText();
+        ASSERT_NE(board.gameWindow, NoWindow) << board.StatusText();
     }
 
     // Fires the run watch while the worker plays, until the run ends (or 30 s of wall time).

@@ -10,8 +10,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr Rect kBrowser = {0, 0, 1900, 1060};
-constexpr Point kPageOrigin = {0, 88};
+constexpr Rect BrowserRect = {0, 0, 1900, 1060};
+constexpr Point PageOrigin = {0, 88};
 
 // The table drawn at a scale, each pixel then blended a quarter with its right neighbour,
 // as a browser that smooths the page blends the edges.
@@ -39,14 +39,13 @@ struct ScaledDesktop {
     explicit ScaledDesktop(const PageScale& scale, bool smoothed = false) {
         TableSettings settings;
         settings.seed = 5;
-        table =
-            std::make_shared<TableContent>(desktop, settings, PageOptions{}, kPageOrigin, scale);
+        table = std::make_shared<TableContent>(desktop, settings, PageOptions{}, PageOrigin, scale);
         std::shared_ptr<SimWindowContent> content = table;
         if (smoothed) {
             content = std::make_shared<SmoothedTable>(table);
         }
-        game =
-            desktop.AddWindow({"Golf Solitaire - Pogo", "Chrome_WidgetWin_1", kBrowser}, content);
+        game = desktop.AddWindow({"Golf Solitaire - Pogo", "Chrome_WidgetWin_1", BrowserRect},
+                                 content);
         desktop.AdvanceTime(PracticeTable::SplashMs + PracticeTable::LoadingMs +
                             PracticeTable::FlightMs);
     }
@@ -63,7 +62,7 @@ struct ScaledDesktop {
 
     SimDesktop desktop;
     std::shared_ptr<TableContent> table;
-    WindowId game = kNoWindow;
+    WindowId game = NoWindow;
 };
 
 // At 175 and 200 % (125 and 150 % play whole games in the auto-play tests) the board reads

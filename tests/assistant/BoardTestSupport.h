@@ -103,8 +103,8 @@ class GameDesktop {
 
     static constexpr Point Cursor = {5, 7};
     SimDesktop desktop;
-    WindowId other = kNoWindow;
-    WindowId game = kNoWindow;
+    WindowId other = NoWindow;
+    WindowId game = NoWindow;
 };
 
 }  // namespace tarnwick::test

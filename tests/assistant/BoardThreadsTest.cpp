@@ -52,8 +52,8 @@ class TableDesktop {
 
     SimDesktop desktop{{1920, 1080}};
     std::shared_ptr<TableContent> table;
-    WindowId game = kNoWindow;
-    WindowId other = kNoWindow;
+    WindowId game = NoWindow;
+    WindowId other = NoWindow;
 };
 
 // A hint asked for on the user-interface thread while the worker plays: both locate,

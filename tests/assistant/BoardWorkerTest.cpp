@@ -160,8 +160,8 @@ class BoardWorker : public ::testing::Test {
 
     SimDesktop sim;
     HookedDesktop desktop{sim};
-    WindowId game = kNoWindow;
-    WindowId other = kNoWindow;
+    WindowId game = NoWindow;
+    WindowId other = NoWindow;
     // What the worker's hooks use; built before the board, so they outlive its worker.
     CardsData position;
     Latch reached;

@@ -41,7 +41,7 @@ class RunWatchTest : public testing::Test {
 
     SimDesktop desktop;
     std::unique_ptr<CReruZidavodovBoard> board = std::make_unique<CReruZidavodovBoard>(desktop);
-    WindowId game = kNoWindow;
+    WindowId game = NoWindow;
 };
 
 TEST_F(RunWatchTest, EndRulesAreCheckedOnlyAfterProgress) {

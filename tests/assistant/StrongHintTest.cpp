@@ -65,7 +65,7 @@ TEST(StrongHint, TakesTheLineThatClearsWhereTheNearestPlayDoesNot) {
         MakePosition({{0, 113, "4b"}, {2, 113, "5b"}, {0, 170, "6b"}, {2, 170, "7b"}}, "5b");
     position->stock.value = NoCard;
     StrongHintSettings settings;
-    settings.stockLeft = 0;
+    settings.stockLeft = CountRange::Exactly(0);
     const HintChoice choice = ChooseStrongHint(*position, {}, settings);
     ASSERT_EQ(choice.moves.size(), 1u);
     EXPECT_EQ(choice.moves[0].clickX, 113 + 23);

@@ -89,6 +89,29 @@ TEST(DealSampler, AStockLargerThanTheDeckLeftIsCut) {
     EXPECT_EQ(sampler.StockCount(), 20);
     std::uint64_t random = 1;
     EXPECT_EQ(sampler.Sample(random).stock.size(), 20u);
+    EXPECT_EQ(sampler.Sample(random, 7).stock.size(), 7u) << "a smaller stock asked for";
+    EXPECT_EQ(sampler.Sample(random, 30).stock.size(), 20u) << "never more than the deck left";
+}
+
+TEST(DealSampler, DrawsCountsWithinTheirBoundsAndNothingForAKnownCount) {
+    struct Case {
+        std::int32_t low;
+        std::int32_t high;
+    };
+    for (const Case c : {Case{3, 3}, Case{0, 1}, Case{1, 15}}) {
+        SCOPED_TRACE(testing::Message() << c.low << " to " << c.high);
+        std::uint64_t random = 9;
+        std::map<std::int32_t, int> seen;
+        for (int draw = 0; draw < 400; ++draw) {
+            ++seen[DealSampler::DrawBetween(random, c.low, c.high)];
+        }
+        EXPECT_EQ(seen.begin()->first, c.low);
+        EXPECT_EQ(seen.rbegin()->first, c.high);
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.high - c.low + 1)) << "each may come";
+        if (c.low == c.high) {
+            EXPECT_EQ(random, 9u) << "a known count leaves the stream, and so the samples, alone";
+        }
+    }
 }
 
 }  // namespace

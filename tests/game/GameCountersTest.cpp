@@ -8,7 +8,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
 
 // Games one after another, as the table and its session count them: each game banks the one
 // before, the shown tokens are every score so far, and the best never falls.
@@ -59,13 +59,13 @@ TEST(GameCountersTest, AShownScoreRaisesTheBestWithoutCountingAGame) {
 
 TEST(GameCountersTest, SumsStopAtTheLargestValue) {
     GameCounters counters;
-    counters.tokens = kLargest - 10;
+    counters.tokens = Largest - 10;
     counters.CountGame(25);
-    EXPECT_EQ(counters.bestTokens, kLargest);
-    EXPECT_EQ(counters.ShownTokens(), std::int64_t{kLargest} + 15) << "shown wide";
+    EXPECT_EQ(counters.bestTokens, Largest);
+    EXPECT_EQ(counters.ShownTokens(), std::int64_t{Largest} + 15) << "shown wide";
     counters.CountGame(25);
-    EXPECT_EQ(counters.tokens, kLargest);
-    EXPECT_EQ(counters.bestTokens, kLargest);
+    EXPECT_EQ(counters.tokens, Largest);
+    EXPECT_EQ(counters.bestTokens, Largest);
     EXPECT_EQ(counters.gamesPlayed, 2);
 }
 

@@ -87,7 +87,7 @@ struct MalformedCase {
 };
 
 TEST(BmpDecodeTest, MalformedFilesAreRefusedWithAClearError) {
-    const std::uint32_t kHuge = std::numeric_limits<std::int32_t>::max();
+    const std::uint32_t Huge = std::numeric_limits<std::int32_t>::max();
     const MalformedCase cases[] = {
         {"empty", [](Bytes& f) { f.clear(); }, "BMP: file too short for its headers"},
         {"headers cut", [](Bytes& f) { f.resize(53); }, "BMP: file too short for its headers"},
@@ -139,9 +139,9 @@ TEST(BmpDecodeTest, MalformedFilesAreRefusedWithAClearError) {
         {"rows offset beyond the file", [](Bytes& f) { Put32(f, 10, 0xFFFFFFFF); },
          "BMP: pixel rows lie outside the file"},
         {"size whose byte count overflows",
-         [kHuge](Bytes& f) {
-             Put32(f, 18, kHuge);
-             Put32(f, 22, kHuge);
+         [Huge](Bytes& f) {
+             Put32(f, 18, Huge);
+             Put32(f, 22, Huge);
          },
          "BMP: picture of 2147483647 x 2147483647 pixels is larger than the 33554432 pixels "
          "allowed"},

@@ -14,19 +14,19 @@ namespace {
 
 using test::BmpFile;
 using test::BmpRecipe;
-using test::kPureColours;
 using test::PackedRows;
+using test::PureColours;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint32_t kRle8 = 1;
-constexpr std::uint32_t kRle4 = 2;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
+constexpr std::uint32_t Rle8 = 1;
+constexpr std::uint32_t Rle4 = 2;
+constexpr std::uint32_t BitFields = 3;
+constexpr std::uint32_t AlphaBitFields = 6;
 
 // The picture every variant stores: 11 x 3 pixels (rows of 1 and 4 bits end inside a byte),
 // of the first `colours` pure colours.
-constexpr std::int32_t kWidth = 11;
-constexpr std::int32_t kRows = 3;
+constexpr std::int32_t PictureWidth = 11;
+constexpr std::int32_t PictureRows = 3;
 std::uint32_t IndexAt(std::int32_t x, std::int32_t y, std::size_t colours) {
     return static_cast<std::uint32_t>(x + 3 * y) % static_cast<std::uint32_t>(colours);
 }
@@ -50,11 +50,11 @@ BmpRecipe Indexed(std::uint32_t headerSize, std::uint16_t bits, std::size_t colo
     BmpRecipe recipe;
     recipe.headerSize = headerSize;
     recipe.bits = bits;
-    recipe.width = kWidth;
-    recipe.height = topDown ? -kRows : kRows;
-    recipe.palette.assign(kPureColours.begin(),
-                          kPureColours.begin() + static_cast<std::ptrdiff_t>(colours));
-    recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown,
+    recipe.width = PictureWidth;
+    recipe.height = topDown ? -PictureRows : PictureRows;
+    recipe.palette.assign(PureColours.begin(),
+                          PureColours.begin() + static_cast<std::ptrdiff_t>(colours));
+    recipe.pixelData = PackedRows(PictureWidth, PictureRows, bits, topDown,
                                   [colours](int x, int y) { return IndexAt(x, y, colours); });
     return recipe;
 }
@@ -67,10 +67,10 @@ BmpRecipe Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t com
     recipe.headerSize = headerSize;
     recipe.bits = bits;
     recipe.compression = compression;
-    recipe.width = kWidth;
-    recipe.height = topDown ? -kRows : kRows;
-    recipe.pixelData = PackedRows(kWidth, kRows, bits, topDown, [&masks](int x, int y) {
-        const COLORREF colour = kPureColours[IndexAt(x, y, kPureColours.size())];
+    recipe.width = PictureWidth;
+    recipe.height = topDown ? -PictureRows : PictureRows;
+    recipe.pixelData = PackedRows(PictureWidth, PictureRows, bits, topDown, [&masks](int x, int y) {
+        const COLORREF colour = PureColours[IndexAt(x, y, PureColours.size())];
         return (RedOf(colour) != 0 ? masks[0] : 0) | (GreenOf(colour) != 0 ? masks[1] : 0) |
                (BlueOf(colour) != 0 ? masks[2] : 0);
     });
@@ -83,12 +83,12 @@ BmpRecipe Masked(std::uint32_t headerSize, std::uint16_t bits, std::uint32_t com
 TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
     const std::vector<std::uint32_t> k555 = {0x7C00, 0x03E0, 0x001F};
     const std::vector<std::uint32_t> k565 = {0xF800, 0x07E0, 0x001F};
-    const std::vector<std::uint32_t> kXrgb = {0x00FF0000, 0x0000FF00, 0x000000FF};
-    const std::vector<std::uint32_t> kRgba = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
+    const std::vector<std::uint32_t> Xrgb = {0x00FF0000, 0x0000FF00, 0x000000FF};
+    const std::vector<std::uint32_t> Rgba = {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF};
     struct Case {
         std::string name;
         BmpRecipe recipe;
-        std::size_t colours;  // of kPureColours in the picture
+        std::size_t colours;  // of PureColours in the picture
     };
     BmpRecipe fullTable = Indexed(40, 8, 8);
     fullTable.paletteCountInHeader = false;  // 256 entries, only the first 8 used
@@ -104,22 +104,22 @@ TEST(BmpVariantsTest, ReadsEveryKindCommonToolsWrite) {
         {"8 bits, OS/2 header", osTwo, 8},
         {"8 bits, version 5 header", Indexed(124, 8, 8), 8},
         {"16 bits 555", Masked(40, 16, 0, k555), 8},
-        {"16 bits 565 in bit fields", Masked(40, 16, kBitFields, k565), 8},
-        {"16 bits 565, version 3 header", Masked(56, 16, kBitFields, k565), 8},
-        {"16 bits 565, top-down", Masked(40, 16, kBitFields, k565, true), 8},
-        {"24 bits, OS/2 header", Masked(12, 24, 0, kXrgb), 8},
-        {"32 bits", Masked(40, 32, 0, kXrgb), 8},
-        {"32 bits RGBA in bit fields, version 5 header", Masked(124, 32, kBitFields, kRgba), 8},
-        {"32 bits in alpha bit fields", Masked(40, 32, kAlphaBitFields, kRgba), 8},
+        {"16 bits 565 in bit fields", Masked(40, 16, BitFields, k565), 8},
+        {"16 bits 565, version 3 header", Masked(56, 16, BitFields, k565), 8},
+        {"16 bits 565, top-down", Masked(40, 16, BitFields, k565, true), 8},
+        {"24 bits, OS/2 header", Masked(12, 24, 0, Xrgb), 8},
+        {"32 bits", Masked(40, 32, 0, Xrgb), 8},
+        {"32 bits RGBA in bit fields, version 5 header", Masked(124, 32, BitFields, Rgba), 8},
+        {"32 bits in alpha bit fields", Masked(40, 32, AlphaBitFields, Rgba), 8},
         {"32 bits in bit fields, version 4 header, top-down",
-         Masked(108, 32, kBitFields, kXrgb, true), 8},
+         Masked(108, 32, BitFields, Xrgb, true), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CxImageBMP image;
         ASSERT_TRUE(image.Decode(BmpFile(c.recipe))) << image.LastError();
-        ExpectPixels(image, kWidth, kRows,
-                     [&c](int x, int y) { return kPureColours[IndexAt(x, y, c.colours)]; });
+        ExpectPixels(image, PictureWidth, PictureRows,
+                     [&c](int x, int y) { return PureColours[IndexAt(x, y, c.colours)]; });
     }
 }
 
@@ -141,7 +141,7 @@ TEST(BmpVariantsTest, ChannelsOfFewerBitsAreScaledToTheFullRange) {
         SCOPED_TRACE(c.word);
         BmpRecipe recipe;
         recipe.bits = 16;
-        recipe.compression = kBitFields;
+        recipe.compression = BitFields;
         recipe.width = 1;
         recipe.height = 1;
         recipe.masks = c.masks;
@@ -166,21 +166,21 @@ struct RleCase {
 TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
     const RleCase cases[] = {
         {"RLE8: runs, an absolute run, delta, a run cut at the row's end",
-         kRle8,
+         Rle8,
          6,
          {3, 1, 0, 3, 2, 3, 1, 0, 0, 0,  // bottom: RRR, then G B R given one by one
           2, 2, 0, 2, 2, 0, 2, 3, 0, 0,  // GG, two to the right, BB
           8, 1, 0, 1},                   // eight reds cut to six, end of bitmap
          {"RRRRRR", "GG..BB", "RRRGBR"}},
         {"RLE4: a run of two colours, an absolute run of odd length",
-         kRle4,
+         Rle4,
          5,
          {5, 0x12, 0, 0,              // bottom: R G R G R
           0, 3, 0x31, 0x20, 2, 0x33,  // B R G given one by one, then B B
           0, 1},
          {"BRGBB", "RGRGR"}},
         {"RLE8: a delta up skips a whole row",
-         kRle8,
+         Rle8,
          2,
          {2, 3, 0, 0, 0, 2, 0, 1, 2, 1, 0, 1},  // BB, end of line, delta (0, 1) over a row
          {"RR", "..", "BB"}},
@@ -190,7 +190,7 @@ TEST(BmpVariantsTest, ExpandsRunLengthEncodedRows) {
     for (const RleCase& c : cases) {
         SCOPED_TRACE(c.name);
         BmpRecipe recipe;
-        recipe.bits = c.compression == kRle8 ? 8 : 4;
+        recipe.bits = c.compression == Rle8 ? 8 : 4;
         recipe.compression = c.compression;
         recipe.width = c.width;
         recipe.height = static_cast<std::int32_t>(c.picture.size());
@@ -229,7 +229,7 @@ TEST(BmpVariantsTest, DamagedRunLengthDataIsRefused) {
         SCOPED_TRACE(c.name);
         BmpRecipe recipe;
         recipe.bits = 8;
-        recipe.compression = kRle8;
+        recipe.compression = Rle8;
         recipe.width = 4;
         recipe.height = c.height;
         recipe.palette = {MakeColour(0, 0, 0), MakeColour(255, 0, 0)};
@@ -247,9 +247,9 @@ TEST(BmpVariantsTest, IndicesBeyondTheColourTableAreBlack) {
     recipe.palette.resize(2);
     CxImageBMP image;
     ASSERT_TRUE(image.Decode(BmpFile(recipe))) << image.LastError();
-    ExpectPixels(image, kWidth, kRows, [](int x, int y) {
+    ExpectPixels(image, PictureWidth, PictureRows, [](int x, int y) {
         const std::uint32_t index = IndexAt(x, y, 8);
-        return index < 2 ? kPureColours[index] : MakeColour(0, 0, 0);
+        return index < 2 ? PureColours[index] : MakeColour(0, 0, 0);
     });
 }
 

@@ -61,9 +61,9 @@ TEST(ColourTest, ChannelsWithinBoundsEachChannelWithTheBoundIncluded) {
         std::int32_t tolerance;
         bool within;
     };
-    const COLORREF kColour = MakeColour(100, 0, 255);
+    const COLORREF BaseColour = MakeColour(100, 0, 255);
     const Case cases[] = {
-        {kColour, 0, true},
+        {BaseColour, 0, true},
         {MakeColour(90, 10, 245), 10, true},
         {MakeColour(89, 0, 255), 10, false},
         {MakeColour(100, 11, 255), 10, false},
@@ -71,11 +71,11 @@ TEST(ColourTest, ChannelsWithinBoundsEachChannelWithTheBoundIncluded) {
         {MakeColour(0, 255, 0), 254, false},
         {MakeColour(0, 255, 0), 255, true},
         {MakeColour(0, 255, 0), 2147483647, true},
-        {kColour, -1, false},
+        {BaseColour, -1, false},
     };
     for (const Case& c : cases) {
         const std::uint8_t bgr[3] = {BlueOf(c.pixel), GreenOf(c.pixel), RedOf(c.pixel)};
-        EXPECT_EQ(ChannelsWithin(bgr, kColour, c.tolerance), c.within)
+        EXPECT_EQ(ChannelsWithin(bgr, BaseColour, c.tolerance), c.within)
             << std::hex << c.pixel << std::dec << " within " << c.tolerance;
     }
 }

@@ -126,7 +126,7 @@ TEST(CxImageTest, SavesA10By10ImageAsA374ByteBmp) {
     const std::filesystem::path path = folder.Path() / "ten.bmp";
     CxImage image;
     ASSERT_TRUE(image.CreateFromBitmap(PatternBitmap(10, 10)));
-    ASSERT_TRUE(image.SaveFile(path, CxImage::kFormatBmp));
+    ASSERT_TRUE(image.SaveFile(path, CxImage::FormatBmp));
 
     const std::vector<std::uint8_t> file = ReadAll(path);
     ASSERT_EQ(file.size(), 374u);
@@ -161,7 +161,7 @@ TEST(CxImageTest, SavingFailsWithAClearMessage) {
     EXPECT_FALSE(image.SaveFile(folder.Path() / "a.png", 2));
     EXPECT_EQ(image.LastError(), "Encode: Unknown format");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a.png"));
-    EXPECT_FALSE(image.SaveFile(folder.Path() / "missing" / "a.bmp", CxImage::kFormatBmp));
+    EXPECT_FALSE(image.SaveFile(folder.Path() / "missing" / "a.bmp", CxImage::FormatBmp));
 
     CxImageBMP empty;
     CxIOFile nowhere;

@@ -15,8 +15,8 @@ namespace {
 using test::PatternBitmap;
 using test::PatternColour;
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF Black = 0x000000;
+constexpr COLORREF White = 0xFFFFFF;
 
 // A picture with no black pixel, unlike anything in a black image.
 PixelBuffer Glyph(std::int32_t width, std::int32_t height) {
@@ -32,7 +32,7 @@ void Paste(PixelBuffer& target, const PixelBuffer& picture, Point at) {
 }
 
 TEST(FindSubImageTest, ReturnsTheCentreOfTheFirstMatchRoundedDown) {
-    PixelBuffer big = SolidPicture(200, 200, kBlack);
+    PixelBuffer big = SolidPicture(200, 200, Black);
     Paste(big, Glyph(7, 23), {40, 100});
     EXPECT_EQ(FindSubImage(big, Glyph(7, 23), 0), (Point{43, 111}));
 }
@@ -49,7 +49,7 @@ TEST(FindSubImageTest, TheTopMostThenLeftMostPlaceWins) {
         {{0, 0}, {57, 37}, {1, 1}},      // the very first candidate
     };
     for (const Case& c : cases) {
-        PixelBuffer big = SolidPicture(60, 40, kBlack);
+        PixelBuffer big = SolidPicture(60, 40, Black);
         Paste(big, Glyph(3, 3), c.first);
         Paste(big, Glyph(3, 3), c.second);
         EXPECT_EQ(FindSubImage(big, Glyph(3, 3), 0), c.centre);
@@ -71,7 +71,7 @@ TEST(FindSubImageTest, ToleranceAppliesToEachChannelWithItsBoundIncluded) {
     };
     for (const Case& c : cases) {
         // The only candidate is the bottom-right one, which is also the last visited.
-        PixelBuffer big = SolidPicture(6, 5, kBlack);
+        PixelBuffer big = SolidPicture(6, 5, Black);
         Paste(big, small, {4, 3});
         PutPixel(big, 5, 4, c.changed);
         const std::optional<Point> found = FindSubImage(big, small, c.tolerance);
@@ -83,39 +83,39 @@ TEST(FindSubImageTest, ToleranceAppliesToEachChannelWithItsBoundIncluded) {
 }
 
 TEST(FindSubImageTest, FailsForATemplateLargerOrEmpty) {
-    const PixelBuffer big = SolidPicture(5, 5, kBlack);
-    EXPECT_FALSE(FindSubImage(big, SolidPicture(6, 1, kBlack), 255));
-    EXPECT_FALSE(FindSubImage(big, SolidPicture(1, 6, kBlack), 255));
+    const PixelBuffer big = SolidPicture(5, 5, Black);
+    EXPECT_FALSE(FindSubImage(big, SolidPicture(6, 1, Black), 255));
+    EXPECT_FALSE(FindSubImage(big, SolidPicture(1, 6, Black), 255));
     EXPECT_FALSE(FindSubImage(big, PixelBuffer{}, 255));
 }
 
 TEST(IsolateColourTest, MakesTheImageTwoColouredInPlace) {
     PixelBuffer image = SolidPicture(3, 1, MakeColour(200, 10, 10));
     PutPixel(image, 1, 0, MakeColour(245, 245, 250));
-    ASSERT_TRUE(IsolateColour(image, kWhite, kBlack, image, 10));
-    EXPECT_EQ(GetPixel(image, 0, 0), kBlack);
-    EXPECT_EQ(GetPixel(image, 1, 0), kWhite);
-    EXPECT_EQ(GetPixel(image, 2, 0), kBlack);
+    ASSERT_TRUE(IsolateColour(image, White, Black, image, 10));
+    EXPECT_EQ(GetPixel(image, 0, 0), Black);
+    EXPECT_EQ(GetPixel(image, 1, 0), White);
+    EXPECT_EQ(GetPixel(image, 2, 0), Black);
 
     PixelBuffer out;
-    EXPECT_FALSE(IsolateColour(SolidPicture(2, 2, kBlack), kWhite, kBlack, out, 254));
+    EXPECT_FALSE(IsolateColour(SolidPicture(2, 2, Black), White, Black, out, 254));
     EXPECT_EQ(out.width, 2);
-    EXPECT_EQ(GetPixel(out, 1, 1), kBlack);
+    EXPECT_EQ(GetPixel(out, 1, 1), Black);
 }
 
 class FindColourPixelTest : public testing::Test {
   protected:
     FindColourPixelTest() {
-        PutPixel(image, 2, 1, kWhite);
-        PutPixel(image, 1, 3, kWhite);
+        PutPixel(image, 2, 1, White);
+        PutPixel(image, 1, 3, White);
         PutPixel(image, 3, 3, MakeColour(250, 250, 250));
     }
 
     std::optional<Point> Find(std::int32_t tolerance, Rect area, ScanDirection direction) const {
-        return FindColourPixel(image, kWhite, tolerance, area, direction);
+        return FindColourPixel(image, White, tolerance, area, direction);
     }
 
-    PixelBuffer image = SolidPicture(5, 5, kBlack);
+    PixelBuffer image = SolidPicture(5, 5, Black);
 };
 
 TEST_F(FindColourPixelTest, ScansRowsFromEitherEndAndEachRowFromTheLeft) {
@@ -146,7 +146,7 @@ class WindowRegionTest : public testing::Test {
 
     SimDesktop desktop{{800, 600}};
     std::shared_ptr<SimPictureContent> page;
-    WindowId window = kNoWindow;
+    WindowId window = NoWindow;
     PixelBuffer capture;
 };
 
@@ -155,7 +155,7 @@ TEST_F(WindowRegionTest, CaptureWindowAreaIncludesTheRightAndBottomEdges) {
     ASSERT_EQ(capture.width, 301);
     ASSERT_EQ(capture.height, 201);
     EXPECT_EQ(GetPixel(capture, 299, 199), PatternColour(299, 199));
-    EXPECT_EQ(GetPixel(capture, 300, 200), SimDesktop::kDefaultBackground);
+    EXPECT_EQ(GetPixel(capture, 300, 200), SimDesktop::DefaultBackground);
 
     desktop.RemoveWindow(window);
     EXPECT_FALSE(CaptureWindowArea(desktop, window, capture));
@@ -174,22 +174,22 @@ TEST_F(WindowRegionTest, GrabRegionCutsInclusiveRegionsFromTheWindowCapture) {
 
     const PixelBuffer corner = GrabRegion(capture, {-2, -2, 1, 1});
     ASSERT_EQ(corner.width, 4);
-    EXPECT_EQ(GetPixel(corner, 0, 0), kBlack);
+    EXPECT_EQ(GetPixel(corner, 0, 0), Black);
     EXPECT_EQ(GetPixel(corner, 3, 3), PatternColour(1, 1));
 
     EXPECT_EQ(GrabRegion(capture, {10, 20, 9, 29}).width, 0);
 }
 
 TEST_F(WindowRegionTest, CountColourInRegionCountsInclusiveRegionsWithinTheTolerance) {
-    capture = SolidPicture(20, 20, kBlack);
+    capture = SolidPicture(20, 20, Black);
     PutPixel(capture, 5, 5, MakeColour(0x21, 0x21, 0x21));
     PutPixel(capture, 9, 9, MakeColour(0x26, 0x1C, 0x21));
     PutPixel(capture, 10, 10, MakeColour(0x21, 0x21, 0x21));
-    const COLORREF kDark = 0x212121;
-    EXPECT_EQ(CountColourInRegion(capture, kDark, {5, 5, 9, 9}, 5), 2);
-    EXPECT_EQ(CountColourInRegion(capture, kDark, {5, 5, 9, 9}, 4), 1);
-    EXPECT_EQ(CountColourInRegion(capture, kDark, {6, 6, 10, 10}, 5), 2);
-    EXPECT_EQ(CountColourInRegion(capture, kBlack, {0, 0, 1, 0}, 0), 2);
+    const COLORREF Dark = 0x212121;
+    EXPECT_EQ(CountColourInRegion(capture, Dark, {5, 5, 9, 9}, 5), 2);
+    EXPECT_EQ(CountColourInRegion(capture, Dark, {5, 5, 9, 9}, 4), 1);
+    EXPECT_EQ(CountColourInRegion(capture, Dark, {6, 6, 10, 10}, 5), 2);
+    EXPECT_EQ(CountColourInRegion(capture, Black, {0, 0, 1, 0}, 0), 2);
 }
 
 TEST_F(WindowRegionTest, FindImageInRegionGivesTheCentreInWindowCoordinates) {

@@ -11,14 +11,14 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::int32_t kPageWidth = 61;
-constexpr std::int32_t kPageHeight = 47;
+constexpr std::int32_t PageWidth = 61;
+constexpr std::int32_t PageHeight = 47;
 
 struct Ratio {
     std::int32_t numerator;
     std::int32_t denominator;
 };
-constexpr Ratio kScales[] = {{5, 4}, {3, 2}, {7, 4}, {2, 1}};
+constexpr Ratio Scales[] = {{5, 4}, {3, 2}, {7, 4}, {2, 1}};
 
 std::vector<PageScale> AllPlacements(Ratio ratio) {
     std::vector<PageScale> all;
@@ -82,12 +82,12 @@ PixelBuffer DrawnAsABrowserDoes(const PixelBuffer& page, const PageScale& scale)
 }
 
 TEST(PageScaleTest, EveryPlacementOfTheCommonScalesReadsBackExactly) {
-    const PixelBuffer page = test::PatternBitmap(kPageWidth, kPageHeight);
-    for (const Ratio ratio : kScales) {
+    const PixelBuffer page = test::PatternBitmap(PageWidth, PageHeight);
+    for (const Ratio ratio : Scales) {
         for (const PageScale& scale : AllPlacements(ratio)) {
             SCOPED_TRACE(Name(scale));
             const PixelBuffer screen = DrawnAsABrowserDoes(page, scale);
-            const Rect whole = {0, 0, kPageWidth, kPageHeight};
+            const Rect whole = {0, 0, PageWidth, PageHeight};
             EXPECT_TRUE(SamePixels(SampleBack(screen, scale, whole), page));
             EXPECT_TRUE(ShowsPageAt(screen, scale, whole));
         }
@@ -119,9 +119,9 @@ bool ShiftedCopy(const PixelBuffer& read, const PixelBuffer& page) {
 // the edges are rounded; but a placement that reads some page pixel from its neighbour's
 // block must fail the check, or the reader would see a wrong card.
 TEST(PageScaleTest, OnlyPlacementsThatReadThePageExactlyPassTheCheck) {
-    const PixelBuffer page = test::PatternBitmap(kPageWidth, kPageHeight);
-    const Rect whole = {0, 0, kPageWidth, kPageHeight};
-    for (const Ratio ratio : kScales) {
+    const PixelBuffer page = test::PatternBitmap(PageWidth, PageHeight);
+    const Rect whole = {0, 0, PageWidth, PageHeight};
+    for (const Ratio ratio : Scales) {
         const std::vector<PageScale> placements = AllPlacements(ratio);
         for (const PageScale& drawn : placements) {
             const PixelBuffer screen = DrawnAsABrowserDoes(page, drawn);
@@ -141,13 +141,13 @@ TEST(PageScaleTest, OnlyPlacementsThatReadThePageExactlyPassTheCheck) {
 TEST(PageScaleTest, SmoothedPicturesShowThePageAtNoPlacement) {
     // Neighbours far apart in colour, as a filter's blend of them must show.
     PixelBuffer page;
-    page.Resize(kPageWidth, kPageHeight);
-    for (std::int32_t y = 0; y < kPageHeight; ++y) {
-        for (std::int32_t x = 0; x < kPageWidth; ++x) {
+    page.Resize(PageWidth, PageHeight);
+    for (std::int32_t y = 0; y < PageHeight; ++y) {
+        for (std::int32_t x = 0; x < PageWidth; ++x) {
             PutPixel(page, x, y, test::PatternColour(67 * x, 41 * y));
         }
     }
-    for (const Ratio ratio : kScales) {
+    for (const Ratio ratio : Scales) {
         PixelBuffer screen = DrawnAsABrowserDoes(page, {ratio.numerator, ratio.denominator});
         // Each pixel half its own colour and half its right neighbour's, as a filter blends.
         for (std::int32_t y = 0; y < screen.height; ++y) {
@@ -160,8 +160,7 @@ TEST(PageScaleTest, SmoothedPicturesShowThePageAtNoPlacement) {
             }
         }
         for (const PageScale& scale : AllPlacements(ratio)) {
-            EXPECT_FALSE(ShowsPageAt(screen, scale, {0, 0, kPageWidth, kPageHeight}))
-                << Name(scale);
+            EXPECT_FALSE(ShowsPageAt(screen, scale, {0, 0, PageWidth, PageHeight})) << Name(scale);
         }
     }
 }
@@ -169,7 +168,7 @@ TEST(PageScaleTest, SmoothedPicturesShowThePageAtNoPlacement) {
 // The middle pixel is read and clicked: it must lie inside its own block whatever way the
 // edges are rounded, and the rectangles must map back to themselves.
 TEST(PageScaleTest, MiddlesLieInsideTheirBlocksAndRectanglesMapBack) {
-    for (const Ratio ratio : kScales) {
+    for (const Ratio ratio : Scales) {
         for (PageScale scale : AllPlacements(ratio)) {
             for (const Point shift : {Point{0, 0}, Point{-37, 1200}}) {
                 scale = scale.Shifted(shift);
@@ -190,9 +189,9 @@ TEST(PageScaleTest, MiddlesLieInsideTheirBlocksAndRectanglesMapBack) {
 // The game area is captured apart from the window: a capture of a page rectangle's blocks
 // reads back as that rectangle, also where the capture was cut at the screen's edge.
 TEST(PageScaleTest, ACaptureOfPartOfThePageReadsBackThroughItsRelativePlacement) {
-    const PixelBuffer page = test::PatternBitmap(kPageWidth, kPageHeight);
+    const PixelBuffer page = test::PatternBitmap(PageWidth, PageHeight);
     const Rect part = {7, 9, 40, 30};
-    for (const Ratio ratio : kScales) {
+    for (const Ratio ratio : Scales) {
         for (const PageScale& scale : AllPlacements(ratio)) {
             SCOPED_TRACE(Name(scale));
             const PixelBuffer screen = DrawnAsABrowserDoes(page, scale);

@@ -72,29 +72,29 @@ TEST_F(PictureFileTest, TheContentNotTheNameTellsTheFormat) {
 }
 
 TEST_F(PictureFileTest, TheOverrideFolderTakesPngAndEveryBmp) {
-    constexpr std::uint16_t kPngOnly = 40011;  // no embedded bitmap has these ids
-    constexpr std::uint16_t kBoth = 40012;
-    constexpr std::uint16_t kDamaged = 40013;
-    WriteFile(folder.Path() / (std::to_string(kPngOnly) + ".png"),
+    constexpr std::uint16_t PngOnlyId = 40011;  // no embedded bitmap has these ids
+    constexpr std::uint16_t BothFormatsId = 40012;
+    constexpr std::uint16_t DamagedId = 40013;
+    WriteFile(folder.Path() / (std::to_string(PngOnlyId) + ".png"),
               test::PngOfPicture(PatternBitmap(3, 2)));
-    WriteFile(folder.Path() / (std::to_string(kBoth) + ".png"),
+    WriteFile(folder.Path() / (std::to_string(BothFormatsId) + ".png"),
               test::PngOfPicture(PatternBitmap(9, 9)));
-    WriteFile(folder.Path() / (std::to_string(kBoth) + ".bmp"), PaletteBmp(4, 1));
+    WriteFile(folder.Path() / (std::to_string(BothFormatsId) + ".bmp"), PaletteBmp(4, 1));
     Bytes damaged = test::PngOfPicture(PatternBitmap(3, 3));
     damaged.resize(damaged.size() / 2);
-    WriteFile(folder.Path() / (std::to_string(kDamaged) + ".png"), damaged);
+    WriteFile(folder.Path() / (std::to_string(DamagedId) + ".png"), damaged);
     SetBitmapOverrideFolder(folder.Path());
 
     CExtBitmap png;
-    png.LoadFromResource(kPngOnly);
+    png.LoadFromResource(PngOnlyId);
     EXPECT_EQ(png.GetSize(), (Size{3, 2}));
     EXPECT_EQ(png.PixelAt(2, 1), PatternColour(2, 1));
     CExtBitmap bmpFirst;
-    bmpFirst.LoadFromResource(kBoth);
+    bmpFirst.LoadFromResource(BothFormatsId);
     EXPECT_EQ(bmpFirst.GetSize(), (Size{4, 1}));
     EXPECT_EQ(bmpFirst.PixelAt(3, 0), PatternColour(3, 0));
     CExtBitmap missing;
-    missing.LoadFromResource(kDamaged);
+    missing.LoadFromResource(DamagedId);
     EXPECT_EQ(missing.GetSize(), (Size{0, 0}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(PictureFileTest, SurvivesRandomDamageToEveryKind) {
         PictureFile picture;
         if (picture.Decode(file)) {
             EXPECT_LE(std::uint64_t(picture.Width()) * std::uint64_t(picture.Height()),
-                      kMaxPicturePixels);
+                      MaxPicturePixels);
         } else {
             EXPECT_FALSE(picture.LastError().empty());
             EXPECT_EQ(picture.LastError().find('\n'), std::string::npos);

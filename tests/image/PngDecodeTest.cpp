@@ -13,14 +13,14 @@
 namespace tarnwick {
 namespace {
 
-using test::kPureColours;
 using test::PngFile;
 using test::PngRecipe;
+using test::PureColours;
 using Bytes = std::vector<std::uint8_t>;
 
 // 11 x 9 pixels: every Adam7 pass holds pixels, and rows of 1 and 4 bits end inside a byte.
-constexpr std::uint32_t kWidth = 11;
-constexpr std::uint32_t kHeight = 9;
+constexpr std::uint32_t PictureWidth = 11;
+constexpr std::uint32_t PictureHeight = 9;
 
 std::uint8_t ByteAt(std::uint32_t x, std::uint32_t y, std::uint32_t channel) {
     return static_cast<std::uint8_t>(x * 23 + y * 7 + channel * 61);
@@ -31,8 +31,8 @@ std::uint32_t IndexAt(std::uint32_t x, std::uint32_t y) {
 PngRecipe Recipe(std::uint8_t bitDepth, std::uint8_t colourType, bool interlaced = false,
                  Bytes palette = {}, Bytes gamma = {}) {
     PngRecipe recipe;
-    recipe.width = kWidth;
-    recipe.height = kHeight;
+    recipe.width = PictureWidth;
+    recipe.height = PictureHeight;
     recipe.bitDepth = bitDepth;
     recipe.colourType = colourType;
     recipe.interlaced = interlaced;
@@ -42,8 +42,8 @@ PngRecipe Recipe(std::uint8_t bitDepth, std::uint8_t colourType, bool interlaced
 }
 
 void ExpectPixels(const CxImage& image, const std::function<COLORREF(int, int)>& expected) {
-    ASSERT_EQ(image.Width(), static_cast<std::int32_t>(kWidth));
-    ASSERT_EQ(image.Height(), static_cast<std::int32_t>(kHeight));
+    ASSERT_EQ(image.Width(), static_cast<std::int32_t>(PictureWidth));
+    ASSERT_EQ(image.Height(), static_cast<std::int32_t>(PictureHeight));
     for (std::int32_t y = 0; y < image.Height(); ++y) {
         for (std::int32_t x = 0; x < image.Width(); ++x) {
             const RgbQuad pixel = image.ReadPixel(x, image.Height() - 1 - y);
@@ -75,9 +75,9 @@ TEST(PngDecodeTest, ReadsEveryColourTypeAndDepthAsStored) {
         return MakeColour(g, g, g);
     };
     auto indexed = [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return IndexAt(x, y); };
-    auto indexedColour = [](int x, int y) { return kPureColours[IndexAt(x, y)]; };
+    auto indexedColour = [](int x, int y) { return PureColours[IndexAt(x, y)]; };
     Bytes palette;
-    for (const COLORREF colour : kPureColours) {
+    for (const COLORREF colour : PureColours) {
         palette.insert(palette.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour)});
     }
     const Case cases[] = {
@@ -94,7 +94,7 @@ TEST(PngDecodeTest, ReadsEveryColourTypeAndDepthAsStored) {
          greyColour},
         {"grey of 1 bit", Recipe(1, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + y) % 2; },
-         [](int x, int y) { return (x + y) % 2 == 0 ? MakeColour(0, 0, 0) : kPureColours[1]; }},
+         [](int x, int y) { return (x + y) % 2 == 0 ? MakeColour(0, 0, 0) : PureColours[1]; }},
         {"grey of 4 bits", Recipe(4, 0),
          [](std::uint32_t x, std::uint32_t y, std::uint32_t) { return (x + 2 * y) % 16; },
          [](int x, int y) {
@@ -135,10 +135,10 @@ TEST(PngDecodeTest, DamagedFilesAreRefusedWithOneLine) {
         {"no signature", [](Bytes& f) { f[1] = 'Q'; }, "PNG: not a PNG file (no PNG signature)"},
         {"signature only", [](Bytes& f) { f.resize(8); }, "PNG: file ends early"},
         {"header checksum wrong", [](Bytes& f) { f[20] ^= 1; }, ""},
-        {"zero width", [](Bytes& f) { SetSize(f, 0, kHeight); }, ""},
+        {"zero width", [](Bytes& f) { SetSize(f, 0, PictureHeight); }, ""},
         {"more pixels than the picture bounds", [](Bytes& f) { SetSize(f, 20000, 2000); },
          "PNG: picture of 20000 x 2000 pixels is larger than the 33554432 pixels allowed"},
-        {"taller than the data", [](Bytes& f) { SetSize(f, kWidth, kHeight + 1); }, ""},
+        {"taller than the data", [](Bytes& f) { SetSize(f, PictureWidth, PictureHeight + 1); }, ""},
         {"pixel data cut", [](Bytes& f) { f.erase(f.end() - 30, f.end()); }, ""},
         {"pixel data damaged", [](Bytes& f) { f[f.size() - 30] ^= 0x55; }, ""},
     };

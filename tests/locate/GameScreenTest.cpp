@@ -17,8 +17,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr Rect kBrowserRect = {100, 50, 740, 530};  // 640 x 480
-constexpr const char* kChrome = "Chrome_WidgetWin_1";
+constexpr Rect BrowserRect = {100, 50, 740, 530};  // 640 x 480
+constexpr const char* ChromeClass = "Chrome_WidgetWin_1";
 
 class GameScreenTest : public ::testing::Test {
   protected:
@@ -38,8 +38,8 @@ class GameScreenTest : public ::testing::Test {
     ~GameScreenTest() override { SetBitmapOverrideFolder({}); }
 
     // A browser window on a white page, on top of the others.
-    WindowId AddBrowser(std::shared_ptr<SimPictureContent> page, Rect rect = kBrowserRect,
-                        const char* className = kChrome) {
+    WindowId AddBrowser(std::shared_ptr<SimPictureContent> page, Rect rect = BrowserRect,
+                        const char* className = ChromeClass) {
         return desktop.AddWindow({"Pogo Games", className, rect}, std::move(page));
     }
 
@@ -84,7 +84,7 @@ TEST_F(GameScreenTest, OwnWindowIsNeverChosenEvenOnTop) {
 
     desktop.RemoveWindow(browser);
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.Window(), kNoWindow);
+    EXPECT_EQ(screen.Window(), NoWindow);
 }
 
 TEST_F(GameScreenTest, HigherBrowserIsProposedUntilTheGameIsLocated) {
@@ -101,7 +101,7 @@ TEST_F(GameScreenTest, LockedWindowIsKeptThenDroppedWhenMinimised) {
     const WindowId other = AddBrowser(std::make_shared<SimPictureContent>(), {0, 0, 600, 500});
     const WindowId game = AddBrowser(PageWithMarker({100, 100}), {700, 0, 1340, 480});
     ASSERT_GT(CallsUntilLocated(6), 0);
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);  // taken as the top candidate, not yet confirmed
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);  // taken as the top candidate, not yet confirmed
     ASSERT_TRUE(screen.LocateGameArea());
     EXPECT_EQ(screen.LockedWindow(), game);
 
@@ -111,7 +111,7 @@ TEST_F(GameScreenTest, LockedWindowIsKeptThenDroppedWhenMinimised) {
 
     desktop.SetMinimised(game, true);
     EXPECT_FALSE(screen.LocateGameArea());  // the stale lock is cleared
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);
     EXPECT_EQ(screen.Anchor(), (Point{}));
     EXPECT_TRUE(screen.SelectGameWindow());  // then the search starts afresh
     EXPECT_EQ(screen.Window(), other);
@@ -126,15 +126,15 @@ TEST_F(GameScreenTest, KnownGameCoveredAtItsAnchorIsNotTaken) {
                        {anchorOnScreen.x - 5, anchorOnScreen.y - 5, anchorOnScreen.x + 50,
                         anchorOnScreen.y + 50}});
     EXPECT_FALSE(screen.SelectGameWindow());
-    EXPECT_EQ(screen.Window(), kNoWindow);
-    EXPECT_EQ(screen.LockedWindow(), kNoWindow);
+    EXPECT_EQ(screen.Window(), NoWindow);
+    EXPECT_EQ(screen.LockedWindow(), NoWindow);
 }
 
 TEST_F(GameScreenTest, CaptureRectangleAndClickPointsHangOffTheAnchor) {
     screen.AssumeLocated(AddBrowser(std::make_shared<SimPictureContent>()), {700, 150});
     EXPECT_EQ(screen.CaptureRect(),
-              (Rect{kBrowserRect.left + 115, kBrowserRect.top + 108, kBrowserRect.left + 115 + 570,
-                    kBrowserRect.top + 108 + 380}));
+              (Rect{BrowserRect.left + 115, BrowserRect.top + 108, BrowserRect.left + 115 + 570,
+                    BrowserRect.top + 108 + 380}));
     // A click point hits the capture pixel 8 to the left and 6 above the same numbers.
     const Point click = screen.ClickPointToScreen({418, 344});
     const Rect capture = screen.CaptureRect();
@@ -199,7 +199,7 @@ TEST_F(GameScreenTest, ResizeDropsTheLockAndSearchesTheRegionsAgain) {
     ASSERT_EQ(screen.SearchedRegion(), 7);
 
     desktop.SetWindowRect(
-        game, {kBrowserRect.left, kBrowserRect.top, kBrowserRect.right + 1, kBrowserRect.bottom});
+        game, {BrowserRect.left, BrowserRect.top, BrowserRect.right + 1, BrowserRect.bottom});
     EXPECT_TRUE(screen.LocateGameArea());  // region 1 holds the marker
     EXPECT_EQ(screen.SearchedRegion(), 1);
 }
@@ -262,7 +262,7 @@ class ZoomResetTest : public GameScreenTest, public ::testing::WithParamInterfac
 TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
     const ZoomCase& c = GetParam();
     const WindowId game =
-        AddBrowser(std::make_shared<SimPictureContent>(), kBrowserRect, c.className);
+        AddBrowser(std::make_shared<SimPictureContent>(), BrowserRect, c.className);
     if (c.edgeChild) {
         desktop.AddChildWindow(game, {"Pogo - Microsoft Edge", "Windows.UI.Core", {}});
     }
@@ -276,10 +276,8 @@ TEST_P(ZoomResetTest, CtrlZeroGoesOnlyToABrowserInFrontForThreeSeconds) {
     desktop.AdvanceTime(1);
     screen.LocateGameArea();
     screen.LocateGameArea();
-    const std::vector<KeyInput> expected = {{keys::kControl, true},
-                                            {keys::kDigit0, true},
-                                            {keys::kDigit0, false},
-                                            {keys::kControl, false}};
+    const std::vector<KeyInput> expected = {
+        {keys::Control, true}, {keys::Digit0, true}, {keys::Digit0, false}, {keys::Control, false}};
     EXPECT_EQ(KeysSent(), c.reset ? expected : std::vector<KeyInput>{});
     EXPECT_FALSE(screen.ZoomResetPending());
 }

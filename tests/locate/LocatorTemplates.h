@@ -53,7 +53,7 @@ inline void WriteTemplate(const std::filesystem::path& folder, std::uint16_t id,
                           const PixelBuffer& picture) {
     CxImage image;
     image.CreateFromBitmap(picture);
-    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::kFormatBmp);
+    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::FormatBmp);
 }
 
 inline void WriteLocatorTemplates(const std::filesystem::path& folder) {

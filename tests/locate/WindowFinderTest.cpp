@@ -35,7 +35,7 @@ TEST_P(CandidateFilterTest, AcceptsOnlyShownTitledLargeBrowserWindowsAndNamesThe
     EXPECT_EQ(CheckCandidate(*desktop.QueryWindow(id)), GetParam().check);
 }
 
-const std::string kLongTitle(249, 'x');
+const std::string LongTitle(249, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CandidateFilterTest,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
                       CandidateCheck::SkippedTitle},
         CandidateCase{"store past the title buffer",
-                      {kLongTitle + "Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
+                      {LongTitle + "Microsoft Store", "ApplicationFrameWindow", {0, 0, 800, 600}},
                       CandidateCheck::Candidate}),
     [](const auto& info) {
         std::string name;
@@ -85,9 +85,9 @@ TEST_F(WindowFinderTest, ListsCandidatesTopToBottomAfterWhatTheListAlreadyHeld) 
     const WindowId lower = desktop.AddWindow({"A", "MozillaWindowClass", {0, 0, 800, 600}});
     desktop.AddWindow({"tray", "Shell_TrayWnd", {0, 0, 1920, 1080}});
     const WindowId upper = desktop.AddWindow({"B", "Chrome_WidgetWin_1", {0, 0, 800, 600}});
-    std::vector<WindowId> list = {kNoWindow};
+    std::vector<WindowId> list = {NoWindow};
     EXPECT_EQ(ListCandidateWindows(desktop, list), 2u);
-    EXPECT_EQ(list, (std::vector<WindowId>{kNoWindow, upper, lower}));
+    EXPECT_EQ(list, (std::vector<WindowId>{NoWindow, upper, lower}));
 }
 
 struct ChildCase {
@@ -108,7 +108,7 @@ TEST_P(ChildTitleTest, FindsTheFirstChildWhoseTitleMatches) {
     for (const std::string& title : c.titles) {
         children.push_back(desktop.AddChildWindow(parent, {title, "child", {}}));
     }
-    const WindowId expected = c.expected < 0 ? kNoWindow : children[c.expected];
+    const WindowId expected = c.expected < 0 ? NoWindow : children[c.expected];
     EXPECT_EQ(
         FindChildWindowWithTitle(desktop, parent, c.mustContain, c.mustNotContain, c.caseSensitive),
         expected)
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowFinderTest, ChildSearchReachesGrandchildrenButNotTheParentItself) {
     const WindowId parent = desktop.AddWindow({"Microsoft Edge", "ApplicationFrameWindow", {}});
-    EXPECT_EQ(FindChildWindowWithTitle(desktop, parent, {"Microsoft Edge"}, {}, false), kNoWindow);
+    EXPECT_EQ(FindChildWindowWithTitle(desktop, parent, {"Microsoft Edge"}, {}, false), NoWindow);
     const WindowId child = desktop.AddChildWindow(parent, {"", "host", {}});
     const WindowId grandchild = desktop.AddChildWindow(child, {"Microsoft Edge", "view", {}});
     EXPECT_EQ(FindChildWindowWithTitle(desktop, parent, {"Microsoft Edge"}, {}, false), grandchild);
@@ -148,7 +148,7 @@ TEST_F(WindowFinderTest, TopLevelOfClimbsToTheWindowBelowTheDesktop) {
     const WindowId grandchild = desktop.AddChildWindow(child, {"grand", "c", {}});
     EXPECT_EQ(TopLevelOf(desktop, grandchild), top);
     EXPECT_EQ(TopLevelOf(desktop, top), top);
-    EXPECT_EQ(TopLevelOf(desktop, kNoWindow), kNoWindow);
+    EXPECT_EQ(TopLevelOf(desktop, NoWindow), NoWindow);
     EXPECT_EQ(TopLevelOf(desktop, desktop.DesktopWindow()), desktop.DesktopWindow());
 }
 

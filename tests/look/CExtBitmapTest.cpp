@@ -18,8 +18,8 @@ namespace {
 using test::PatternBitmap;
 using test::PatternColour;
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Red = 0x0000FF;
 
 CExtBitmap Attached(const PixelBuffer& bitmap) {
     CExtBitmap image;
@@ -70,9 +70,9 @@ TEST(CExtBitmapTest, PixelAtChecksOnlyThePositionInTheWholeBuffer) {
 // A 3 x 2 template of grey (100, 100, 100) with its top-right pixel transparent red, over
 // a grey image; one image pixel is changed per case.
 TEST(CExtBitmapTest, MatchTemplateAtComparesByDistanceAndSkipsTheTransparentColour) {
-    constexpr COLORREF kGrey = MakeColour(100, 100, 100);
-    PixelBuffer templateBitmap = SolidPicture(3, 2, kGrey);
-    PutPixel(templateBitmap, 2, 0, kRed);
+    constexpr COLORREF Grey = MakeColour(100, 100, 100);
+    PixelBuffer templateBitmap = SolidPicture(3, 2, Grey);
+    PutPixel(templateBitmap, 2, 0, Red);
     const CExtBitmap glyph = Attached(templateBitmap);
     struct Case {
         const char* name;
@@ -83,7 +83,7 @@ TEST(CExtBitmapTest, MatchTemplateAtComparesByDistanceAndSkipsTheTransparentColo
         bool matches;
     };
     const Case cases[] = {
-        {"same colours", 0, 0, kGrey, 0.0, true},
+        {"same colours", 0, 0, Grey, 0.0, true},
         {"distance equal to the tolerance", 1, 1, MakeColour(103, 104, 100), 5.0, true},
         {"distance just above", 1, 1, MakeColour(103, 104, 100), 4.999, false},
         {"under the transparent pixel", 2, 0, MakeColour(0, 255, 0), 0.0, true},
@@ -91,21 +91,21 @@ TEST(CExtBitmapTest, MatchTemplateAtComparesByDistanceAndSkipsTheTransparentColo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelBuffer imageBitmap = SolidPicture(8, 6, kGrey);
+        PixelBuffer imageBitmap = SolidPicture(8, 6, Grey);
         PutPixel(imageBitmap, 4 + c.x, 3 + c.y, c.colour);
         const CExtBitmap image = Attached(imageBitmap);
-        EXPECT_EQ(glyph.MatchTemplateAt(image, 4, 3, kRed, c.tolerance), c.matches);
+        EXPECT_EQ(glyph.MatchTemplateAt(image, 4, 3, Red, c.tolerance), c.matches);
     }
 }
 
 TEST(CExtBitmapTest, MatchTemplateAtNeedsOneComparedPixel) {
-    const CExtBitmap image = Attached(SolidPicture(4, 4, kRed));
-    EXPECT_FALSE(CExtBitmap().MatchTemplateAt(image, 0, 0, kRed, 128.0));
-    EXPECT_FALSE(Attached(SolidPicture(2, 2, kRed)).MatchTemplateAt(image, 0, 0, kRed, 128.0));
+    const CExtBitmap image = Attached(SolidPicture(4, 4, Red));
+    EXPECT_FALSE(CExtBitmap().MatchTemplateAt(image, 0, 0, Red, 128.0));
+    EXPECT_FALSE(Attached(SolidPicture(2, 2, Red)).MatchTemplateAt(image, 0, 0, Red, 128.0));
     // One unit off the transparent colour is compared, and it matches the red image.
     const CExtBitmap nearlyRed = Attached(SolidPicture(2, 2, MakeColour(254, 0, 0)));
-    EXPECT_TRUE(nearlyRed.MatchTemplateAt(image, 0, 0, kRed, 1.0));
-    EXPECT_FALSE(nearlyRed.MatchTemplateAt(CExtBitmap(), 0, 0, kRed, 1000.0));
+    EXPECT_TRUE(nearlyRed.MatchTemplateAt(image, 0, 0, Red, 1.0));
+    EXPECT_FALSE(nearlyRed.MatchTemplateAt(CExtBitmap(), 0, 0, Red, 1000.0));
 }
 
 TEST(CExtBitmapTest, MatchTemplateAtReadsTheImageAsPixelAtDoes) {
@@ -113,10 +113,10 @@ TEST(CExtBitmapTest, MatchTemplateAtReadsTheImageAsPixelAtDoes) {
     // image it sees black.
     const CExtBitmap image = Attached(PatternBitmap(5, 4));
     const CExtBitmap piece = Attached(PatternBitmap(2, 2, 0, 1));
-    EXPECT_TRUE(piece.MatchTemplateAt(image, 5, 2, kRed, 0.0));
-    EXPECT_FALSE(piece.MatchTemplateAt(image, 4, 2, kRed, 0.0));
+    EXPECT_TRUE(piece.MatchTemplateAt(image, 5, 2, Red, 0.0));
+    EXPECT_FALSE(piece.MatchTemplateAt(image, 4, 2, Red, 0.0));
     const CExtBitmap black = Attached(SolidPicture(2, 2, 0));
-    EXPECT_TRUE(black.MatchTemplateAt(image, 1, 4, kRed, 0.0));
+    EXPECT_TRUE(black.MatchTemplateAt(image, 1, 4, Red, 0.0));
 }
 
 class CExtBitmapCaptureTest : public testing::Test {
@@ -157,14 +157,14 @@ TEST_F(CExtBitmapCaptureTest, PaintsTheMarkerSquareWhiteWhenAsked) {
     for (std::int32_t y = 226; y <= 242; ++y) {
         for (std::int32_t x = 499; x <= 515; ++x) {
             const bool inside = x >= 500 && x <= 514 && y >= 227 && y <= 241;
-            ASSERT_EQ(capture.PixelAt(x, y), inside ? kWhite : PatternColour(10 + x, 20 + y))
+            ASSERT_EQ(capture.PixelAt(x, y), inside ? White : PatternColour(10 + x, 20 + y))
                 << x << "," << y;
         }
     }
     // A capture smaller than the square's place gets only the part that fits.
     CExtBitmap small;
     ASSERT_TRUE(small.CaptureScreenRect(desktop, {0, 0, 505, 230}, depth, MarkerCover::PaintWhite));
-    EXPECT_EQ(small.PixelAt(504, 229), kWhite);
+    EXPECT_EQ(small.PixelAt(504, 229), White);
     EXPECT_EQ(small.PixelAt(499, 229), PatternColour(499, 229));
 }
 
@@ -176,7 +176,7 @@ class CExtBitmapLoadTest : public testing::Test {
         CxImage image;
         image.CreateFromBitmap(bitmap);
         const std::filesystem::path path = folder.Path() / name;
-        EXPECT_TRUE(image.SaveFile(path, CxImage::kFormatBmp)) << image.LastError();
+        EXPECT_TRUE(image.SaveFile(path, CxImage::FormatBmp)) << image.LastError();
         return path;
     }
 
@@ -203,21 +203,21 @@ TEST_F(CExtBitmapLoadTest, LoadsABmpFileAndExplainsAFailure) {
 }
 
 TEST_F(CExtBitmapLoadTest, ResourcesComeFromTheOverrideFolderFirst) {
-    constexpr std::uint16_t kId = 40001;  // no embedded bitmap has this id
+    constexpr std::uint16_t UnusedId = 40001;  // no embedded bitmap has this id
     CExtBitmap missing;
-    missing.LoadFromResource(kId);
+    missing.LoadFromResource(UnusedId);
     EXPECT_EQ(missing.GetSize(), (Size{0, 0}));
 
-    SaveBmp(std::to_string(kId) + ".bmp", PatternBitmap(3, 4));
+    SaveBmp(std::to_string(UnusedId) + ".bmp", PatternBitmap(3, 4));
     SetBitmapOverrideFolder(folder.Path());
     CExtBitmap loaded;
-    loaded.LoadFromResource(kId);
+    loaded.LoadFromResource(UnusedId);
     EXPECT_EQ(loaded.GetSize(), (Size{3, 4}));
     EXPECT_EQ(loaded.PixelAt(2, 3), PatternColour(2, 3));
 
     // A damaged override file does not fall back to anything: the resource is missing.
-    std::ofstream(folder.Path() / (std::to_string(kId) + ".bmp")) << "BM damaged";
-    loaded.LoadFromResource(kId);
+    std::ofstream(folder.Path() / (std::to_string(UnusedId) + ".bmp")) << "BM damaged";
+    loaded.LoadFromResource(UnusedId);
     EXPECT_EQ(loaded.GetSize(), (Size{0, 0}));
 }
 

@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 // Pieces that ticker files and damaged ticker files are made of.
-const char* const kPieces[] = {
+const char* const Pieces[] = {
     "12/24/2019 9:00 AM",
     "1/2/2030 11:59 PM",
     "12/24/2019",
@@ -48,7 +48,7 @@ std::string RandomFile(std::mt19937& random) {
         switch (random() % 4) {
             case 0:
             case 1:
-                file += kPieces[random() % std::size(kPieces)];
+                file += Pieces[random() % std::size(Pieces)];
                 break;
             case 2:
                 file.append(random() % 8, static_cast<char>(random() % 256));

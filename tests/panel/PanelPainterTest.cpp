@@ -14,10 +14,10 @@ namespace {
 
 using test::RecordingTextPainter;
 
-constexpr COLORREF kBlack = MakeColour(0, 0, 0);
-constexpr COLORREF kWhite = MakeColour(255, 255, 255);
-constexpr COLORREF kGrey = MakeColour(192, 192, 192);
-constexpr COLORREF kRed = MakeColour(255, 0, 0);
+constexpr COLORREF Black = MakeColour(0, 0, 0);
+constexpr COLORREF White = MakeColour(255, 255, 255);
+constexpr COLORREF Grey = MakeColour(192, 192, 192);
+constexpr COLORREF Red = MakeColour(255, 0, 0);
 
 class PanelPainterTest : public testing::Test {
   protected:
@@ -76,8 +76,8 @@ TEST_F(PanelPainterTest, PicturesAreThereInTheirSizes) {
     EXPECT_EQ(pictures.okPicture.width, 36);
     EXPECT_EQ(pictures.okPicture.height, 31);
     // Locked strips lie on grey, the others on white.
-    EXPECT_EQ(GetPixel(pictures.glyphsBlackLocked, 0, 0), kGrey);
-    EXPECT_EQ(GetPixel(pictures.glyphsRed, 0, 0), kWhite);
+    EXPECT_EQ(GetPixel(pictures.glyphsBlackLocked, 0, 0), Grey);
+    EXPECT_EQ(GetPixel(pictures.glyphsRed, 0, 0), White);
 }
 
 TEST_F(PanelPainterTest, CardMiniatures) {
@@ -88,11 +88,11 @@ TEST_F(PanelPainterTest, CardMiniatures) {
         COLORREF face;
     };
     const Case cases[] = {
-        {"5b", &pictures.glyphsBlack, 4, kWhite},
-        {"7r!", &pictures.glyphsRedLocked, 6, kGrey},
-        {"11b!", &pictures.glyphsBlackLocked, 10, kGrey},
-        {"W", &pictures.glyphsBlack, 12, kWhite},
-        {"T", &pictures.glyphsBlack, 13, kWhite},
+        {"5b", &pictures.glyphsBlack, 4, White},
+        {"7r!", &pictures.glyphsRedLocked, 6, Grey},
+        {"11b!", &pictures.glyphsBlackLocked, 10, Grey},
+        {"W", &pictures.glyphsBlack, 12, White},
+        {"T", &pictures.glyphsBlack, 13, White},
     };
     const std::int32_t x = 40;
     const std::int32_t y = 30;
@@ -105,7 +105,7 @@ TEST_F(PanelPainterTest, CardMiniatures) {
              {Point{x, y}, Point{x + 1, y + 1}, Point{x + 1, y + 26}, Point{x + 15, y + 27},
               Point{x + 15, y + 5}, Point{x + 2, y + 2}, Point{x + 14, y + 2},
               Point{x + 14, y + 25}, Point{x + 2, y + 25}}) {
-            EXPECT_EQ(GetPixel(panel, black.x, black.y), kBlack) << black.x << "," << black.y;
+            EXPECT_EQ(GetPixel(panel, black.x, black.y), Black) << black.x << "," << black.y;
         }
         EXPECT_EQ(GetPixel(panel, x + 14, y + 20), c.face);
         EXPECT_EQ(GetPixel(panel, x + 2, y + 20), c.face);
@@ -126,11 +126,11 @@ TEST_F(PanelPainterTest, RedWildCardShowsRedW) {
 TEST_F(PanelPainterTest, FaceDownNoGlyphAndNegativeCards) {
     PixelBuffer panel = SolidPicture(40, 40, MakeColour(1, 2, 3));
     DrawCard(panel, ParseCard("D"), 0, 0, pictures);
-    EXPECT_EQ(GetPixel(panel, 0, 0), kBlack);
-    EXPECT_EQ(GetPixel(panel, 15, 27), kBlack);
+    EXPECT_EQ(GetPixel(panel, 0, 0), Black);
+    EXPECT_EQ(GetPixel(panel, 15, 27), Black);
     for (std::int32_t y = 1; y < 27; ++y) {
         for (std::int32_t x = 1; x < 15; ++x) {
-            ASSERT_EQ(GetPixel(panel, x, y), kGrey) << x << "," << y;
+            ASSERT_EQ(GetPixel(panel, x, y), Grey) << x << "," << y;
         }
     }
     // A value with no glyph cell keeps a plain face; a negative one draws nothing.
@@ -139,7 +139,7 @@ TEST_F(PanelPainterTest, FaceDownNoGlyphAndNegativeCards) {
     DrawCard(panel, unknown, 20, 0, pictures);
     for (std::int32_t y = 3; y < 16; ++y) {
         for (std::int32_t x = 23; x < 34; ++x) {
-            ASSERT_EQ(GetPixel(panel, x, y), kWhite) << x << "," << y;
+            ASSERT_EQ(GetPixel(panel, x, y), White) << x << "," << y;
         }
     }
     const PixelBuffer before = panel;
@@ -194,20 +194,20 @@ TEST_F(PanelPainterTest, PositionPilesAndLinesOnTheSkin) {
     ASSERT_EQ(snapshot.coverLines.size(), 1u);
     const PixelBuffer panel = Paint(snapshot);
 
-    EXPECT_EQ(GetPixel(panel, 90, 119 + 27), kBlack);
-    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 20), kWhite);
-    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 2), kBlack);  // a corner of the face
-    EXPECT_EQ(GetPixel(panel, 90, 109), kBlack);           // the covered card
-    EXPECT_EQ(GetPixel(panel, 121, 110), kGrey);           // the face-down card
+    EXPECT_EQ(GetPixel(panel, 90, 119 + 27), Black);
+    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 20), White);
+    EXPECT_EQ(GetPixel(panel, 90 + 14, 119 + 2), Black);  // a corner of the face
+    EXPECT_EQ(GetPixel(panel, 90, 109), Black);           // the covered card
+    EXPECT_EQ(GetPixel(panel, 121, 110), Grey);           // the face-down card
     EXPECT_TRUE(Shows(panel, 98, 153, pictures.glyphsBlack, {55, 0, 66, 13}));  // waste 6
-    EXPECT_EQ(GetPixel(panel, 67, 151), kGrey);                                 // stock
+    EXPECT_EQ(GetPixel(panel, 67, 151), Grey);                                  // stock
     EXPECT_TRUE(Shows(panel, 117, 153, pictures.glyphsBlackLocked, {121, 0, 132, 13}));
     // The centre line runs from (95, 119) to (95, 109), over both cards.
     for (std::int32_t y = 109; y <= 119; ++y) {
-        EXPECT_EQ(GetPixel(panel, 95, y), kRed) << y;
+        EXPECT_EQ(GetPixel(panel, 95, y), Red) << y;
     }
-    EXPECT_EQ(GetPixel(panel, 95, 120), kBlack);
-    EXPECT_EQ(GetPixel(panel, 96, 119), kBlack);
+    EXPECT_EQ(GetPixel(panel, 95, 120), Black);
+    EXPECT_EQ(GetPixel(panel, 96, 119), Black);
     // The Undo icon, its magenta corner left out.
     EXPECT_EQ(GetPixel(panel, 194 + 11, 150 + 11), GetPixel(pictures.undoIcon, 11, 11));
     EXPECT_TRUE(ShowsSkin(panel, {194, 150, 195, 151}));
@@ -264,7 +264,7 @@ TEST_F(PanelPainterTest, MarkersFollowTheFlags) {
         const bool okShown =
             GetPixel(panel, 84 + 18, 110 + 15) == GetPixel(pictures.okPicture, 18, 15);
         EXPECT_EQ(okShown, c.showOk);
-        EXPECT_EQ(GetPixel(panel, 90, 119) == kBlack, c.showBoard && !c.showOk);
+        EXPECT_EQ(GetPixel(panel, 90, 119) == Black, c.showBoard && !c.showOk);
     }
 }
 

@@ -20,13 +20,19 @@ TEST(InterruptSignalTest, TheFirstSignalOnlyRaisesTheFlag) {
 }
 
 TEST(InterruptSignalDeathTest, ASecondSignalEndsTheProcess) {
+#ifdef _WIN32
+    // Windows' C runtime ends a process on a signal left to its default with status 3.
+    const auto endedBySignal = testing::ExitedWithCode(3);
+#else
+    const auto endedBySignal = testing::KilledBySignal(SIGINT);
+#endif
     EXPECT_EXIT(
         {
             InterruptSignal::Install();
             std::raise(SIGINT);
             std::raise(SIGINT);
         },
-        testing::KilledBySignal(SIGINT), "");
+        endedBySignal, "");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::uint32_t kRed = 0x000000FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
-constexpr std::uint32_t kBackground = 0x00123456;
+constexpr std::uint32_t Red = 0x000000FF;
+constexpr std::uint32_t Blue = 0x00FF0000;
+constexpr std::uint32_t Background = 0x00123456;
 
 std::shared_ptr<SimPictureContent> Plain(std::uint32_t colour) {
     return std::make_shared<SimPictureContent>(colour);
@@ -21,11 +21,11 @@ std::shared_ptr<SimPictureContent> Plain(std::uint32_t colour) {
 
 TEST(SimDesktopCapture, ComposesShownWindowsInStackingOrderOverTheBackground) {
     SimDesktop desktop({200, 100});
-    desktop.SetBackground(kBackground);
-    desktop.AddWindow({"low", "c", {0, 0, 60, 60}}, Plain(kRed));
-    desktop.AddWindow({"high", "c", {40, 0, 100, 60}}, Plain(kBlue));
-    const WindowId hidden = desktop.AddWindow({"hidden", "c", {0, 70, 50, 100}}, Plain(kRed));
-    const WindowId minimised = desktop.AddWindow({"min", "c", {150, 0, 200, 100}}, Plain(kRed));
+    desktop.SetBackground(Background);
+    desktop.AddWindow({"low", "c", {0, 0, 60, 60}}, Plain(Red));
+    desktop.AddWindow({"high", "c", {40, 0, 100, 60}}, Plain(Blue));
+    const WindowId hidden = desktop.AddWindow({"hidden", "c", {0, 70, 50, 100}}, Plain(Red));
+    const WindowId minimised = desktop.AddWindow({"min", "c", {150, 0, 200, 100}}, Plain(Red));
     desktop.SetVisible(hidden, false);
     desktop.SetMinimised(minimised, true);
 
@@ -33,37 +33,37 @@ TEST(SimDesktopCapture, ComposesShownWindowsInStackingOrderOverTheBackground) {
     ASSERT_TRUE(desktop.CaptureScreen({0, 0, 200, 100}, shot));
     ASSERT_EQ(shot.width, 200);
     ASSERT_EQ(shot.height, 100);
-    EXPECT_EQ(GetPixel(shot, 10, 10), kRed);
-    EXPECT_EQ(GetPixel(shot, 50, 10), kBlue);  // the overlap shows the upper window
-    EXPECT_EQ(GetPixel(shot, 10, 80), kBackground);
-    EXPECT_EQ(GetPixel(shot, 160, 10), kBackground);
+    EXPECT_EQ(GetPixel(shot, 10, 10), Red);
+    EXPECT_EQ(GetPixel(shot, 50, 10), Blue);  // the overlap shows the upper window
+    EXPECT_EQ(GetPixel(shot, 10, 80), Background);
+    EXPECT_EQ(GetPixel(shot, 160, 10), Background);
 }
 
 TEST(SimDesktopCapture, PartsOffTheScreenAreBlackAndEmptyRectanglesFail) {
     SimDesktop desktop({100, 100});
-    desktop.SetBackground(kBackground);
+    desktop.SetBackground(Background);
     PixelBuffer shot;
     ASSERT_TRUE(desktop.CaptureScreen({90, 90, 110, 120}, shot));
-    EXPECT_EQ(GetPixel(shot, 0, 0), kBackground);
+    EXPECT_EQ(GetPixel(shot, 0, 0), Background);
     EXPECT_EQ(GetPixel(shot, 10, 0), 0u);
     EXPECT_EQ(GetPixel(shot, 0, 10), 0u);
 
-    PixelBuffer untouched = SolidPicture(1, 1, kRed);
+    PixelBuffer untouched = SolidPicture(1, 1, Red);
     EXPECT_FALSE(desktop.CaptureScreen({10, 10, 10, 20}, untouched));
-    EXPECT_EQ(GetPixel(untouched, 0, 0), kRed);
+    EXPECT_EQ(GetPixel(untouched, 0, 0), Red);
 }
 
 TEST(SimDesktopCapture, CaptureFollowsAMovedWindowAndAScrolledPage) {
     SimDesktop desktop({300, 300});
-    auto page = Plain(kBackground);
-    page->AddPicture(SolidPicture(2, 2, kRed), {10, 10});
+    auto page = Plain(Background);
+    page->AddPicture(SolidPicture(2, 2, Red), {10, 10});
     const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, page);
     desktop.SetWindowRect(window, {50, 60, 150, 160});
     page->Scroll({5, 0});
     PixelBuffer shot;
     ASSERT_TRUE(desktop.CaptureScreen({0, 0, 300, 300}, shot));
-    EXPECT_EQ(GetPixel(shot, 65, 70), kRed);
-    EXPECT_NE(GetPixel(shot, 60, 70), kRed);
+    EXPECT_EQ(GetPixel(shot, 65, 70), Red);
+    EXPECT_NE(GetPixel(shot, 60, 70), Red);
 }
 
 TEST(SimDesktopWindows, WindowFromPointFindsTheDeepestShownWindow) {
@@ -111,14 +111,14 @@ TEST(SimDesktopWindows, ListsTopFirstAndChildrenDepthFirst) {
     EXPECT_FALSE(desktop.IsWindow(first));
     EXPECT_FALSE(desktop.IsWindow(a1));
     EXPECT_FALSE(desktop.QueryWindow(a).has_value());
-    EXPECT_EQ(desktop.ForegroundWindow(), kNoWindow);
+    EXPECT_EQ(desktop.ForegroundWindow(), NoWindow);
     EXPECT_TRUE(desktop.IsWindow(desktop.DesktopWindow()));
 }
 
 TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) {
     SimDesktop desktop({400, 400});
-    auto under = Plain(kRed);
-    auto focused = Plain(kBlue);
+    auto under = Plain(Red);
+    auto focused = Plain(Blue);
     const WindowId underId = desktop.AddWindow({"under", "c", {100, 100, 200, 200}}, under);
     const WindowId focusedId = desktop.AddWindow({"focused", "c", {300, 300, 400, 400}}, focused);
     desktop.BringToFront(focusedId);
@@ -127,7 +127,7 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
     desktop.SendMouse({MouseAction::Move, MouseButton::Left, {130, 140}});
     desktop.SendMouse({MouseAction::ButtonDown, MouseButton::Left, {}});
     desktop.SendMouse({MouseAction::ButtonUp, MouseButton::Left, {}});
-    desktop.SendKey({keys::kControl, true});
+    desktop.SendKey({keys::Control, true});
 
     EXPECT_EQ(desktop.CursorPosition(), (Point{130, 140}));
     ASSERT_EQ(under->MouseEvents().size(), 2u);
@@ -135,11 +135,11 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
     EXPECT_EQ(under->MouseEvents()[0].position, (Point{30, 40}));
     EXPECT_TRUE(under->KeyEvents().empty());
     ASSERT_EQ(focused->KeyEvents().size(), 1u);
-    EXPECT_EQ(focused->KeyEvents()[0].key, keys::kControl);
+    EXPECT_EQ(focused->KeyEvents()[0].key, keys::Control);
 
     const auto log = desktop.InputLog();
     ASSERT_EQ(log.size(), 4u);
-    EXPECT_EQ(log[0].target, kNoWindow);
+    EXPECT_EQ(log[0].target, NoWindow);
     EXPECT_EQ(log[1].target, underId);
     EXPECT_EQ(log[3].target, focusedId);
     EXPECT_EQ(log[3].tick, 500u);
@@ -147,7 +147,7 @@ TEST(SimDesktopInput, ButtonsGoToTheWindowUnderTheCursorAndKeysToTheForeground) 
 
 TEST(SimDesktopInput, SwappedButtonsReachTheWindowAsTheLogicalButton) {
     SimDesktop desktop({400, 400});
-    auto page = Plain(kRed);
+    auto page = Plain(Red);
     desktop.AddWindow({"w", "c", {0, 0, 400, 400}}, page);
     desktop.SetButtonsSwapped(true);
 
@@ -172,9 +172,9 @@ TEST(SimDesktopInput, TheLogKeepsTheLatestInputsWhileThePressCountsCoverAll) {
     // Presses on the game, on the other window and on the bare desktop, round after round,
     // far more than the log keeps.
     const Point places[] = {{10, 10}, {250, 10}, {350, 10}};
-    const WindowId reached[] = {game, other, kNoWindow};
+    const WindowId reached[] = {game, other, NoWindow};
     std::int64_t pressed[] = {0, 0, 0};
-    constexpr std::uint32_t Rounds = 2 * SimDesktop::kInputLogCapacity;
+    constexpr std::uint32_t Rounds = 2 * SimDesktop::InputLogCapacity;
     for (std::uint32_t round = 0; round < Rounds; ++round) {
         desktop.SetTickCount(round);
         desktop.SendMouse({MouseAction::Move, MouseButton::Left, places[round % 3]});
@@ -184,10 +184,10 @@ TEST(SimDesktopInput, TheLogKeepsTheLatestInputsWhileThePressCountsCoverAll) {
     }
 
     const std::vector<SimInputRecord> log = desktop.InputLog();
-    ASSERT_EQ(log.size(), SimDesktop::kInputLogCapacity);
+    ASSERT_EQ(log.size(), SimDesktop::InputLogCapacity);
     EXPECT_EQ(log.back().tick, Rounds - 1);
     EXPECT_EQ(std::get<MouseInput>(log.back().input).action, MouseAction::ButtonUp);
-    EXPECT_EQ(log.front().tick, Rounds - SimDesktop::kInputLogCapacity / 3 - 1);
+    EXPECT_EQ(log.front().tick, Rounds - SimDesktop::InputLogCapacity / 3 - 1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(desktop.ButtonPressesOutside(reached[i]), Rounds - pressed[i]);
@@ -209,7 +209,7 @@ TEST(SimDesktopClock, SleepAdvancesVirtualTimeAndTheCounterWraps) {
 
 TEST(SimDesktopThreads, AWorkerMayCaptureAndClickWhileTheTestChangesWindows) {
     SimDesktop desktop({300, 300});
-    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, Plain(kRed));
+    const WindowId window = desktop.AddWindow({"w", "c", {0, 0, 100, 100}}, Plain(Red));
     std::thread worker([&desktop] {
         PixelBuffer shot;
         for (int i = 0; i < 200; ++i) {

@@ -85,14 +85,14 @@ class NoGameTarget final : public AutoPlayTarget {
     std::atomic<bool> stop{false};
 
     Desktop& GetDesktop() override { return desktop; }
-    WindowId AssistantWindow() const override { return kNoWindow; }
+    WindowId AssistantWindow() const override { return NoWindow; }
     std::optional<std::vector<FinishedGame>> FinishedGames() override {
         return std::vector<FinishedGame>{};
     }
     void WaitForWindow(std::uint32_t milliseconds) override { desktop.AdvanceTime(milliseconds); }
     void WatchGameWindow(std::function<WindowId()>) override {}
     std::int32_t ClicksOutside() const override {
-        return static_cast<std::int32_t>(desktop.ButtonPressesOutside(kNoWindow));
+        return static_cast<std::int32_t>(desktop.ButtonPressesOutside(NoWindow));
     }
     bool StopRequested() const override { return stop; }
 };

@@ -17,8 +17,8 @@ using test::BlackGlyphId;
 using test::PaintCard;
 using test::RedGlyphId;
 
-const std::string kMonitoring = "Monitoring game";
-const std::string kWaiting = " Waiting";
+const std::string MonitoringText = "Monitoring game";
+const std::string WaitingText = " Waiting";
 
 class BoardReadingTest : public test::ReaderFixture {
   protected:
@@ -28,18 +28,18 @@ class BoardReadingTest : public test::ReaderFixture {
         PixelBuffer area = test::EmptyBoard();
         PaintCard(area, 120, 227, BlackGlyphId(5));
         PaintCard(area, 173, 227, BlackGlyphId(FaceDown));
-        PaintCard(area, 400, 197, RedGlyphId(7), test::kGreyedFace);
+        PaintCard(area, 400, 197, RedGlyphId(7), test::GreyedFace);
         PaintCard(area, 313, 306, BlackGlyphId(6));
         PaintCard(area, 242, 306, BlackGlyphId(FaceDown));
         PaintCard(area, 384, 308, BlackGlyphId(StarCard));
-        PutPixel(area, 384 + 29, 308 + 8, test::kStarMarker);
+        PutPixel(area, 384 + 29, 308 + 8, test::StarMarker);
         test::PaintSignature(area, BitmapIds::StockButtonSign);
         test::PaintSignature(area, BitmapIds::UndoButtonSign);
         return area;
     }
 
     PixelBuffer Screen(std::uint16_t signature) {
-        PixelBuffer area = SolidPicture(570, 380, test::kTableGreen);
+        PixelBuffer area = SolidPicture(570, 380, test::TableGreen);
         test::PaintSignature(area, signature);
         return area;
     }
@@ -63,7 +63,7 @@ TEST_F(BoardReadingTest, StandardLayoutReadsRowsPilesAndSignatures) {
     Read(StandardBoard());
     EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::Board);
     EXPECT_TRUE(board->State()->tracker.BoardVisible());
-    EXPECT_EQ(board->StatusText(), kMonitoring);
+    EXPECT_EQ(board->StatusText(), MonitoringText);
     EXPECT_FALSE(board->State()->tracker.AlternateLayout());
     EXPECT_TRUE(board->State()->tracker.UndoVisible());
 
@@ -98,7 +98,7 @@ TEST_F(BoardReadingTest, StarCountIsThePlaceOfTheTopStar) {
         PixelBuffer area = test::EmptyBoard();
         if (stars > 0) {
             PaintCard(area, TableGeometry::StarPileX(stars), TableGeometry::StarPileY(stars),
-                      RedGlyphId(StarCard), test::kGreyedFace);
+                      RedGlyphId(StarCard), test::GreyedFace);
         }
         Read(area);
         EXPECT_EQ(board->State()->tracker.Live().starCount, stars);
@@ -137,13 +137,13 @@ TEST_F(BoardReadingTest, MovingBoardsAreDiscardedForTheLastGoodState) {
             PaintCard(area, 242, 306, BlackGlyphId(FaceDown));
         }
         if (motion.brightPixel.x != 0) {
-            PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::kWhite);
+            PutPixel(area, motion.brightPixel.x, motion.brightPixel.y, test::White);
         }
         Read(area);
         EXPECT_EQ(board->State()->tracker.LastScreen(),
                   motion.moving ? ScreenKind::Moving : ScreenKind::Board);
         EXPECT_EQ(board->State()->tracker.BoardVisible(), !motion.moving);
-        EXPECT_EQ(board->StatusText(), kMonitoring);
+        EXPECT_EQ(board->StatusText(), MonitoringText);
         if (motion.moving) {
             EXPECT_EQ(Position(), goodPosition);
         } else {
@@ -216,7 +216,7 @@ TEST_F(BoardReadingTest, EachOtherScreenIsRecognisedAndHidesTheBoard) {
         EXPECT_FALSE(board->State()->tracker.BoardVisible());
         EXPECT_FALSE(board->State()->tracker.ShowBoard());
         EXPECT_TRUE(board->State()->hintMoves.empty());
-        EXPECT_EQ(board->StatusText(), kMonitoring);
+        EXPECT_EQ(board->StatusText(), MonitoringText);
         EXPECT_EQ(board->hintDelay, screen.hintDelay);
         // Only the splash screen resets the model.
         EXPECT_EQ(board->State()->tracker.Live().NodeCount(),
@@ -276,7 +276,7 @@ TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
         board->playAgain = playAgain;
         board->playMoves = true;
         Read(ScoreScreen(9));
-        EXPECT_EQ(board->StatusText(), kMonitoring);
+        EXPECT_EQ(board->StatusText(), MonitoringText);
         EXPECT_EQ(board->State()->tracker.GameOverSeen(), !playAgain);
         EXPECT_EQ(board->hintDelay, playAgain ? 1500 : 1000);
         EXPECT_EQ(board->State()->tracker.LastGood().NodeCount(), playAgain ? 0 : 3);
@@ -285,14 +285,14 @@ TEST_F(BoardReadingTest, GameEndStopsOrStartsTheNextGameByThePlayAgainSetting) {
 }
 
 TEST_F(BoardReadingTest, FromTheEleventhUnrecognisedReadingTheGameWindowIsDropped) {
-    const PixelBuffer nothing = SolidPicture(570, 380, test::kTableGreen);
+    const PixelBuffer nothing = SolidPicture(570, 380, test::TableGreen);
     for (int reading = 1; reading <= 12; ++reading) {
         SCOPED_TRACE(reading);
         board->gameWindow = 42;
         Read(nothing);
-        EXPECT_EQ(board->StatusText(), kWaiting);
+        EXPECT_EQ(board->StatusText(), WaitingText);
         EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
-        EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : kNoWindow);
+        EXPECT_EQ(board->gameWindow, reading <= 10 ? 42u : NoWindow);
         if (reading == 5) {
             Read(StandardBoard());  // recognised readings do not reset the count
         }
@@ -321,10 +321,10 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         bool windowDropped;
     };
     const Case cases[] = {
-        {"button held", area, 32, true, false, window, kWaiting, false},
-        {"right button held, buttons swapped", area, 32, true, true, window, kWaiting, false},
-        {"no picture, window gone", {}, 32, false, false, kNoWindow, "Game Not Found", true},
-        {"no picture, window still there", {}, 32, false, false, window, kWaiting, true},
+        {"button held", area, 32, true, false, window, WaitingText, false},
+        {"right button held, buttons swapped", area, 32, true, true, window, WaitingText, false},
+        {"no picture, window gone", {}, 32, false, false, NoWindow, "Game Not Found", true},
+        {"no picture, window still there", {}, 32, false, false, window, WaitingText, true},
         {"palette display", area, 8, false, false, window, "256 color mode is not supported", true},
         {"palette display, window gone", area, 8, false, false, 999, "Game Not Found", true},
     };
@@ -341,7 +341,7 @@ TEST_F(BoardReadingTest, ScreenCaptureFailuresEndInAStatusText) {
         EXPECT_EQ(board->StatusText(), failure.status);
         EXPECT_FALSE(board->State()->tracker.BoardVisible());
         EXPECT_EQ(board->State()->tracker.LastScreen(), ScreenKind::None);
-        EXPECT_EQ(board->gameWindow, failure.windowDropped ? kNoWindow : window);
+        EXPECT_EQ(board->gameWindow, failure.windowDropped ? NoWindow : window);
     }
 }
 

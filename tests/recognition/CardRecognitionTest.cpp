@@ -10,28 +10,29 @@
 namespace tarnwick {
 namespace {
 
-using test::kGreyedFace;
-using test::kPlayableFace;
+using test::GreyedFace;
 using test::PaintCard;
+using test::PlayableFace;
 
-constexpr std::int32_t kX = 115;
-constexpr std::int32_t kY = 197;
+constexpr std::int32_t CardX = 115;
+constexpr std::int32_t CardY = 197;
 
 class CardRecognitionTest : public test::ReaderFixture {
   protected:
     PixelBuffer area = test::EmptyBoard();
     LayoutKind layout = LayoutKind::Standard;
 
-    // Recognises the place (kX, kY) starting from a card record that shows a stale card.
-    bool Recognise(bool blackOnly, Card& card, std::int32_t x = kX) {
+    // Recognises the place (CardX, CardY) starting from a card record that shows a stale card.
+    bool Recognise(bool blackOnly, Card& card, std::int32_t x = CardX) {
         card = Card{7, RedSuit, 1, 2, 3, 4, false};
         return board->Reader().Cards().RecogniseCard(
-            x, kY, test::ToImage(area), card, layout,
+            x, CardY, test::ToImage(area), card, layout,
             blackOnly ? GlyphSet::BlackOnly : GlyphSet::All);
     }
     bool RecogniseStar(Card& card) {
         card = Card{7, RedSuit, 1, 2, 3, 4, false};
-        return board->Reader().Cards().RecogniseStarPileCard(kX, kY, test::ToImage(area), card);
+        return board->Reader().Cards().RecogniseStarPileCard(CardX, CardY, test::ToImage(area),
+                                                             card);
     }
 };
 
@@ -59,7 +60,7 @@ std::vector<GlyphCase> AllGlyphs() {
 TEST_F(CardRecognitionTest, EveryGlyphGivesItsValueAndColourAndRedOnesNeedFullReading) {
     for (const GlyphCase& glyph : AllGlyphs()) {
         SCOPED_TRACE("bitmap " + std::to_string(glyph.glyph));
-        PaintCard(area, kX, kY, glyph.glyph);
+        PaintCard(area, CardX, CardY, glyph.glyph);
         Card card;
         ASSERT_TRUE(Recognise(false, card));
         EXPECT_EQ(card.value, glyph.value);
@@ -100,7 +101,7 @@ TEST_F(CardRecognitionTest, TieBreaksFollowTheTemplateOrder) {
         test::WriteReaderTemplates(folder.Path());
         test::WriteBitmap(folder.Path(), tie.copyTo, test::GlyphPicture(tie.painted));
         RebuildBoard();
-        PaintCard(area, kX, kY, tie.painted);
+        PaintCard(area, CardX, CardY, tie.painted);
         Card card;
         ASSERT_TRUE(Recognise(tie.blackOnly, card));
         EXPECT_EQ(card.value, tie.value);
@@ -117,17 +118,17 @@ TEST_F(CardRecognitionTest, OutlineTestsRejectAPlaceAndLeaveNoCardLocked) {
         bool found;
     };
     const Case cases[] = {
-        {"white below the corner", 0, 4, test::kWhite, false},
-        {"light top edge at +4", 4, 0, test::kWhite, false},
-        {"light top edge at +6", 6, 0, test::kWhite, false},
-        {"white left edge at row 11", 0, 11, test::kWhite, false},
+        {"white below the corner", 0, 4, test::White, false},
+        {"light top edge at +4", 4, 0, test::White, false},
+        {"light top edge at +6", 6, 0, test::White, false},
+        {"white left edge at row 11", 0, 11, test::White, false},
         {"grey left edge at row 11", 0, 11, MakeColour(60, 60, 60), true},
-        {"white left edge at row 12", 0, 12, test::kWhite, true},
+        {"white left edge at row 12", 0, 12, test::White, true},
     };
     for (const Case& place : cases) {
         SCOPED_TRACE(place.name);
-        PaintCard(area, kX, kY, test::BlackGlyphId(6));
-        PutPixel(area, kX + place.dx, kY + place.dy, place.colour);
+        PaintCard(area, CardX, CardY, test::BlackGlyphId(6));
+        PutPixel(area, CardX + place.dx, CardY + place.dy, place.colour);
         Card card;
         EXPECT_EQ(Recognise(false, card), place.found);
         if (!place.found) {
@@ -138,11 +139,11 @@ TEST_F(CardRecognitionTest, OutlineTestsRejectAPlaceAndLeaveNoCardLocked) {
 }
 
 TEST_F(CardRecognitionTest, OnlyTheExactCornerIsACard) {
-    PaintCard(area, kX, kY, test::BlackGlyphId(6));
+    PaintCard(area, CardX, CardY, test::BlackGlyphId(6));
     Card card;
-    EXPECT_FALSE(Recognise(false, card, kX - 1));
-    EXPECT_FALSE(Recognise(false, card, kX + 1));
-    EXPECT_TRUE(Recognise(false, card, kX));
+    EXPECT_FALSE(Recognise(false, card, CardX - 1));
+    EXPECT_FALSE(Recognise(false, card, CardX + 1));
+    EXPECT_TRUE(Recognise(false, card, CardX));
 }
 
 TEST_F(CardRecognitionTest, LockFollowsTheFaceExceptForBacksAndWilds) {
@@ -152,18 +153,18 @@ TEST_F(CardRecognitionTest, LockFollowsTheFaceExceptForBacksAndWilds) {
         bool locked;
     };
     const Case cases[] = {
-        {test::BlackGlyphId(5), kPlayableFace, false},
-        {test::BlackGlyphId(5), kGreyedFace, true},
-        {test::RedGlyphId(5), kPlayableFace, false},
-        {test::BlackGlyphId(FaceDown), kPlayableFace, true},
-        {test::BlackGlyphId(WildCard), kGreyedFace, false},
+        {test::BlackGlyphId(5), PlayableFace, false},
+        {test::BlackGlyphId(5), GreyedFace, true},
+        {test::RedGlyphId(5), PlayableFace, false},
+        {test::BlackGlyphId(FaceDown), PlayableFace, true},
+        {test::BlackGlyphId(WildCard), GreyedFace, false},
         // 20 away from the playable face still counts as playable.
         {test::BlackGlyphId(5), MakeColour(251, 252 - 12, 254 - 16), false},
         {test::BlackGlyphId(5), MakeColour(251, 252 - 12, 254 - 17), true},
     };
     for (const Case& face : cases) {
         SCOPED_TRACE("bitmap " + std::to_string(face.glyph) + " face " + std::to_string(face.face));
-        PaintCard(area, kX, kY, face.glyph, face.face);
+        PaintCard(area, CardX, CardY, face.glyph, face.face);
         Card card;
         ASSERT_TRUE(Recognise(false, card));
         EXPECT_EQ(card.locked, face.locked);
@@ -171,14 +172,14 @@ TEST_F(CardRecognitionTest, LockFollowsTheFaceExceptForBacksAndWilds) {
 }
 
 TEST_F(CardRecognitionTest, PlaceAndPanelPointFollowTheLayout) {
-    PaintCard(area, kX, kY, test::BlackGlyphId(2));
+    PaintCard(area, CardX, CardY, test::BlackGlyphId(2));
     Card card;
     ASSERT_TRUE(Recognise(false, card));
-    EXPECT_EQ(card, (Card{2, BlackSuit, kX, kY, 34, kY - 48, false}));
+    EXPECT_EQ(card, (Card{2, BlackSuit, CardX, CardY, 34, CardY - 48, false}));
 
     layout = LayoutKind::Alternate;
     ASSERT_TRUE(Recognise(false, card));
-    EXPECT_EQ(card.panelY, kY - 118);
+    EXPECT_EQ(card.panelY, CardY - 118);
 }
 
 TEST_F(CardRecognitionTest, StarPileAcceptsOnlyTheStar) {
@@ -195,14 +196,14 @@ TEST_F(CardRecognitionTest, StarPileAcceptsOnlyTheStar) {
     };
     for (const Case& star : cases) {
         SCOPED_TRACE("bitmap " + std::to_string(star.glyph));
-        PaintCard(area, kX, kY, star.glyph);
+        PaintCard(area, CardX, CardY, star.glyph);
         // Only the first edge pixel is tested on the star pile.
-        PutPixel(area, kX, kY + 11, test::kWhite);
+        PutPixel(area, CardX, CardY + 11, test::White);
         Card card;
         EXPECT_EQ(RecogniseStar(card), star.found);
         EXPECT_EQ(card.value, star.found ? StarCard : NoCard);
         if (star.found) {
-            EXPECT_EQ(card, (Card{StarCard, star.suit, kX, kY, 34, kY - 48, true}));
+            EXPECT_EQ(card, (Card{StarCard, star.suit, CardX, CardY, 34, CardY - 48, true}));
         }
     }
 }
@@ -213,19 +214,19 @@ TEST_F(CardRecognitionTest, StarPileUnlocksOnlyStrictlyNearTheMarkerColour) {
         bool locked;
     };
     const Case cases[] = {
-        {test::kStarMarker, false},
+        {test::StarMarker, false},
         {MakeColour(251 - 12, 237 - 15, 8), false},  // 19.2 away
         {MakeColour(251 - 12, 237 - 16, 8), true},   // exactly 20 away
-        {kPlayableFace, true},
+        {PlayableFace, true},
     };
     for (const Case& star : cases) {
         SCOPED_TRACE("marker " + std::to_string(star.marker));
-        PaintCard(area, kX, kY, test::BlackGlyphId(StarCard));
-        PutPixel(area, kX + 29, kY + 8, star.marker);
+        PaintCard(area, CardX, CardY, test::BlackGlyphId(StarCard));
+        PutPixel(area, CardX + 29, CardY + 8, star.marker);
         Card card;
         ASSERT_TRUE(RecogniseStar(card));
         EXPECT_EQ(card.locked, star.locked);
-        EXPECT_EQ(card.panelY, kY - 48);
+        EXPECT_EQ(card.panelY, CardY - 48);
     }
 }
 

@@ -15,8 +15,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF White = 0xFFFFFF;
+constexpr COLORREF Black = 0x000000;
 
 class PlayAgainScoreTest : public ::testing::Test {
   protected:
@@ -29,7 +29,7 @@ class PlayAgainScoreTest : public ::testing::Test {
         const TextRecog reader(GlyphCodes::PlayAgainScoreFont);
         return reader.ReadText(
             picture, {5, 15, 290, 40},
-            {.text = kWhite, .background = kBlack, .tolerance = 25, .gap = 1, .trim = true});
+            {.text = White, .background = Black, .tolerance = 25, .gap = 1, .trim = true});
     }
 };
 

@@ -9,8 +9,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::int32_t kX = 428;
-constexpr std::int32_t kY = 319;
+constexpr std::int32_t ScoreX = 428;
+constexpr std::int32_t ScoreY = 319;
 
 class ReadNumberTest : public test::ReaderFixture {};
 
@@ -26,22 +26,25 @@ TEST_F(ReadNumberTest, ReadsDigitsOfBothSetsAndALeadingMinus) {
     const std::uint16_t minus = BitmapIds::MinusSign;
     const Case cases[] = {
         {"nothing", {}, 0},
-        {"-12", {{minus, kX}, {one, kX + 6}, {two, kX + 11}}, -12},
-        {"minus after a digit is not read", {{one, kX}, {minus, kX + 5}, {two, kX + 11}}, 12},
+        {"-12", {{minus, ScoreX}, {one, ScoreX + 6}, {two, ScoreX + 11}}, -12},
+        {"minus after a digit is not read",
+         {{one, ScoreX}, {minus, ScoreX + 5}, {two, ScoreX + 11}},
+         12},
         {"second set",
-         {{BitmapIds::DigitSecondBase + 7, kX + 3}, {BitmapIds::DigitBase + 0, kX + 9}},
+         {{BitmapIds::DigitSecondBase + 7, ScoreX + 3}, {BitmapIds::DigitBase + 0, ScoreX + 9}},
          70},
-        {"the next digit is looked for 5 columns on", {{one, kX}, {two, kX + 4}}, 1},
-        {"a digit 49 columns on is read", {{two, kX + 49}}, 2},
-        {"one 50 columns on is not", {{two, kX + 50}}, 0},
+        {"the next digit is looked for 5 columns on", {{one, ScoreX}, {two, ScoreX + 4}}, 1},
+        {"a digit 49 columns on is read", {{two, ScoreX + 49}}, 2},
+        {"one 50 columns on is not", {{two, ScoreX + 50}}, 0},
     };
     for (const Case& number : cases) {
         SCOPED_TRACE(number.name);
-        PixelBuffer area = SolidPicture(570, 380, test::kDigitGround);
+        PixelBuffer area = SolidPicture(570, 380, test::DigitGround);
         for (const auto& [id, x] : number.glyphs) {
-            test::PaintPicture(area, test::DigitPicture(id), x, kY);
+            test::PaintPicture(area, test::DigitPicture(id), x, ScoreY);
         }
-        EXPECT_EQ(board->Reader().Digits().ReadNumber(test::ToImage(area), kX, kY), number.value);
+        EXPECT_EQ(board->Reader().Digits().ReadNumber(test::ToImage(area), ScoreX, ScoreY),
+                  number.value);
     }
 }
 

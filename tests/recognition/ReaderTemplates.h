@@ -22,19 +22,19 @@ namespace tarnwick::test {
 // a painter for game areas made of them. Each template is a small two-colour code that no
 // other template and no shifted copy of itself can match.
 
-inline constexpr COLORREF kTableGreen = MakeColour(40, 120, 60);
-inline constexpr COLORREF kDarkTable = MakeColour(15, 15, 15);
-inline constexpr COLORREF kPlayableFace = MakeColour(251, 252, 254);
-inline constexpr COLORREF kGreyedFace = MakeColour(200, 200, 200);
-inline constexpr COLORREF kOutlineTop = MakeColour(28, 29, 32);
-inline constexpr COLORREF kOutlineLeft = MakeColour(8, 7, 7);
-inline constexpr COLORREF kStarMarker = MakeColour(251, 237, 8);
-inline constexpr COLORREF kBlack = MakeColour(0, 0, 0);
-inline constexpr COLORREF kWhite = MakeColour(255, 255, 255);
-inline constexpr COLORREF kDigitInk = MakeColour(0, 255, 0);
-inline constexpr COLORREF kDigitGround = MakeColour(0, 60, 0);
-inline constexpr std::int32_t kCardWidth = 38;
-inline constexpr std::int32_t kCardHeight = 52;
+inline constexpr COLORREF TableGreen = MakeColour(40, 120, 60);
+inline constexpr COLORREF DarkTable = MakeColour(15, 15, 15);
+inline constexpr COLORREF PlayableFace = MakeColour(251, 252, 254);
+inline constexpr COLORREF GreyedFace = MakeColour(200, 200, 200);
+inline constexpr COLORREF OutlineTop = MakeColour(28, 29, 32);
+inline constexpr COLORREF OutlineLeft = MakeColour(8, 7, 7);
+inline constexpr COLORREF StarMarker = MakeColour(251, 237, 8);
+inline constexpr COLORREF Black = MakeColour(0, 0, 0);
+inline constexpr COLORREF White = MakeColour(255, 255, 255);
+inline constexpr COLORREF DigitInk = MakeColour(0, 255, 0);
+inline constexpr COLORREF DigitGround = MakeColour(0, 60, 0);
+inline constexpr std::int32_t DrawnCardWidth = 38;
+inline constexpr std::int32_t DrawnCardHeight = 52;
 
 // A code picture: row 0 marks the left column (so that no shifted copy matches), the
 // other rows hold the bits of `code`.
@@ -66,7 +66,7 @@ inline PixelBuffer GlyphPicture(std::uint16_t id) {
         default:
             code = id - BitmapIds::RedGlyphBase + 1u;
     }
-    return CodePicture(code, 8, 3, kBlack, kWhite);
+    return CodePicture(code, 8, 3, Black, White);
 }
 
 inline std::uint16_t BlackGlyphId(std::int32_t value) {
@@ -86,7 +86,7 @@ inline PixelBuffer DigitPicture(std::uint16_t id) {
     } else if (id >= BitmapIds::DigitSecondBase && id < BitmapIds::DigitSecondBase + 10) {
         code = id - BitmapIds::DigitSecondBase + 11u;
     }
-    return CodePicture(code, 4, 4, kDigitInk, kDigitGround);
+    return CodePicture(code, 4, 4, DigitInk, DigitGround);
 }
 
 struct SignatureSpot {
@@ -119,7 +119,7 @@ inline void WriteBitmap(const std::filesystem::path& folder, std::uint16_t id,
                         const PixelBuffer& picture) {
     CxImage image;
     image.CreateFromBitmap(picture);
-    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::kFormatBmp);
+    image.SaveFile(folder / (std::to_string(id) + ".bmp"), CxImage::FormatBmp);
 }
 
 // An unreadable override file: the resource counts as missing, whatever is embedded.
@@ -146,7 +146,7 @@ inline void WriteReaderTemplates(const std::filesystem::path& folder) {
                     DigitPicture(BitmapIds::DigitSecondBase + digit));
     }
     WriteBitmap(folder, BitmapIds::MinusSign, DigitPicture(BitmapIds::MinusSign));
-    WriteBitmap(folder, BitmapIds::OkPicture, SolidPicture(36, 31, kWhite));
+    WriteBitmap(folder, BitmapIds::OkPicture, SolidPicture(36, 31, White));
     for (std::uint16_t id : {BitmapIds::AnchorMarker, BitmapIds::PlayAgainEdge,
                              BitmapIds::PlayAgainEdgeShaded, BitmapIds::BlankOutMarker}) {
         WriteMissing(folder, id);
@@ -169,10 +169,10 @@ inline void FillRect(PixelBuffer& area, std::int32_t x, std::int32_t y, std::int
 
 // A card with its outline corner at (x, y) and glyph `glyphId` in the corner.
 inline void PaintCard(PixelBuffer& area, std::int32_t x, std::int32_t y, std::uint16_t glyphId,
-                      COLORREF face = kPlayableFace) {
-    FillRect(area, x, y, kCardWidth, kCardHeight, face);
-    FillRect(area, x, y, kCardWidth, 1, kOutlineTop);
-    FillRect(area, x, y, 1, kCardHeight, kOutlineLeft);
+                      COLORREF face = PlayableFace) {
+    FillRect(area, x, y, DrawnCardWidth, DrawnCardHeight, face);
+    FillRect(area, x, y, DrawnCardWidth, 1, OutlineTop);
+    FillRect(area, x, y, 1, DrawnCardHeight, OutlineLeft);
     PaintPicture(area, GlyphPicture(glyphId), x + 4, y + 3);
 }
 
@@ -188,8 +188,8 @@ inline void PaintSignature(PixelBuffer& area, std::uint16_t id) {
 // the waste where the reader looks for motion, and the board's signature.
 inline PixelBuffer EmptyBoard() {
     PixelBuffer area =
-        SolidPicture(TableGeometry::GameAreaWidth, TableGeometry::GameAreaHeight, kTableGreen);
-    FillRect(area, 352, 300, 14, 12, kDarkTable);
+        SolidPicture(TableGeometry::GameAreaWidth, TableGeometry::GameAreaHeight, TableGreen);
+    FillRect(area, 352, 300, 14, 12, DarkTable);
     PaintSignature(area, BitmapIds::BoardSign);
     return area;
 }

@@ -18,17 +18,17 @@
 namespace tarnwick {
 namespace {
 
-constexpr COLORREF kInk = 0xFFFFFF;
-constexpr COLORREF kGround = 0x000000;
+constexpr COLORREF Ink = 0xFFFFFF;
+constexpr COLORREF Ground = 0x000000;
 
 using Rows = std::vector<std::vector<std::int32_t>>;
 
 // The "7" of the play-again score font, as run lengths starting with the ground.
-const Rows kSeven = {{1, 7, 1}, {1, 7, 1}, {7, 1, 1}, {6, 1, 2}, {5, 2, 2}, {5, 1, 3}, {5, 1, 3},
-                     {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {3, 1, 5}, {3, 1, 5}, {3, 1, 5}};
+const Rows Seven = {{1, 7, 1}, {1, 7, 1}, {7, 1, 1}, {6, 1, 2}, {5, 2, 2}, {5, 1, 3}, {5, 1, 3},
+                    {4, 1, 4}, {4, 1, 4}, {4, 1, 4}, {3, 1, 5}, {3, 1, 5}, {3, 1, 5}};
 
 // A glyph picture from run lengths; every row starts with the ground colour.
-PixelBuffer GlyphFromRuns(const Rows& rows, COLORREF ink = kInk, COLORREF ground = kGround) {
+PixelBuffer GlyphFromRuns(const Rows& rows, COLORREF ink = Ink, COLORREF ground = Ground) {
     std::int32_t width = 0;
     for (std::int32_t run : rows.front()) {
         width += run;
@@ -63,7 +63,7 @@ void PaintGlyphs(PixelBuffer& picture, const std::vector<PixelBuffer>& glyphs, s
 class TextRecogTest : public ::testing::Test {
   protected:
     char Classify(const Rows& rows) const {
-        return reader.ClassifyGlyph(GlyphFromRuns(rows), kInk, kGround, 25);
+        return reader.ClassifyGlyph(GlyphFromRuns(rows), Ink, Ground, 25);
     }
 
     // Reads the region of `picture` in the table's text colours.
@@ -71,8 +71,7 @@ class TextRecogTest : public ::testing::Test {
                      UnknownGlyphLog* unknown = nullptr) const {
         return reader.ReadText(
             picture, region,
-            {.text = kInk, .background = kGround, .tolerance = 25, .gap = 1, .trim = trim},
-            unknown);
+            {.text = Ink, .background = Ground, .tolerance = 25, .gap = 1, .trim = trim}, unknown);
     }
 
     const TextRecog reader{GlyphCodes::PlayAgainScoreFont};
@@ -80,16 +79,16 @@ class TextRecogTest : public ::testing::Test {
 
 TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
     // Rows keep their width of 9: a run off by 3 is paid for by runs off by at most 2.
-    Rows twoOff = kSeven;
+    Rows twoOff = Seven;
     twoOff[0] = {3, 4, 2};
     twoOff[1] = {3, 4, 2};
     Rows threeOff = twoOff;
     threeOff[2] = {4, 3, 2};
-    Rows extraRun = kSeven;
+    Rows extraRun = Seven;
     extraRun[6] = {5, 1, 1, 1, 1};
-    Rows twoWithinTolerance = kSeven;
+    Rows twoWithinTolerance = Seven;
     twoWithinTolerance[3] = {4, 1, 4};
-    Rows shorter = kSeven;
+    Rows shorter = Seven;
     shorter.pop_back();
 
     struct Case {
@@ -98,7 +97,7 @@ TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
         char expected;
     };
     const Case cases[] = {
-        {"exact", kSeven, '7'},
+        {"exact", Seven, '7'},
         {"runs off by 2 are no error", twoWithinTolerance, '7'},
         {"two runs off by 3", twoOff, '7'},
         {"three runs off by 3", threeOff, '.'},
@@ -109,11 +108,11 @@ TEST_F(TextRecogTest, ClassifiesTheTableGlyphWithinItsTolerances) {
         SCOPED_TRACE(glyph.name);
         EXPECT_EQ(Classify(glyph.rows), glyph.expected);
     }
-    EXPECT_EQ(reader.ClassifyGlyph(SolidPicture(5, 13, kGround), kInk, kGround, 25), '.');
-    EXPECT_EQ(reader.ClassifyGlyph(PixelBuffer{}, kInk, kGround, 25), '.');
+    EXPECT_EQ(reader.ClassifyGlyph(SolidPicture(5, 13, Ground), Ink, Ground, 25), '.');
+    EXPECT_EQ(reader.ClassifyGlyph(PixelBuffer{}, Ink, Ground, 25), '.');
 
     const TextRecog otherFont(77);
-    EXPECT_EQ(otherFont.ClassifyGlyph(GlyphFromRuns(kSeven), kInk, kGround, 25), '.');
+    EXPECT_EQ(otherFont.ClassifyGlyph(GlyphFromRuns(Seven), Ink, Ground, 25), '.');
 }
 
 TEST_F(TextRecogTest, SignatureTableHasItsFormatOrderAndFirstGlyph) {
@@ -137,7 +136,7 @@ TEST_F(TextRecogTest, SignatureTableHasItsFormatOrderAndFirstGlyph) {
               "759163804642"
               "7011298943");
     std::vector<std::int32_t> first;
-    for (const std::vector<std::int32_t>& row : kSeven) {
+    for (const std::vector<std::int32_t>& row : Seven) {
         first.insert(first.end(), row.begin(), row.end());
         first.push_back(0);
     }
@@ -148,9 +147,9 @@ TEST_F(TextRecogTest, SignatureTableHasItsFormatOrderAndFirstGlyph) {
 
 TEST_F(TextRecogTest, GlyphBoundariesAreFoundAtBlankColumns) {
     // Columns: blank, ink, ink, blank, blank, ink, blank.
-    PixelBuffer binary = SolidPicture(7, 2, kGround);
+    PixelBuffer binary = SolidPicture(7, 2, Ground);
     for (std::int32_t x : {1, 2, 5}) {
-        PutPixel(binary, x, 1, kInk);
+        PutPixel(binary, x, 1, Ink);
     }
     struct Case {
         std::int32_t start;
@@ -161,21 +160,21 @@ TEST_F(TextRecogTest, GlyphBoundariesAreFoundAtBlankColumns) {
     for (const Case& walk : cases) {
         SCOPED_TRACE(walk.start);
         const std::int32_t start =
-            TextRecog::NextGlyphStart(binary, 10, 20, 16, 21, walk.start, kInk);
+            TextRecog::NextGlyphStart(binary, 10, 20, 16, 21, walk.start, Ink);
         EXPECT_EQ(start, walk.glyphStart);
         if (start >= 0) {
-            EXPECT_EQ(TextRecog::GlyphEnd(binary, 10, 20, 16, 21, start + 1, kInk), walk.glyphEnd);
+            EXPECT_EQ(TextRecog::GlyphEnd(binary, 10, 20, 16, 21, start + 1, Ink), walk.glyphEnd);
         }
     }
     // Ink up to the last column has no end.
-    EXPECT_EQ(TextRecog::GlyphEnd(binary, 10, 20, 11, 21, 1, kInk), -1);
+    EXPECT_EQ(TextRecog::GlyphEnd(binary, 10, 20, 11, 21, 1, Ink), -1);
     // A rectangle larger than the image reads only the image.
-    EXPECT_EQ(TextRecog::GlyphEnd(binary, 0, 0, 100, 100, 5, kInk), 6);
+    EXPECT_EQ(TextRecog::GlyphEnd(binary, 0, 0, 100, 100, 5, Ink), 6);
 }
 
 TEST_F(TextRecogTest, ReadsTextFromTheWindowCaptureTrimmedOrAtFullHeight) {
-    PixelBuffer picture = SolidPicture(400, 300, kGround);
-    const PixelBuffer seven = GlyphFromRuns(kSeven);
+    PixelBuffer picture = SolidPicture(400, 300, Ground);
+    const PixelBuffer seven = GlyphFromRuns(Seven);
     PaintGlyphs(picture, {seven, seven}, 50, 40);
     // Colours near the text colour count as text.
     PutPixel(picture, 52, 40, 0xF0F0F0);
@@ -187,8 +186,8 @@ TEST_F(TextRecogTest, ReadsTextFromTheWindowCaptureTrimmedOrAtFullHeight) {
 }
 
 TEST_F(TextRecogTest, GameOverScoreIsReadAboveThePlayAgainButton) {
-    PixelBuffer window = SolidPicture(400, 300, kGround);
-    const PixelBuffer seven = GlyphFromRuns(kSeven);
+    PixelBuffer window = SolidPicture(400, 300, Ground);
+    const PixelBuffer seven = GlyphFromRuns(Seven);
     PaintGlyphs(window, {seven, seven, seven}, 300 - 170, 200 - 142);
     EXPECT_EQ(BoardReader().ReadPlayAgainScore(window, {300, 200}), 777);
 }
@@ -199,7 +198,7 @@ TEST_F(TextRecogTest, UnknownGlyphsAreSavedOnceWithTheirSignature) {
     unknown.folder = folder.Path() / "unknown";
     unknown.logPath = folder.Path() / "glyphs.log";
     const Rows oddRows = {{1, 2, 1}, {2, 1, 1}};
-    PixelBuffer picture = SolidPicture(400, 300, kGround);
+    PixelBuffer picture = SolidPicture(400, 300, Ground);
     const PixelBuffer odd = GlyphFromRuns(oddRows);
     PaintGlyphs(picture, {odd, odd}, 20, 20);
 
@@ -208,7 +207,7 @@ TEST_F(TextRecogTest, UnknownGlyphsAreSavedOnceWithTheirSignature) {
     std::stringstream lines;
     lines << log.rdbuf();
     PixelBuffer binary;
-    IsolateColour(odd, kInk, kGround, binary, 25);
+    IsolateColour(odd, Ink, Ground, binary, 25);
     char expected[96];
     std::snprintf(expected, sizeof expected,
                   "case 0x%x: return 'new lett 1' ; ,1,2,1,0,2,1,1,0,-1\n", PixelCrc32(binary));

@@ -15,7 +15,7 @@ namespace {
 using test::SettingsFileTest;
 
 // Pieces that INI files and damaged INI files are made of.
-const char* const kPieces[] = {
+const char* const Pieces[] = {
     "[OPTIONS]",
     "[options",
     "[]",
@@ -47,7 +47,7 @@ std::string RandomText(std::mt19937& random) {
         switch (random() % 4) {
             case 0:
             case 1:
-                text += kPieces[random() % std::size(kPieces)];
+                text += Pieces[random() % std::size(Pieces)];
                 break;
             case 2:
                 text.append(random() % 8, static_cast<char>(random() % 256));
@@ -83,7 +83,7 @@ TEST(IniFuzzTest, DocumentsReadAndWriteBackWhateverTheirText) {
 
 // Lines whose headers are hard to tell: carriage returns inside and at the end of a line,
 // Windows line ends in some files and not in others, a byte-order mark at the start.
-const char* const kLinePieces[] = {
+const char* const LinePieces[] = {
     "[OPTIONS]",
     "[OPTIONS",
     "[options\r",
@@ -104,7 +104,7 @@ const char* const kLinePieces[] = {
 };
 
 // Names and values a caller may pass, some of which cannot be written.
-const char* const kFields[] = {
+const char* const Fields[] = {
     "OPTIONS", "options", "WINDOW", "PlaySpeed", "EXPANDED", "",     " a", "a b",
     "x=y",     "[x",      ";x",     "x]",        "x\r",      "x\ny", "7",
 };
@@ -113,13 +113,13 @@ std::string RandomLines(std::mt19937& random) {
     std::string text = random() % 4 == 0 ? "\xEF\xBB\xBF" : "";
     const int pieces = static_cast<int>(random() % 16);
     for (int i = 0; i < pieces; ++i) {
-        text += kLinePieces[random() % std::size(kLinePieces)];
+        text += LinePieces[random() % std::size(LinePieces)];
     }
     return text;
 }
 
 std::string RandomField(std::mt19937& random) {
-    return kFields[random() % std::size(kFields)];
+    return Fields[random() % std::size(Fields)];
 }
 
 // A value is read back without the blanks around it.

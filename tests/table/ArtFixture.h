@@ -15,7 +15,7 @@ namespace tarnwick::test {
 
 // The jitter every picture of the art tests is also checked with: the level the art is
 // built to tolerate.
-inline constexpr std::int32_t kArtJitter = 8;
+inline constexpr std::int32_t ArtJitter = 8;
 
 inline CExtBitmap ToImage(const PixelBuffer& pixels) {
     CExtBitmap image;
@@ -45,10 +45,10 @@ inline Card MakeCard(std::int32_t value, bool red, bool locked, std::int32_t x, 
 
 // The corner and edge test the reader runs before it looks at a glyph.
 inline bool CornerTest(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
-    constexpr COLORREF kTop = 0x201D1C;
-    if (!ColoursSimilar(image.PixelAt(x + 4, y), kTop, 78.0) ||
+    constexpr COLORREF OutlineTop = 0x201D1C;
+    if (!ColoursSimilar(image.PixelAt(x + 4, y), OutlineTop, 78.0) ||
         !ColoursSimilar(image.PixelAt(x, y + 4), 0x010101, 88.0) ||
-        !ColoursSimilar(image.PixelAt(x + 6, y), kTop, 78.0)) {
+        !ColoursSimilar(image.PixelAt(x + 6, y), OutlineTop, 78.0)) {
         return false;
     }
     for (std::int32_t i = 3; i <= 11; ++i) {

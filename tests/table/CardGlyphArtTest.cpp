@@ -16,8 +16,8 @@ using test::CornerTest;
 using test::MakeCard;
 using test::PaintBoard;
 
-constexpr COLORREF kGlyphTransparent = 0x0000FF;
-constexpr double kGlyphTolerance = 128.0;
+constexpr COLORREF GlyphTransparent = 0x0000FF;
+constexpr double GlyphTolerance = 128.0;
 
 struct GlyphCase {
     const char* name;
@@ -27,7 +27,7 @@ struct GlyphCase {
 };
 
 // Every card face the table paints; red 2, 4 and 8 show their second drawings.
-const GlyphCase kCases[] = {
+const GlyphCase Cases[] = {
     {"Back", FaceDown, false, BlackGlyphBase + 0},
     {"Black1", 1, false, BlackGlyphBase + 1},
     {"Black2", 2, false, BlackGlyphBase + 2},
@@ -65,23 +65,23 @@ struct Look {
 class CardGlyphArtTest : public ::testing::TestWithParam<Look> {};
 
 // The card under test lies on another card, as in a column, 20 pixels lower.
-constexpr std::int32_t kX = 231;
-constexpr std::int32_t kY = 157;
+constexpr std::int32_t CardX = 231;
+constexpr std::int32_t CardY = 157;
 
 // One picture per glyph serves both checks: the glyph is matched first by its own template
 // and read as itself, and the outline's corner is seen at its place and not beside it.
 TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
     const CardReader reader;
     const std::vector<std::uint16_t> order = test::ReaderGlyphOrder();
-    for (const GlyphCase& glyph : kCases) {
+    for (const GlyphCase& glyph : Cases) {
         SCOPED_TRACE(glyph.name);
         const CExtBitmap image =
-            PaintBoard({MakeCard(9, true, false, kX, kY - 20),
-                        MakeCard(glyph.value, glyph.red, GetParam().locked, kX, kY)},
+            PaintBoard({MakeCard(9, true, false, CardX, CardY - 20),
+                        MakeCard(glyph.value, glyph.red, GetParam().locked, CardX, CardY)},
                        GetParam().jitter, glyph.id);
         for (const std::uint16_t id : order) {
             const bool matches = test::Template(id).MatchTemplateAt(
-                image, kX + 4, kY + 3, kGlyphTransparent, kGlyphTolerance);
+                image, CardX + 4, CardY + 3, GlyphTransparent, GlyphTolerance);
             if (id == glyph.id) {
                 EXPECT_TRUE(matches);
                 break;
@@ -89,26 +89,27 @@ TEST_P(CardGlyphArtTest, EachGlyphIsReadAsItselfAtItsCornerOnly) {
             EXPECT_FALSE(matches) << "template " << id << " matches first";
         }
         Card card;
-        ASSERT_TRUE(reader.RecogniseCard(kX, kY, image, card, LayoutKind::Standard, GlyphSet::All));
+        ASSERT_TRUE(
+            reader.RecogniseCard(CardX, CardY, image, card, LayoutKind::Standard, GlyphSet::All));
         EXPECT_EQ(card.value, glyph.value);
         EXPECT_EQ(card.suit, glyph.red ? RedSuit : BlackSuit);
         const bool expectLocked =
             glyph.value == FaceDown || (glyph.value != WildCard && GetParam().locked);
         EXPECT_EQ(card.locked, expectLocked);
 
-        EXPECT_TRUE(CornerTest(image, kX, kY));
+        EXPECT_TRUE(CornerTest(image, CardX, CardY));
         for (std::int32_t left = 1; left <= 8; ++left) {
-            EXPECT_FALSE(CornerTest(image, kX - left, kY)) << left << " left";
+            EXPECT_FALSE(CornerTest(image, CardX - left, CardY)) << left << " left";
         }
-        EXPECT_FALSE(CornerTest(image, kX + 1, kY));
-        EXPECT_FALSE(CornerTest(image, kX, kY - 1));
+        EXPECT_FALSE(CornerTest(image, CardX + 1, CardY));
+        EXPECT_FALSE(CornerTest(image, CardX, CardY - 1));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CardGlyphArtTest,
                          ::testing::Values(Look{false, 0}, Look{true, 0},
-                                           Look{false, test::kArtJitter},
-                                           Look{true, test::kArtJitter}),
+                                           Look{false, test::ArtJitter},
+                                           Look{true, test::ArtJitter}),
                          [](const ::testing::TestParamInfo<Look>& info) {
                              return std::string(info.param.locked ? "Locked" : "Playable") +
                                     "Jitter" + std::to_string(info.param.jitter);

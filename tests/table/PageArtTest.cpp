@@ -23,7 +23,7 @@ class PageArtTest : public ::testing::Test {
     // Replaces the page shown, and starts the locator afresh.
     void ShowPage(const TableView& view, const PageOptions& options) {
         screen = std::make_unique<GameScreen>(desktop);
-        if (window != kNoWindow) {
+        if (window != NoWindow) {
             desktop.RemoveWindow(window);
         }
         auto content = std::make_shared<SimPictureContent>();
@@ -45,7 +45,7 @@ class PageArtTest : public ::testing::Test {
 
     SimDesktop desktop{{1280, 1024}};
     std::unique_ptr<GameScreen> screen;
-    WindowId window = kNoWindow;
+    WindowId window = NoWindow;
 };
 
 struct PageCase {
@@ -62,7 +62,7 @@ TEST_F(PageArtTest, LocatorFindsTheAnchorTheButtonAndTheMarker) {
     marker.areaLeft = 70;
     marker.areaTop = 150;
     PageOptions noisy;
-    noisy.jitter = test::kArtJitter;
+    noisy.jitter = test::ArtJitter;
     noisy.jitterSeed = 9;
     const PageCase cases[] = {
         {"Board", ScreenKind::Board, {}},
@@ -115,8 +115,8 @@ TEST(PileArt, StarPileStockAndWasteReadAsPainted) {
         view.stockLeft = pile.stockLeft;
         view.waste = pile.stockLeft > 0 ? test::MakeCard(TopCard, false, false, 0, 0)
                                         : test::MakeCard(NoCard, false, true, 0, 0);
-        const Json reading = ReadCaptureToJson(
-            test::ToImage(TablePainter::PaintGameArea(view, test::kArtJitter, 5)));
+        const Json reading =
+            ReadCaptureToJson(test::ToImage(TablePainter::PaintGameArea(view, test::ArtJitter, 5)));
         ASSERT_EQ(reading["screen"], "board");
         const Json& position = reading["position"];
         EXPECT_EQ(position["starCount"], pile.stars);

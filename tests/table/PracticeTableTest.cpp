@@ -25,7 +25,7 @@ const Rect PlayAgainButton = PracticeTable::PlayAgainArea();
 const Point PlayAgainPixel = {PlayAgainButton.left + 20, PlayAgainButton.top + 10};
 
 // The tables start at this tick unless a test says otherwise.
-constexpr std::uint32_t kStart = 1000;
+constexpr std::uint32_t StartTick = 1000;
 
 TableSettings Settings(std::uint64_t seed, TableLayout layout) {
     TableSettings settings;
@@ -78,19 +78,19 @@ TEST(PracticeTable, GoesThroughItsScreensOnTheClock) {
 TEST(PracticeTable, SkipToBoardLeavesTheFirstBoardAtRest) {
     for (TableLayout layout : AllTableLayouts) {
         SCOPED_TRACE(TableLayoutName(layout));
-        PracticeTable table(Settings(1, layout), kStart);
-        TableDriver driver(table, kStart);
+        PracticeTable table(Settings(1, layout), StartTick);
+        TableDriver driver(table, StartTick);
         driver.SkipToBoard();
         EXPECT_EQ(table.Phase(), TablePhase::Playing);
         EXPECT_FALSE(table.IsFlying());
-        EXPECT_EQ(driver.Now(), kStart + PracticeTable::SplashMs + PracticeTable::LoadingMs +
+        EXPECT_EQ(driver.Now(), StartTick + PracticeTable::SplashMs + PracticeTable::LoadingMs +
                                     PracticeTable::FlightMs);
     }
 }
 
 TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
-    PracticeTable table(Settings(1, TableLayout::Pyramid), kStart);
-    TableDriver driver(table, kStart);
+    PracticeTable table(Settings(1, TableLayout::Pyramid), StartTick);
+    TableDriver driver(table, StartTick);
     driver.SkipToBoard();
     const PracticeGame& game = *table.Game();
     std::vector<Move> moves = Playable(game);
@@ -135,8 +135,8 @@ TEST(PracticeTable, CardFliesToTheWasteAndClicksDuringTheFlightAreIgnored) {
 }
 
 TEST(PracticeTable, ClicksReachOnlyTheTopCardAndOnlyFreeCardsPlay) {
-    PracticeTable table(Settings(2, TableLayout::Columns), kStart);
-    TableDriver driver(table, kStart);
+    PracticeTable table(Settings(2, TableLayout::Columns), StartTick);
+    TableDriver driver(table, StartTick);
     driver.SkipToBoard();
     const CardsData& cards = table.Game()->Cards();
     // Row 2 of the columns lies under row 0; its top strip shows above the row-0 card.
@@ -155,8 +155,8 @@ TEST(PracticeTable, ClicksReachOnlyTheTopCardAndOnlyFreeCardsPlay) {
 }
 
 TEST(PracticeTable, LowStockShowsTheDialogUntilOk) {
-    PracticeTable table(Settings(4, TableLayout::Columns), kStart);
-    TableDriver driver(table, kStart);
+    PracticeTable table(Settings(4, TableLayout::Columns), StartTick);
+    TableDriver driver(table, StartTick);
     driver.SkipToBoard();
     while (table.Game()->StockLeft() > PracticeTable::LowStockWarning) {
         ASSERT_TRUE(driver.ClickAt({StockX + 23, StockY + 21}));
@@ -179,8 +179,8 @@ TEST(PracticeTable, LowStockShowsTheDialogUntilOk) {
 }
 
 TEST(PracticeTable, StockButtonEndsTheGameAndPlayAgainDealsTheNextSeed) {
-    PracticeTable table(Settings(5, TableLayout::Columns), kStart);
-    TableDriver driver(table, kStart);
+    PracticeTable table(Settings(5, TableLayout::Columns), StartTick);
+    TableDriver driver(table, StartTick);
     driver.SkipToBoard();
     while (table.Game()->StockLeft() > 0) {
         ASSERT_TRUE(driver.ClickAt({StockX + 23, StockY + 21}));
@@ -226,8 +226,8 @@ TEST(PracticeTable, ButtonsTakeClicksWhereTheyArePainted) {
 TEST(PracticeTable, LayoutFollowsTheSeedWhenNoneIsChosen) {
     TableSettings settings;
     settings.seed = 7;
-    PracticeTable table(settings, kStart);
-    TableDriver driver(table, kStart);
+    PracticeTable table(settings, StartTick);
+    TableDriver driver(table, StartTick);
     driver.SkipToBoard();
     EXPECT_EQ(table.Game()->Layout(), LayoutForSeed(7));
     EXPECT_TRUE(table.View().alternateLayout);
@@ -263,8 +263,8 @@ TEST(PracticeTable, SimplePlayerFinishesGamesInEveryLayout) {
     for (TableLayout layout : AllTableLayouts) {
         for (std::uint64_t seed : {11u, 12u, 13u}) {
             SCOPED_TRACE(std::string(TableLayoutName(layout)) + " " + std::to_string(seed));
-            PracticeTable table(Settings(seed, layout), kStart);
-            TableDriver driver(table, kStart);
+            PracticeTable table(Settings(seed, layout), StartTick);
+            TableDriver driver(table, StartTick);
             driver.SkipToBoard();
             int steps = 0;
             while (table.Phase() != TablePhase::PlayAgain && steps < 500) {

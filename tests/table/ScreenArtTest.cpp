@@ -154,7 +154,7 @@ TEST_P(ScreenArtTest, ScoreScreenNumbersReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jitter, ScreenArtTest, ::testing::Values(0, test::kArtJitter));
+INSTANTIATE_TEST_SUITE_P(Jitter, ScreenArtTest, ::testing::Values(0, test::ArtJitter));
 
 }  // namespace
 }  // namespace tarnwick

@@ -62,7 +62,7 @@ TEST_F(BadInputTest, EveryCommandRefusesInOneLineWithStatusTwo) {
          "panel: --counters needs four whole numbers 0 or more, as G,T,S,B"},
         // options of the other desktop
         {"play --desktop x11 --jitter 3",
-         "play: --seed, --layout and --jitter are the table's own on x11 (give them to "
+         "play: --seed, --layout and --jitter are the table's own on x11 and win32 (give them to "
          "tarnwick-table)"},
     };
     for (const Case& c : cases) {

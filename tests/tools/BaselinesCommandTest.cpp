@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "game/GameJson.h"
@@ -26,49 +25,72 @@ TEST_F(BaselinesCommand, JsonListsTheContendersInOrderAndRepeatsExceptForTimes) 
     ASSERT_EQ(answer["layouts"].size(), 1u);
     const Json& layout = answer["layouts"][0];
     EXPECT_EQ(layout["layout"], "alternate");
-    const char* const order[] = {"clairvoyant", "model", "strong", "greedy", "random"};
-    ASSERT_EQ(layout["players"].size(), 5u);
-    for (size_t i = 0; i < 5; ++i) {
+    const char* const order[] = {"clairvoyant",  "model",  "specifiedScreen", "strong",
+                                 "strongScreen", "greedy", "random"};
+    ASSERT_EQ(layout["players"].size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
         const Json& player = layout["players"][i];
         EXPECT_EQ(player["player"], order[i]);
         EXPECT_EQ(player["games"], 2);
         EXPECT_LE(player["wins"].get<int>(), 2);
         EXPECT_TRUE(answer["msPerGame"]["alternate"].contains(order[i]));
     }
+    for (const char* screen : {"specifiedScreen", "strongScreen"}) {
+        const Json& hints = answer["hintMs"]["alternate"][screen];
+        EXPECT_GE(hints["p99"].get<double>(), hints["p50"].get<double>()) << screen;
+    }
 
     Json again = Json::parse(Run(std::string(SmallRun) + " --json").out);
-    answer.erase("msPerGame");
-    again.erase("msPerGame");
+    for (const char* times : {"msPerGame", "hintMs"}) {
+        answer.erase(times);
+        again.erase(times);
+    }
     EXPECT_EQ(again, answer);
 }
 
 TEST_F(BaselinesCommand, StrategyLeavesTheOtherAssistantStrategyOut) {
-    for (const auto& [strategy, kept, left] :
-         {std::tuple{"specified", "model", "strong"}, std::tuple{"strong", "strong", "model"}}) {
-        SCOPED_TRACE(strategy);
-        const test::CliRun run = Run(std::string(SmallRun) + " --json --strategy " + strategy);
+    struct Case {
+        const char* strategy;
+        std::vector<std::string> kept;  // without pixels and through the screen
+        std::vector<std::string> left;
+    };
+    for (const Case& c :
+         {Case{"specified", {"model", "specifiedScreen"}, {"strong", "strongScreen"}},
+          Case{"strong", {"strong", "strongScreen"}, {"model", "specifiedScreen"}}}) {
+        SCOPED_TRACE(c.strategy);
+        const test::CliRun run = Run(std::string(SmallRun) + " --json --strategy " + c.strategy);
         ASSERT_EQ(run.status, 0);
         const Json answer = Json::parse(run.out);
         std::vector<std::string> players;
         for (const Json& player : answer["layouts"][0]["players"]) {
             players.push_back(player["player"].get<std::string>());
         }
-        EXPECT_EQ(std::count(players.begin(), players.end(), kept), 1) << run.out;
-        EXPECT_EQ(std::count(players.begin(), players.end(), left), 0);
+        for (const std::string& kept : c.kept) {
+            EXPECT_EQ(std::count(players.begin(), players.end(), kept), 1) << kept << run.out;
+        }
+        for (const std::string& left : c.left) {
+            EXPECT_EQ(std::count(players.begin(), players.end(), left), 0) << left;
+        }
         EXPECT_NE(run.err.find("baselines: 2 of 2 deals"), std::string::npos) << run.err;
     }
 }
 
-TEST_F(BaselinesCommand, TextTableReadsSolverModelGreedyRandom) {
+TEST_F(BaselinesCommand, TextTableReadsSolverModelScreenGreedyRandom) {
     const test::CliRun run = Run(SmallRun);
     ASSERT_EQ(run.status, 0);
     const size_t solver = run.out.find("clairvoyant solver");
     const size_t model = run.out.find("Tarnwick (model, no pixels)");
+    const size_t modelScreen = run.out.find("specified (screen)");
+    const size_t strong = run.out.find("Tarnwick strong (no pixels)");
+    const size_t strongScreen = run.out.find("strong (screen)");
     const size_t greedy = run.out.find("greedy");
     const size_t random = run.out.find("random");
     ASSERT_NE(random, std::string::npos);
     EXPECT_LT(solver, model);
-    EXPECT_LT(model, greedy);
+    EXPECT_LT(model, modelScreen);
+    EXPECT_LT(modelScreen, strong);
+    EXPECT_LT(strong, strongScreen);
+    EXPECT_LT(strongScreen, greedy);
     EXPECT_LT(greedy, random);
     EXPECT_NE(run.out.find("solver budget ran out on"), std::string::npos);
 }

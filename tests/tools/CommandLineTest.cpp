@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace tarnwick {
 namespace {
 
 TEST(CommandLineTest, HelpShowsUsageTablesInOneColumnAndTheClosingText) {
-    std::string out;
+    std::filesystem::path out;
     std::string truth;
     bool json = false;
     std::int32_t passes = 100;
@@ -67,6 +68,23 @@ TEST(CommandLineTest, ReadTellsHelpAndVersionApartFromARunAndKnowsWhatWasGiven) 
         EXPECT_EQ(*request, c.request);
         EXPECT_EQ(commandLine.Given("--json"), c.jsonGiven);
         EXPECT_EQ(json, c.jsonGiven);
+    }
+}
+
+// File names arrive as UTF-8 on every system; the path they become must name the same file,
+// which on Windows means the UTF-16 spelling of those characters, not of their bytes.
+TEST(CommandLineTest, FileNamesKeepEveryCharacter) {
+    const std::string name = "d\xc3\xa9j\xc3\xa0 vu \xe2\x82\xac.bmp";  // déjà vu €.bmp
+    std::filesystem::path positional;
+    std::filesystem::path option;
+    CommandLine commandLine("prog", "", "");
+    commandLine.AddFileName("--truth", option, "FILE", "the truth");
+    commandLine.AddPositional("OUT.bmp", positional, "the picture");
+    const Expected<CommandRequest> request = commandLine.Read({"--truth", name, name});
+    ASSERT_TRUE(request) << request.ErrorText();
+    for (const std::filesystem::path& path : {positional, option}) {
+        EXPECT_EQ(Utf8FromPath(path), name);
+        EXPECT_TRUE(path.filename() == std::filesystem::path(u8"d\u00e9j\u00e0 vu \u20ac.bmp"));
     }
 }
 

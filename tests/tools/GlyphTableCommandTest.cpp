@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "recognition/GlyphSignatures.h"
+#include "tests/tools/CliTestSupport.h"
 
 namespace tarnwick {
 namespace {
@@ -33,19 +31,14 @@ std::vector<std::int32_t> ParseTableLines(const std::string& text) {
     return values;
 }
 
+class GlyphTableCommandTest : public test::CliTest {};
+
 // The table must be what the command takes from the practice table's digits today; when the
 // digits change, paste the command's output into recognition/GlyphSignatures.cpp.
-TEST(GlyphTableCommandTest, SignatureTableIsTakenFromTheTableDigits) {
-    const std::string command = std::string("'") + TARNWICK_CLI_PATH + "' glyph-table";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe.release());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+TEST_F(GlyphTableCommandTest, SignatureTableIsTakenFromTheTableDigits) {
+    const test::CliRun run = Run("glyph-table");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& output = run.out;
 
     const std::span<const std::int32_t> table = GlyphSignatureTable();
     ASSERT_GT(table.size(), 4u);

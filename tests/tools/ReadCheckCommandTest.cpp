@@ -13,7 +13,8 @@ class ReadCheckCommandTest : public test::CliTest {};
 TEST_F(ReadCheckCommandTest, ComparesOnlyPassesWithASteadyTruth) {
     // The simulated desktop's table is found within the locator's six regions; a truth that
     // no reading gives is compared and never exact, a missing one is not compared.
-    const std::string wrong = Write("truth.json", R"({"version":7,"reading":{"screen":"none"}})");
+    const std::string wrong =
+        Write("truth.json", R"({"version":7,"reading":{"screen":"none"}})").string();
     const test::CliRun run =
         Run("read-check --desktop sim --passes 12 --settle 0 --json --truth '" + wrong + "'");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -45,7 +46,7 @@ TEST_F(ReadCheckCommandTest, BadInputGivesOneLineAndStatusTwo) {
         {"read-check --truth t --settle 5001",
          "read-check: --settle must be a whole number from 0 to 5000"},
         {"read-check --truth ''", "read-check: --truth needs a file name"},
-        {"read-check --truth t --desktop mars", "read-check: --desktop must be sim or x11"},
+        {"read-check --truth t --desktop mars", "read-check: --desktop must be sim, x11 or win32"},
         {"read-check --truth t extra", "read-check: unexpected argument extra (try --help)"},
     };
     for (const Case& c : cases) {

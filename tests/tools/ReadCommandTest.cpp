@@ -24,7 +24,7 @@ class ReadCommandTest : public test::CliTest {
     fs::path Save(const std::string& name, const PixelBuffer& picture) {
         CxImage image;
         image.CreateFromBitmap(picture);
-        image.SaveFile(dir / name, CxImage::kFormatBmp);
+        image.SaveFile(dir / name, CxImage::FormatBmp);
         return dir / name;
     }
 
@@ -74,7 +74,7 @@ TEST_F(ReadCommandTest, PrintsTheReadingOfACapture) {
     PixelBuffer area = test::EmptyBoard();
     test::PaintCard(area, 313, 306, test::RedGlyphId(9));
     const fs::path board = Save("board.bmp", area);
-    const fs::path blank = Save("blank.bmp", SolidPicture(570, 380, test::kTableGreen));
+    const fs::path blank = Save("blank.bmp", SolidPicture(570, 380, test::TableGreen));
 
     const test::CliRun read =
         Read("--bitmaps '" + templates.string() + "' '" + board.string() + "'");
@@ -134,10 +134,13 @@ TEST_F(ReadCommandTest, ReadsPngAndBitFieldCapturesWithPngTemplates) {
             fs::rename(path, fs::path(path).replace_extension(".png"));
             continue;
         }
-        CxIOFile file;
         CxImageBMP image;
-        ASSERT_TRUE(file.Open(path, "rb")) << path;
-        ASSERT_TRUE(image.Decode(&file)) << path << ": " << image.LastError();
+        {
+            // Closed before the file goes: Windows keeps an open file from being removed.
+            CxIOFile file;
+            ASSERT_TRUE(file.Open(path, "rb")) << path;
+            ASSERT_TRUE(image.Decode(&file)) << path << ": " << image.LastError();
+        }
         fs::remove(path);
         WriteBytes(path.replace_extension(".png"), test::PngOfPicture(image.ToBitmap()));
     }

@@ -87,7 +87,7 @@ TEST_F(RenderCommandTest, ACaptureDrawnAtAScaleReadsAsAt100Percent) {
         DrawScaled(page, scale, screen);
         CxImage scaled;
         ASSERT_TRUE(scaled.CreateFromBitmap(screen));
-        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::kFormatBmp));
+        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::FormatBmp));
         const test::CliRun read = Run("read " + Path("scaled.bmp"));
         ASSERT_EQ(read.status, 0) << read.err;
         Json expected = truth;
@@ -102,7 +102,7 @@ TEST_F(RenderCommandTest, ACaptureDrawnAtAScaleReadsAsAt100Percent) {
             }
         }
         ASSERT_TRUE(scaled.CreateFromBitmap(screen));
-        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::kFormatBmp));
+        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::FormatBmp));
         EXPECT_EQ(Run("read " + Path("scaled.bmp")).status, 2);
     }
 }

@@ -23,20 +23,20 @@ struct ButtonArt {
     std::string_view word;
 };
 
-constexpr ButtonArt kButtons[] = {
+constexpr ButtonArt PanelButtons[] = {
     {ShowHintButton, "SHOW HINT"}, {AutoPlayButton, "AUTOPLAY"},  {CollapseButton, "COLLAPSE"},
     {ExpandButton, "EXPAND"},      {PlayHintButton, "PLAY HINT"}, {StopButton, "STOP"},
 };
 
 enum class ButtonLook { Normal, Hover, Pressed, Disabled };
 
-constexpr std::size_t kSingleCount = 8;
-constexpr auto kIds = [] {
-    std::array<std::uint16_t, kSingleCount + 4 * std::size(kButtons)> ids{
+constexpr std::size_t SingleCount = 8;
+constexpr auto PictureIds = [] {
+    std::array<std::uint16_t, SingleCount + 4 * std::size(PanelButtons)> ids{
         PanelSkin,       GlyphsBlack, GlyphsRed, GlyphsBlackLocked,
         GlyphsRedLocked, HintMarker,  UndoIcon,  AppIcon};
-    std::size_t next = kSingleCount;
-    for (const ButtonArt& button : kButtons) {
+    std::size_t next = SingleCount;
+    for (const ButtonArt& button : PanelButtons) {
         for (const std::uint16_t id :
              {button.set.normal, button.set.hover, button.set.pressed, button.set.disabled}) {
             ids[next++] = id;
@@ -45,27 +45,27 @@ constexpr auto kIds = [] {
     return ids;
 }();
 
-constexpr std::int32_t kSkinWidth = 227;
-constexpr std::int32_t kSkinHeight = 328;
-constexpr std::int32_t kCellWidth = 11;
-constexpr std::int32_t kCellCount = 14;
-constexpr std::int32_t kStripWidth = 159;
-constexpr std::int32_t kStripHeight = 14;
-constexpr std::int32_t kIconSize = 23;
-constexpr std::int32_t kButtonWidth = 90;
-constexpr std::int32_t kButtonHeight = 28;
-constexpr std::int32_t kAppIconSize = 32;
+constexpr std::int32_t SkinWidth = 227;
+constexpr std::int32_t SkinHeight = 328;
+constexpr std::int32_t CellWidth = 11;
+constexpr std::int32_t CellCount = 14;
+constexpr std::int32_t StripWidth = 159;
+constexpr std::int32_t StripHeight = 14;
+constexpr std::int32_t IconSize = 23;
+constexpr std::int32_t ButtonWidth = 90;
+constexpr std::int32_t ButtonHeight = 28;
+constexpr std::int32_t AppIconSize = 32;
 
-constexpr COLORREF kLockedFace = MakeColour(192, 192, 192);
-constexpr COLORREF kWhite = MakeColour(255, 255, 255);
+constexpr COLORREF LockedFace = MakeColour(192, 192, 192);
+constexpr COLORREF White = MakeColour(255, 255, 255);
 
 // The star of the strip: the table's star is larger than a cell.
-constexpr std::string_view kSmallStar[] = {
+constexpr std::string_view SmallStar[] = {
     "....#....", "...###...", "#########", ".#######.", "..#####..", "..##.##..", ".##...##.",
 };
 
 // Letters 3 pixels wide for the Undo icon's word.
-constexpr std::array<std::string_view, 5> kTinyLetters[] = {
+constexpr std::array<std::string_view, 5> TinyLetters[] = {
     {"#.#", "#.#", "#.#", "#.#", "###"},  // U
     {"##.", "#.#", "#.#", "#.#", "#.#"},  // N
     {"##.", "#.#", "#.#", "#.#", "##."},  // D
@@ -79,31 +79,31 @@ PixelBuffer Blank(std::int32_t width, std::int32_t height) {
 }
 
 PixelBuffer GlyphStrip(bool red, bool locked) {
-    PixelBuffer strip = Blank(kStripWidth, kStripHeight);
+    PixelBuffer strip = Blank(StripWidth, StripHeight);
     Canvas canvas(strip, {0, 0});
-    canvas.Fill({0, 0, kStripWidth, kStripHeight}, locked ? kLockedFace : kWhite);
+    canvas.Fill({0, 0, StripWidth, StripHeight}, locked ? LockedFace : White);
     const COLORREF ink = red ? TableColours::RedInk : TableColours::BlackInk;
     SpritePalette palette;
     palette.Set('#', ink);
-    for (std::int32_t cell = 0; cell < kCellCount; ++cell) {
-        const std::int32_t left = cell * kCellWidth;
+    for (std::int32_t cell = 0; cell < CellCount; ++cell) {
+        const std::int32_t left = cell * CellWidth;
         const std::int32_t value = cell + 1;
         if (value == StarCard) {
-            canvas.DrawSprite(left + 1, 3, kSmallStar, palette);
+            canvas.DrawSprite(left + 1, 3, SmallStar, palette);
             continue;
         }
         const std::string text = value == WildCard  ? "W"
                                  : value == TopCard ? "A"
                                                     : std::to_string(value);
-        DrawLabel(canvas, left + (kCellWidth - LabelWidth(text)) / 2, 3, text, ink);
+        DrawLabel(canvas, left + (CellWidth - LabelWidth(text)) / 2, 3, text, ink);
     }
     return strip;
 }
 
 PixelBuffer Marker() {
-    PixelBuffer marker = Blank(kIconSize, kIconSize);
+    PixelBuffer marker = Blank(IconSize, IconSize);
     Canvas canvas(marker, {0, 0});
-    canvas.Fill({0, 0, kIconSize, kIconSize}, kLockedFace);
+    canvas.Fill({0, 0, IconSize, IconSize}, LockedFace);
     // A triangle pointing right at the card, dark-rimmed so it shows on white and grey faces.
     for (std::int32_t y = 2; y <= 20; ++y) {
         const std::int32_t reach = 2 + (y <= 11 ? y - 2 : 20 - y) * 2;
@@ -116,11 +116,11 @@ PixelBuffer Marker() {
 }
 
 PixelBuffer Undo() {
-    PixelBuffer icon = Blank(kIconSize, kIconSize);
+    PixelBuffer icon = Blank(IconSize, IconSize);
     Canvas canvas(icon, {0, 0});
-    canvas.Fill({0, 0, kIconSize, kIconSize}, MakeColour(255, 0, 255));
-    for (std::int32_t y = 0; y < kIconSize; ++y) {
-        for (std::int32_t x = 0; x < kIconSize; ++x) {
+    canvas.Fill({0, 0, IconSize, IconSize}, MakeColour(255, 0, 255));
+    for (std::int32_t y = 0; y < IconSize; ++y) {
+        for (std::int32_t x = 0; x < IconSize; ++x) {
             const std::int32_t dx = 2 * x - 22;
             const std::int32_t dy = 2 * y - 22;
             const std::int32_t distance = dx * dx + dy * dy;
@@ -133,46 +133,46 @@ PixelBuffer Undo() {
         }
     }
     SpritePalette palette;
-    palette.Set('#', kWhite);
+    palette.Set('#', White);
     for (std::int32_t i = 0; i < 4; ++i) {
-        canvas.DrawSprite(4 + 4 * i, 9, kTinyLetters[i], palette);
+        canvas.DrawSprite(4 + 4 * i, 9, TinyLetters[i], palette);
     }
     return icon;
 }
 
 PixelBuffer Skin() {
-    PixelBuffer skin = Blank(kSkinWidth, kSkinHeight);
+    PixelBuffer skin = Blank(SkinWidth, SkinHeight);
     Canvas canvas(skin, {0, 0});
     // From the top: the display area on felt with trays behind the piles and the Undo icon,
     // the counters' bar, the four button wells, the status strip.
-    canvas.FillGradient({0, 0, kSkinWidth, 186}, TableColours::FeltTop, TableColours::FeltBottom);
+    canvas.FillGradient({0, 0, SkinWidth, 186}, TableColours::FeltTop, TableColours::FeltBottom);
     canvas.Fill({56, 144, 144, 182}, TableColours::Tray);
     canvas.Fill({190, 144, 221, 177}, TableColours::Tray);
-    canvas.Fill({0, 186, kSkinWidth, 188}, TableColours::DarkGold);
-    canvas.Fill({0, 188, kSkinWidth, 224}, TableColours::Cream);
-    canvas.Fill({0, 224, kSkinWidth, 226}, TableColours::DarkGold);
-    canvas.FillGradient({0, 226, kSkinWidth, 302}, TableColours::Navy, MakeColour(12, 14, 30));
+    canvas.Fill({0, 186, SkinWidth, 188}, TableColours::DarkGold);
+    canvas.Fill({0, 188, SkinWidth, 224}, TableColours::Cream);
+    canvas.Fill({0, 224, SkinWidth, 226}, TableColours::DarkGold);
+    canvas.FillGradient({0, 226, SkinWidth, 302}, TableColours::Navy, MakeColour(12, 14, 30));
     for (const Point well : {Point{16, 236}, Point{120, 236}, Point{16, 270}, Point{120, 270}}) {
         canvas.Fill({well.x - 2, well.y - 2, well.x + 92, well.y + 30}, TableColours::DarkGold);
         canvas.Fill({well.x - 1, well.y - 1, well.x + 91, well.y + 29}, MakeColour(6, 6, 12));
     }
-    canvas.Fill({0, 302, kSkinWidth, 304}, TableColours::DarkGold);
-    canvas.Fill({0, 304, kSkinWidth, kSkinHeight}, MakeColour(232, 220, 188));
+    canvas.Fill({0, 302, SkinWidth, 304}, TableColours::DarkGold);
+    canvas.Fill({0, 304, SkinWidth, SkinHeight}, MakeColour(232, 220, 188));
     const COLORREF rim = TableColours::TrayRim;
-    canvas.Fill({0, 0, kSkinWidth, 1}, rim);
-    canvas.Fill({0, kSkinHeight - 1, kSkinWidth, kSkinHeight}, rim);
-    canvas.Fill({0, 0, 1, kSkinHeight}, rim);
-    canvas.Fill({kSkinWidth - 1, 0, kSkinWidth, kSkinHeight}, rim);
+    canvas.Fill({0, 0, SkinWidth, 1}, rim);
+    canvas.Fill({0, SkinHeight - 1, SkinWidth, SkinHeight}, rim);
+    canvas.Fill({0, 0, 1, SkinHeight}, rim);
+    canvas.Fill({SkinWidth - 1, 0, SkinWidth, SkinHeight}, rim);
     return skin;
 }
 
 // Two cards fanned on the table's felt in a gold frame, the front one a red ace with the
 // hint marker's blue triangle beside it.
 PixelBuffer AppIconPicture() {
-    PixelBuffer icon = Blank(kAppIconSize, kAppIconSize);
+    PixelBuffer icon = Blank(AppIconSize, AppIconSize);
     Canvas canvas(icon, {0, 0});
-    canvas.FillRounded({0, 0, kAppIconSize, kAppIconSize}, 5, TableColours::DarkGold);
-    canvas.FillGradient({2, 2, kAppIconSize - 2, kAppIconSize - 2}, TableColours::FeltTop,
+    canvas.FillRounded({0, 0, AppIconSize, AppIconSize}, 5, TableColours::DarkGold);
+    canvas.FillGradient({2, 2, AppIconSize - 2, AppIconSize - 2}, TableColours::FeltTop,
                         TableColours::FeltBottom);
     const auto card = [&canvas](std::int32_t left, std::int32_t top) {
         canvas.Fill({left, top, left + 15, top + 21}, TableColours::Navy);
@@ -195,7 +195,7 @@ PixelBuffer AppIconPicture() {
 // A gold plate with the word in navy, like the table's OK button: brighter under the
 // pointer, pushed one pixel down and right while pressed, grey while disabled.
 PixelBuffer Button(std::string_view word, ButtonLook look) {
-    PixelBuffer picture = Blank(kButtonWidth, kButtonHeight);
+    PixelBuffer picture = Blank(ButtonWidth, ButtonHeight);
     Canvas canvas(picture, {0, 0});
     const bool disabled = look == ButtonLook::Disabled;
     const std::int32_t shift = look == ButtonLook::Pressed ? 1 : 0;
@@ -211,17 +211,17 @@ PixelBuffer Button(std::string_view word, ButtonLook look) {
         std::swap(top, bottom);
         rim = TableColours::Navy;
     }
-    canvas.Fill({0, 0, kButtonWidth, kButtonHeight}, MakeColour(6, 6, 12));
-    canvas.FillRounded({0, 0, kButtonWidth, kButtonHeight}, 4, rim);
-    canvas.FillGradient({2 + shift, 2 + shift, kButtonWidth - 2, kButtonHeight - 2}, top, bottom);
-    DrawLabel(canvas, (kButtonWidth - LabelWidth(word)) / 2 + shift, 10 + shift, word, ink);
+    canvas.Fill({0, 0, ButtonWidth, ButtonHeight}, MakeColour(6, 6, 12));
+    canvas.FillRounded({0, 0, ButtonWidth, ButtonHeight}, 4, rim);
+    canvas.FillGradient({2 + shift, 2 + shift, ButtonWidth - 2, ButtonHeight - 2}, top, bottom);
+    DrawLabel(canvas, (ButtonWidth - LabelWidth(word)) / 2 + shift, 10 + shift, word, ink);
     return picture;
 }
 
 }  // namespace
 
 std::span<const std::uint16_t> PanelPictureIds() {
-    return kIds;
+    return PictureIds;
 }
 
 PixelBuffer PaintPanelPicture(std::uint16_t id) {
@@ -245,7 +245,7 @@ PixelBuffer PaintPanelPicture(std::uint16_t id) {
         default:
             break;
     }
-    for (const ButtonArt& button : kButtons) {
+    for (const ButtonArt& button : PanelButtons) {
         const std::pair<std::uint16_t, ButtonLook> looks[] = {
             {button.set.normal, ButtonLook::Normal},
             {button.set.hover, ButtonLook::Hover},

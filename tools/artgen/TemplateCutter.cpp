@@ -29,40 +29,40 @@ struct GlyphTemplate {
     std::int32_t height;
 };
 
-constexpr GlyphDrawing kFirst = GlyphDrawing::First;
-constexpr GlyphDrawing kSecond = GlyphDrawing::Second;
+constexpr GlyphDrawing FirstDrawing = GlyphDrawing::First;
+constexpr GlyphDrawing SecondDrawing = GlyphDrawing::Second;
 
-constexpr GlyphTemplate kGlyphs[] = {
-    {BlackGlyphBase + 0, FaceDown, false, kFirst, 9, 10},
-    {BlackGlyphBase + 1, 1, false, kFirst, 8, 10},
-    {BlackGlyphBase + 2, 2, false, kFirst, 9, 11},
-    {BlackGlyphBase + 3, 3, false, kFirst, 10, 14},
-    {BlackGlyphBase + 4, 4, false, kFirst, 10, 11},
-    {BlackGlyphBase + 5, 5, false, kFirst, 9, 12},
-    {BlackGlyphBase + 6, 6, false, kFirst, 10, 12},
-    {BlackGlyphBase + 7, 7, false, kFirst, 9, 13},
-    {BlackGlyphBase + 8, 8, false, kFirst, 10, 13},
-    {BlackGlyphBase + 9, 9, false, kFirst, 10, 14},
-    {BlackGlyphBase + 10, 10, false, kFirst, 18, 10},
-    {BlackGlyphBase + 11, 11, false, kFirst, 16, 8},
-    {BlackGlyphBase + 12, StarCard, false, kFirst, 14, 10},
-    {BlackGlyphBase + 13, WildCard, false, kFirst, 13, 11},
-    {TopCardGlyph, TopCard, false, kFirst, 11, 17},
-    {RedGlyphBase + 1, 1, true, kFirst, 8, 12},
-    {RedGlyphBase + 2, 2, true, kFirst, 10, 15},
-    {RedGlyphBase + 3, 3, true, kFirst, 9, 14},
-    {RedGlyphBase + 4, 4, true, kFirst, 10, 13},
-    {RedGlyphBase + 5, 5, true, kFirst, 9, 15},
-    {RedGlyphBase + 6, 6, true, kFirst, 9, 15},
-    {RedGlyphBase + 7, 7, true, kFirst, 10, 12},
-    {RedGlyphBase + 8, 8, true, kFirst, 10, 11},
-    {RedGlyphBase + 9, 9, true, kFirst, 10, 14},
-    {RedGlyphBase + 10, 10, true, kFirst, 18, 7},
-    {RedGlyphBase + 11, 11, true, kFirst, 17, 10},
-    {RedGlyphBase + 12, StarCard, true, kFirst, 14, 10},
-    {RedEightSecond, 8, true, kSecond, 8, 15},
-    {RedTwoSecond, 2, true, kSecond, 8, 14},
-    {RedFourSecond, 4, true, kSecond, 10, 12},
+constexpr GlyphTemplate Glyphs[] = {
+    {BlackGlyphBase + 0, FaceDown, false, FirstDrawing, 9, 10},
+    {BlackGlyphBase + 1, 1, false, FirstDrawing, 8, 10},
+    {BlackGlyphBase + 2, 2, false, FirstDrawing, 9, 11},
+    {BlackGlyphBase + 3, 3, false, FirstDrawing, 10, 14},
+    {BlackGlyphBase + 4, 4, false, FirstDrawing, 10, 11},
+    {BlackGlyphBase + 5, 5, false, FirstDrawing, 9, 12},
+    {BlackGlyphBase + 6, 6, false, FirstDrawing, 10, 12},
+    {BlackGlyphBase + 7, 7, false, FirstDrawing, 9, 13},
+    {BlackGlyphBase + 8, 8, false, FirstDrawing, 10, 13},
+    {BlackGlyphBase + 9, 9, false, FirstDrawing, 10, 14},
+    {BlackGlyphBase + 10, 10, false, FirstDrawing, 18, 10},
+    {BlackGlyphBase + 11, 11, false, FirstDrawing, 16, 8},
+    {BlackGlyphBase + 12, StarCard, false, FirstDrawing, 14, 10},
+    {BlackGlyphBase + 13, WildCard, false, FirstDrawing, 13, 11},
+    {TopCardGlyph, TopCard, false, FirstDrawing, 11, 17},
+    {RedGlyphBase + 1, 1, true, FirstDrawing, 8, 12},
+    {RedGlyphBase + 2, 2, true, FirstDrawing, 10, 15},
+    {RedGlyphBase + 3, 3, true, FirstDrawing, 9, 14},
+    {RedGlyphBase + 4, 4, true, FirstDrawing, 10, 13},
+    {RedGlyphBase + 5, 5, true, FirstDrawing, 9, 15},
+    {RedGlyphBase + 6, 6, true, FirstDrawing, 9, 15},
+    {RedGlyphBase + 7, 7, true, FirstDrawing, 10, 12},
+    {RedGlyphBase + 8, 8, true, FirstDrawing, 10, 11},
+    {RedGlyphBase + 9, 9, true, FirstDrawing, 10, 14},
+    {RedGlyphBase + 10, 10, true, FirstDrawing, 18, 7},
+    {RedGlyphBase + 11, 11, true, FirstDrawing, 17, 10},
+    {RedGlyphBase + 12, StarCard, true, FirstDrawing, 14, 10},
+    {RedEightSecond, 8, true, SecondDrawing, 8, 15},
+    {RedTwoSecond, 2, true, SecondDrawing, 8, 14},
+    {RedFourSecond, 4, true, SecondDrawing, 10, 12},
 };
 
 // A picture of the table and the place of one template in it, in game-area pixels.
@@ -94,7 +94,7 @@ struct SceneTemplate {
 };
 
 // The score screen shows 1234567890 and -1234567890 to cut every digit from.
-constexpr std::int32_t kAllDigits = 1234567890;
+constexpr std::int32_t AllDigits = 1234567890;
 constexpr std::int32_t DigitIndex(std::int32_t digit) {
     return digit == 0 ? 9 : digit - 1;
 }
@@ -107,7 +107,7 @@ constexpr Cut GreyDigit(std::int32_t digit) {
             ScoreDigitWidth, ScoreDigitSecondHeight};
 }
 
-constexpr SceneTemplate kScenes[] = {
+constexpr SceneTemplate Scenes[] = {
     {AlternateLayoutSign, Scene::AlternateBoard, {345, 81, 21, 2}},
     {UndoButtonSign, Scene::Buttons, {473, 338, 14, 2}},
     {StockButtonSign, Scene::Buttons, {252, 330, 3, 3}},
@@ -142,7 +142,7 @@ constexpr SceneTemplate kScenes[] = {
       BlankOutMarkerArea.bottom - BlankOutMarkerArea.top}},
 };
 
-constexpr std::int32_t kDigitCount = 10;
+constexpr std::int32_t DigitCount = 10;
 
 PixelBuffer CutOut(const PixelBuffer& source, std::int32_t x, std::int32_t y, std::int32_t width,
                    std::int32_t height) {
@@ -184,11 +184,11 @@ PixelBuffer CutScene(Scene scene, const Cut& cut) {
             break;
         case Scene::Score:
             view.screen = ScreenKind::ScoreScreen;
-            view.score = kAllDigits;
+            view.score = AllDigits;
             break;
         case Scene::NegativeScore:
             view.screen = ScreenKind::ScoreScreen;
-            view.score = -kAllDigits;
+            view.score = -AllDigits;
             break;
         case Scene::Page:
         case Scene::ShadedPage: {
@@ -203,12 +203,12 @@ PixelBuffer CutScene(Scene scene, const Cut& cut) {
 }
 
 PixelBuffer CutGlyph(const GlyphTemplate& glyph) {
-    constexpr std::int32_t kCardX = 200;
-    constexpr std::int32_t kCardY = 150;
+    constexpr std::int32_t CardX = 200;
+    constexpr std::int32_t CardY = 150;
     PixelBuffer area = TablePainter::PaintGameArea(TableView{});
     Canvas canvas(area, {0, 0});
-    PaintCard(canvas, kCardX, kCardY, glyph.value, glyph.red, false, glyph.drawing);
-    PixelBuffer piece = CutOut(area, kCardX + 4, kCardY + 3, glyph.width, glyph.height);
+    PaintCard(canvas, CardX, CardY, glyph.value, glyph.red, false, glyph.drawing);
+    PixelBuffer piece = CutOut(area, CardX + 4, CardY + 3, glyph.width, glyph.height);
     if (glyph.id == BlackGlyphBase + StarCard) {
         // The black star's soft edge pixels are not compared.
         Canvas mask(piece, {0, 0});
@@ -219,16 +219,16 @@ PixelBuffer CutGlyph(const GlyphTemplate& glyph) {
     return piece;
 }
 
-std::array<std::uint16_t, std::size(kGlyphs) + std::size(kScenes) + 2 * kDigitCount> AllIds() {
-    std::array<std::uint16_t, std::size(kGlyphs) + std::size(kScenes) + 2 * kDigitCount> ids{};
+std::array<std::uint16_t, std::size(Glyphs) + std::size(Scenes) + 2 * DigitCount> AllIds() {
+    std::array<std::uint16_t, std::size(Glyphs) + std::size(Scenes) + 2 * DigitCount> ids{};
     std::size_t next = 0;
-    for (const GlyphTemplate& glyph : kGlyphs) {
+    for (const GlyphTemplate& glyph : Glyphs) {
         ids[next++] = glyph.id;
     }
-    for (const SceneTemplate& scene : kScenes) {
+    for (const SceneTemplate& scene : Scenes) {
         ids[next++] = scene.id;
     }
-    for (std::int32_t digit = 0; digit < kDigitCount; ++digit) {
+    for (std::int32_t digit = 0; digit < DigitCount; ++digit) {
         ids[next++] = static_cast<std::uint16_t>(DigitBase + digit);
         ids[next++] = static_cast<std::uint16_t>(DigitSecondBase + digit);
     }
@@ -243,20 +243,20 @@ std::span<const std::uint16_t> TemplateIds() {
 }
 
 PixelBuffer CutTemplate(std::uint16_t id) {
-    for (const GlyphTemplate& glyph : kGlyphs) {
+    for (const GlyphTemplate& glyph : Glyphs) {
         if (glyph.id == id) {
             return CutGlyph(glyph);
         }
     }
-    for (const SceneTemplate& scene : kScenes) {
+    for (const SceneTemplate& scene : Scenes) {
         if (scene.id == id) {
             return CutScene(scene.scene, scene.cut);
         }
     }
-    if (id >= DigitBase && id < DigitBase + kDigitCount) {
+    if (id >= DigitBase && id < DigitBase + DigitCount) {
         return CutScene(Scene::Score, GreenDigit(id - DigitBase));
     }
-    if (id >= DigitSecondBase && id < DigitSecondBase + kDigitCount) {
+    if (id >= DigitSecondBase && id < DigitSecondBase + DigitCount) {
         return CutScene(Scene::NegativeScore, GreyDigit(id - DigitSecondBase));
     }
     return {};

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ProjectVersion.h"
+#include "base/Utf8Path.h"
 #include "image/CxImage.h"
 #include "tools/artgen/PanelArt.h"
 #include "tools/artgen/TemplateCutter.h"
@@ -21,8 +22,9 @@ bool Save(const std::filesystem::path& folder, std::uint16_t id,
           const tarnwick::PixelBuffer& picture) {
     tarnwick::CxImage image;
     const auto path = folder / (std::to_string(id) + ".bmp");
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::kFormatBmp)) {
-        std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", path.c_str(), image.LastError().c_str());
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(path, tarnwick::CxImage::FormatBmp)) {
+        std::fprintf(stderr, "tarnwick-artgen: %s: %s\n", tarnwick::Utf8FromPath(path).c_str(),
+                     image.LastError().c_str());
         return false;
     }
     return true;
@@ -39,8 +41,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::fprintf(stderr, "tarnwick-artgen: cannot create %s: %s\n", folder.c_str(),
-                     error.message().c_str());
+        std::fprintf(stderr, "tarnwick-artgen: cannot create %s: %s\n",
+                     tarnwick::Utf8FromPath(folder).c_str(), error.message().c_str());
         return 1;
     }
     for (const std::uint16_t id : tarnwick::TemplateIds()) {
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("wrote %zu templates and %zu panel pictures to %s\n",
-                tarnwick::TemplateIds().size(), tarnwick::PanelPictureIds().size(), folder.c_str());
+                tarnwick::TemplateIds().size(), tarnwick::PanelPictureIds().size(),
+                tarnwick::Utf8FromPath(folder).c_str());
     return 0;
 }

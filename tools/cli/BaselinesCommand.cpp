@@ -25,8 +25,12 @@ constexpr TextRow Players[] = {
      "an exact whole-game search that sees the face-down cards and the stock: where it "
      "completes, no player can score more on the deal"},
     {"Tarnwick (model, no pixels)", "the assistant's specified choice of play (no probing)"},
+    {"specified (screen)",
+     "the assistant itself with the specified strategy, through pixels and clicks on the "
+     "simulated desktop, as 'play' runs it"},
     {"Tarnwick strong (no pixels)",
      "the assistant's strong strategy: sampled deals of the unseen cards, each solved exactly"},
+    {"strong (screen)", "the assistant itself with the strong strategy, through the screen"},
     {"greedy", "the best single play, else a useful star, else a deal"},
     {"random", "any legal action, seeded by the deal"},
 };
@@ -35,7 +39,8 @@ std::string Description() {
     return "Plays seeded deals of the practice table's engine, without pixels, with:\n" +
            FormatColumns(Players) +
            "and prints per layout the win rate (layouts cleared), the average score and the "
-           "time per game. Everything but the time is the same for the same arguments.\n";
+           "time per game, and for the screen players the hint time (p50 and p99). Everything "
+           "but the times is the same for the same arguments.\n";
 }
 
 std::string Fixed(double value, int decimals) {
@@ -56,6 +61,7 @@ LayoutFigures Total(const std::vector<LayoutFigures>& figures) {
             sum.wins += part.wins;
             sum.totalScore += part.totalScore;
             sum.seconds += part.seconds;
+            sum.hintMs.insert(sum.hintMs.end(), part.hintMs.begin(), part.hintMs.end());
         }
     }
     return total;
@@ -67,12 +73,15 @@ void PrintRows(std::string_view label, const LayoutFigures& figures) {
         if (c.games == 0) {
             continue;  // left out by --strategy
         }
-        char line[160];
-        std::snprintf(line, sizeof line, "%-10s %-28s %6d %6d %7s%% %10s  | %10s\n",
+        const std::string hints = OnScreen(AllContenders[i]) ? Fixed(c.HintMsAt(0.50), 1) + " / " +
+                                                                   Fixed(c.HintMsAt(0.99), 1)
+                                                             : "";
+        char line[200];
+        std::snprintf(line, sizeof line, "%-10s %-28s %6d %6d %7s%% %10s  | %10s %15s\n",
                       i == 0 ? std::string(label).c_str() : "",
                       std::string(ContenderName(AllContenders[i])).c_str(), c.games, c.wins,
                       Fixed(100 * c.WinRate(), 1).c_str(), Fixed(c.AverageScore(), 2).c_str(),
-                      Fixed(c.MsPerGame(), 3).c_str());
+                      Fixed(c.MsPerGame(), 3).c_str(), hints.c_str());
         std::cout << line;
     }
     const std::int32_t deals = figures.contenders[0].games;
@@ -83,9 +92,9 @@ void PrintRows(std::string_view label, const LayoutFigures& figures) {
 void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
     std::cout << "Baselines: " << settings.games << " deals per layout from seed " << settings.seed
               << ", solver budget " << settings.nodeBudget << " positions per search\n\n";
-    char header[160];
-    std::snprintf(header, sizeof header, "%-10s %-28s %6s %6s %8s %10s  | %10s\n", "layout",
-                  "player", "games", "wins", "win rate", "avg score", "ms/game");
+    char header[200];
+    std::snprintf(header, sizeof header, "%-10s %-28s %6s %6s %8s %10s  | %10s %15s\n", "layout",
+                  "player", "games", "wins", "win rate", "avg score", "ms/game", "hint p50/p99");
     std::cout << header;
     for (const LayoutFigures& layout : figures) {
         PrintRows(TableLayoutName(layout.layout), layout);
@@ -101,9 +110,11 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
 void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures>& figures) {
     Json layouts = Json::array();
     Json times = Json::object();
+    Json hintTimes = Json::object();
     for (const LayoutFigures& layout : figures) {
         Json players = Json::array();
         Json layoutTimes = Json::object();
+        Json layoutHints = Json::object();
         for (std::size_t i = 0; i < ContenderCount; ++i) {
             const ContenderFigures& c = layout.contenders[i];
             if (c.games == 0) {
@@ -117,17 +128,19 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
                                {"totalScore", c.totalScore},
                                {"averageScore", c.AverageScore()}});
             layoutTimes[key] = c.MsPerGame();
+            if (OnScreen(AllContenders[i])) {
+                layoutHints[key] = {{"p50", c.HintMsAt(0.50)}, {"p99", c.HintMsAt(0.99)}};
+            }
         }
         const std::string name(TableLayoutName(layout.layout));
         layouts.push_back(
             {{"layout", name}, {"boundsCut", layout.boundsCut}, {"players", players}});
         times[name] = layoutTimes;
+        hintTimes[name] = layoutHints;
     }
-    const Json answer{{"games", settings.games},
-                      {"seed", settings.seed},
-                      {"nodeBudget", settings.nodeBudget},
-                      {"layouts", layouts},
-                      {"msPerGame", times}};
+    const Json answer{
+        {"games", settings.games}, {"seed", settings.seed}, {"nodeBudget", settings.nodeBudget},
+        {"layouts", layouts},      {"msPerGame", times},    {"hintMs", hintTimes}};
     std::cout << answer.dump(2) << '\n';
 }
 
@@ -151,7 +164,8 @@ int RunBaselinesCommand(const std::vector<std::string>& args) {
                       "only this one of the assistant's strategies: specified (model) or strong "
                       "(default: both)");
     commandLine.AddFlag("--json", asJson,
-                        "print one JSON object; the times are kept apart in 'msPerGame'");
+                        "print one JSON object; the times are kept apart in 'msPerGame' and "
+                        "'hintMs'");
     commandLine.SetClosingText(
         "Progress goes to stderr. Bad input gives a one-line error on stderr and exit status 2.");
     if (const std::optional<int> status = commandLine.Parse(args)) {

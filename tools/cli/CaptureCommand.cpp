@@ -46,7 +46,7 @@ std::optional<Rect> ParseRect(const std::string& text) {
 int RunCaptureCommand(const std::vector<std::string>& args) {
     DesktopKind kind = DefaultDesktopKind();
     std::optional<Rect> rect;
-    std::string outPath;
+    std::filesystem::path outPath;
     CommandLine commandLine("tarnwick-cli", "capture", Description);
     commandLine.AddPositional("OUT.bmp", outPath, "the picture to write");
     AddDesktopOption(commandLine, kind, DesktopOptionText);
@@ -86,12 +86,12 @@ int RunCaptureCommand(const std::vector<std::string>& args) {
         return ExitFailure;
     }
     CxImage image;
-    if (!image.CreateFromBitmap(pixels) || !image.SaveFile(outPath, CxImage::kFormatBmp)) {
-        std::cerr << "tarnwick-cli: capture: cannot write " << outPath << '\n';
+    if (!image.CreateFromBitmap(pixels) || !image.SaveFile(outPath, CxImage::FormatBmp)) {
+        std::cerr << "tarnwick-cli: capture: cannot write " << Utf8FromPath(outPath) << '\n';
         return ExitFailure;
     }
     std::cout << "captured " << area.Width() << " x " << area.Height() << " at " << area.left
-              << ", " << area.top << " to " << outPath << '\n';
+              << ", " << area.top << " to " << Utf8FromPath(outPath) << '\n';
     return ExitOk;
 }
 

@@ -137,8 +137,13 @@ void CommandLine::AddValue(std::string_view name, std::string_view valueName, st
         {std::string(name), std::string(name) + " " + std::string(valueName), std::string(text)});
 }
 
-void CommandLine::AddPositional(std::string_view name, std::string& value, std::string_view text) {
-    parser->app.add_option(std::string(name), value, std::string(text))->required();
+void CommandLine::AddPositional(std::string_view name, std::filesystem::path& value,
+                                std::string_view text) {
+    parser->app
+        .add_option_function<std::string>(
+            std::string(name), [&value](const std::string& given) { value = PathFromUtf8(given); },
+            std::string(text))
+        ->required();
     parser->arguments.push_back({std::string(name), std::string(name), std::string(text)});
 }
 

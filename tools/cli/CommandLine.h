@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "base/Expected.h"
 #include "base/ParseNumber.h"
+#include "base/Utf8Path.h"
 #include "tools/cli/TextColumns.h"
 
 namespace tarnwick {
@@ -64,7 +66,7 @@ class CommandLine {
     void AddChoice(std::string_view name, Target& value, FromName fromName,
                    std::string_view choices, std::string_view valueName, std::string_view text);
     // An argument that is not an option, in the order declared; each one must be given.
-    void AddPositional(std::string_view name, std::string& value, std::string_view text);
+    void AddPositional(std::string_view name, std::filesystem::path& value, std::string_view text);
     // The named option must be given; the usage line shows it.
     void Require(std::string_view name);
     // A --version option that prints `line`.
@@ -116,7 +118,11 @@ void CommandLine::AddFileName(std::string_view name, Target& value, std::string_
                  if (given.empty()) {
                      return Fail(reason);
                  }
-                 value = given;
+                 if constexpr (std::is_same_v<Target, std::filesystem::path>) {
+                     value = PathFromUtf8(given);
+                 } else {
+                     value = given;
+                 }
                  return {};
              });
 }

@@ -12,15 +12,21 @@ namespace tarnwick {
 
 class CommandLine;
 
-// Declares the `--desktop sim|x11` option, which chooses `kind`.
+// Declares the `--desktop sim|x11|win32` option, which chooses `kind`.
 void AddDesktopOption(CommandLine& commandLine, DesktopKind& kind, std::string_view text);
 
 // The option's text for the commands that look at the desktop as it is.
+#ifdef _WIN32
+inline constexpr std::string_view DesktopOptionText =
+    "win32 (this desktop; the default) or sim (the simulated screen that 'play' uses)";
+#else
 inline constexpr std::string_view DesktopOptionText =
     "x11 (the display in DISPLAY; the default when it is set) or sim (the simulated screen "
     "that 'play' uses; the default otherwise)";
+#endif
 
-// The desktop a command talks to, open for as long as the object lives: the X display, or
+// The desktop a command talks to, open for as long as the object lives: the X display or the
+// Windows desktop, or
 // the simulated screen that 'play' uses (the practice table in a browser-like window beside
 // other windows).
 class CommandDesktop {

@@ -32,15 +32,15 @@ struct FontCodes {
     const char* digits;  // the table's order of codes
 };
 
-constexpr std::array<FontCodes, 3> kFonts = {{
+constexpr std::array<FontCodes, 3> Fonts = {{
     {PlayAgainFont::Rows13, "13 rows high", "71053862495112635719804"},
     {PlayAgainFont::Rows9, "9 rows high", "759163804642"},
     {PlayAgainFont::Rows10, "10 rows high", "7011298943"},
 }};
 
-constexpr std::int32_t kMargin = 10;
+constexpr std::int32_t Margin = 10;
 // A font id that occurs nowhere in the table, so that every glyph is unknown and logged.
-constexpr std::int32_t kFontNotInTable = 1999;
+constexpr std::int32_t FontNotInTable = 1999;
 
 // The digit's rows with every ink pixel repeated `smear` columns to its right.
 std::vector<std::string> SmearedRows(PlayAgainFont font, std::int32_t digit, std::int32_t smear) {
@@ -64,14 +64,14 @@ std::string LoggedSignature(const std::vector<std::string>& rows,
     const auto width = static_cast<std::int32_t>(rows.front().size());
     const auto height = static_cast<std::int32_t>(rows.size());
     PixelBuffer picture;
-    picture.Resize(width + 2 * kMargin, height + 2 * kMargin);
+    picture.Resize(width + 2 * Margin, height + 2 * Margin);
     Canvas canvas(picture, {0, 0});
     SpritePalette white;
     white.Set('#', MakeColour(255, 255, 255));
     const std::vector<std::string_view> views(rows.begin(), rows.end());
-    canvas.DrawSprite(kMargin, kMargin, views, white);
+    canvas.DrawSprite(Margin, Margin, views, white);
 
-    const TextRecog reader(kFontNotInTable);
+    const TextRecog reader(FontNotInTable);
     UnknownGlyphLog unknown;
     unknown.folder = folder;
     unknown.logPath = folder / "log.txt";
@@ -104,7 +104,7 @@ int RunGlyphTableCommand(const std::vector<std::string>& args) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path(error) / "tarnwick-glyph-table";
 
-    for (const FontCodes& font : kFonts) {
+    for (const FontCodes& font : Fonts) {
         std::cout << "    // " << font.name << '\n';
         std::array<std::int32_t, 10> seen{};
         for (const char* code = font.digits; *code != '\0'; ++code) {

@@ -48,8 +48,8 @@ bool ParseCounters(const std::string& text, GameCounters& counters) {
 
 int RunPanelCommand(const std::vector<std::string>& args) {
     PanelSnapshot snapshot;
-    std::string positionPath;
-    std::string outPath;
+    std::filesystem::path positionPath;
+    std::filesystem::path outPath;
     CommandLine commandLine("tarnwick-cli", "panel", Description);
     commandLine.AddPositional("POSITION.json", positionPath, "the position to draw");
     commandLine.AddPositional("OUT.bmp", outPath, "the picture to write");
@@ -93,8 +93,9 @@ int RunPanelCommand(const std::vector<std::string>& args) {
     LabelTextPainter text;
     PaintPanel(picture, snapshot, PanelPictures::Load(), text);
     CxImage image;
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(outPath, CxImage::kFormatBmp)) {
-        return commandLine.Refuse("cannot write " + outPath + ": " + image.LastError());
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(outPath, CxImage::FormatBmp)) {
+        return commandLine.Refuse("cannot write " + Utf8FromPath(outPath) + ": " +
+                                  image.LastError());
     }
     return ExitOk;
 }

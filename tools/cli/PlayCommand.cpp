@@ -33,9 +33,10 @@ const char* const Description =
     "On the simulated desktop (sim, the default without a display) the table is a browser\n"
     "window beside other windows and the clock is virtual: the same options give the same\n"
     "output, but for the wall-clock figures (hint times and wall time). On the X display\n"
-    "(x11, the default when DISPLAY is set) the assistant finds the table's window (for\n"
-    "example 'tarnwick-table') and plays it for real; --seed, --layout and --jitter are then\n"
-    "the table's own. Prints a line per game and a summary.\n"
+    "(x11, the default when DISPLAY is set) or the Windows desktop (win32, the default on\n"
+    "Windows) the assistant finds the table's window (for example 'tarnwick-table') and\n"
+    "plays it for real; --seed, --layout and --jitter are then the table's own. Prints a\n"
+    "line per game and a summary.\n"
     "\n"
     "Ctrl+C stops the run between two clicks and prints the summary so far. A run that\n"
     "finds no game ends with \"no game window found\" and lists the display's windows with\n"
@@ -58,7 +59,7 @@ struct PlayRequest {
 
 void AddOptions(CommandLine& commandLine, PlayRequest& request) {
     AutoPlayOptions& options = request.options;
-    AddDesktopOption(commandLine, request.desktop, "the desktop to play on: sim or x11");
+    AddDesktopOption(commandLine, request.desktop, "the desktop to play on: sim, x11 or win32");
     commandLine.AddNumber("--games", options.games, 1, MaxGames, "N",
                           "games to play, 1 to 100000 (default 5)");
     commandLine.AddNumberAtLeast("--seed", options.seed, std::uint64_t{0}, "S",
@@ -74,9 +75,10 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
         "--json", request.json,
         "print one JSON object with \"games\" and \"summary\" instead (and \"windows\" "
         "when no game was found)");
-    commandLine.AddText("--table-results", request.tableResults, "FILE",
-                        "(x11) the table's results file (tarnwick-table --results): compare the "
-                        "assistant's scores and tokens with the table's records");
+    commandLine.AddText(
+        "--table-results", request.tableResults, "FILE",
+        "(x11, win32) the table's results file (tarnwick-table --results): compare the "
+        "assistant's scores and tokens with the table's records");
     commandLine.AddNumber(
         "--search-time", request.searchSeconds, 1, MaxSearchSeconds, "S",
         "how long to look for the game (a window that could hold it, then its board) "
@@ -88,13 +90,15 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
 Expected<void> CheckDesktopOptions(const CommandLine& commandLine, const PlayRequest& request) {
     const bool simulatedOnly = commandLine.Given("--seed") || commandLine.Given("--layout") ||
                                commandLine.Given("--jitter");
-    if (request.desktop == DesktopKind::X11 && simulatedOnly) {
+    if (request.desktop != DesktopKind::Simulated && simulatedOnly) {
         return Fail(
-            "--seed, --layout and --jitter are the table's own on x11 (give them to "
+            "--seed, --layout and --jitter are the table's own on x11 and win32 (give them to "
             "tarnwick-table)");
     }
     if (request.desktop == DesktopKind::Simulated && request.tableResults) {
-        return Fail("--table-results is for --desktop x11; the simulated table is checked anyway");
+        return Fail(
+            "--table-results is for --desktop x11 or win32; the simulated table is checked "
+            "anyway");
     }
     return {};
 }

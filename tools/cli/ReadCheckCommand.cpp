@@ -37,7 +37,7 @@ struct Truth {
 };
 
 // The truth file as it is now; nullopt while it is missing or being replaced.
-std::optional<Truth> LoadTruth(const std::string& path) {
+std::optional<Truth> LoadTruth(const std::filesystem::path& path) {
     std::ifstream file(path);
     const Json parsed = Json::parse(file, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object() || !parsed.contains("version") ||
@@ -60,7 +60,7 @@ double Median(std::vector<double> values) {
 
 int RunReadCheckCommand(const std::vector<std::string>& args) {
     DesktopKind kind = DefaultDesktopKind();
-    std::string truthPath;
+    std::filesystem::path truthPath;
     std::int32_t passes = 100;
     std::int32_t settleMs = 150;
     bool json = false;

@@ -47,7 +47,7 @@ PixelBuffer PixelsOf(const CExtBitmap& image) {
 }  // namespace
 
 int RunReadCommand(const std::vector<std::string>& args) {
-    std::string imagePath;
+    std::filesystem::path imagePath;
     std::string bitmapFolder;
     CommandLine commandLine("tarnwick-cli", "read", Description);
     commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
@@ -67,11 +67,11 @@ int RunReadCommand(const std::vector<std::string>& args) {
     const std::optional<PageScale> scale =
         FindCaptureScale(pixels, {GameArea::Width, GameArea::Height}, CommonScales);
     if (!scale) {
-        return commandLine.Refuse(imagePath + " is " + std::to_string(size.width) + " x " +
-                                  std::to_string(size.height) + " pixels; a game-area capture is " +
-                                  std::to_string(GameArea::Width) + " x " +
-                                  std::to_string(GameArea::Height) +
-                                  ", or that drawn at 125, 150, 175 or 200 % without smoothing");
+        return commandLine.Refuse(
+            Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
+            std::to_string(size.height) + " pixels; a game-area capture is " +
+            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height) +
+            ", or that drawn at 125, 150, 175 or 200 % without smoothing");
     }
     if (!scale->IsUnit()) {
         image.Attach(SampleBack(pixels, *scale, {0, 0, GameArea::Width, GameArea::Height}));

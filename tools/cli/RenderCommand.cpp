@@ -31,8 +31,8 @@ struct RenderRequest {
     ScreenKind screen = ScreenKind::Board;
     std::int32_t jitter = 0;
     bool area = false;
-    std::string truthPath;
-    std::string outPath;
+    std::filesystem::path truthPath;
+    std::filesystem::path outPath;
 };
 
 void AddOptions(CommandLine& commandLine, RenderRequest& request) {
@@ -64,9 +64,9 @@ void AddOptions(CommandLine& commandLine, RenderRequest& request) {
     commandLine.AddNumber("--jitter", request.jitter, 0, MaxJitter, "N",
                           "colour noise of up to +-N on each channel, 0 to 255 (default 0)");
     commandLine.AddFlag("--area", request.area, "draw only the game area");
-    commandLine.AddText("--truth", request.truthPath, "FILE",
-                        "also write what a reading of the picture must give, as the JSON that "
-                        "'tarnwick-cli read' prints");
+    commandLine.AddFileName("--truth", request.truthPath, "FILE",
+                            "also write what a reading of the picture must give, as the JSON that "
+                            "'tarnwick-cli read' prints");
     commandLine.SetClosingText(
         "Bad input gives a one-line error on stderr and exit status 2; a screen that the deal\n"
         "never shows gives exit status 1.\n");
@@ -105,14 +105,15 @@ int RunRenderCommand(const std::vector<std::string>& args) {
         picture = TablePainter::PaintPage(view, page);
     }
     CxImage image;
-    if (!image.CreateFromBitmap(picture) || !image.SaveFile(request.outPath, CxImage::kFormatBmp)) {
-        return commandLine.Refuse("cannot write " + request.outPath + ": " + image.LastError());
+    if (!image.CreateFromBitmap(picture) || !image.SaveFile(request.outPath, CxImage::FormatBmp)) {
+        return commandLine.Refuse("cannot write " + Utf8FromPath(request.outPath) + ": " +
+                                  image.LastError());
     }
     if (!request.truthPath.empty()) {
         std::ofstream truth(request.truthPath);
         truth << TableTruth(view, !request.area).dump() << '\n';
         if (!truth) {
-            return commandLine.Refuse("cannot write " + request.truthPath);
+            return commandLine.Refuse("cannot write " + Utf8FromPath(request.truthPath));
         }
     }
     return ExitOk;

@@ -78,7 +78,7 @@ int RunSearchCommand(const std::vector<std::string>& args) {
     int maxDepth = DefaultMaxDepth;
     bool asText = false;
     SearchOptions options;
-    std::string positionPath;
+    std::filesystem::path positionPath;
     CommandLine commandLine("tarnwick-cli", "search", Description);
     commandLine.AddPositional("POSITION.json", positionPath,
                               "the position (the README's \"Position files\" has the format)");

@@ -26,10 +26,10 @@ const char* const Description =
 // was seen but cannot be read; null when neither. Each region of the window is searched
 // once, as the assistant's passes search them one after the other.
 Json FindGame(Desktop& desktop) {
-    constexpr int kRegions = 6;
+    constexpr int Regions = 6;
     GameScreen screen(desktop);
     std::int32_t seen = 0;
-    for (int pass = 0; pass < kRegions; ++pass) {
+    for (int pass = 0; pass < Regions; ++pass) {
         if (screen.LocateGameArea()) {
             return {{"window", HexId(screen.Window())}, {"scale", screen.Scale().Percent()}};
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ProjectVersion.h"
+#include "platform/StandardStreams.h"
 #include "tools/cli/BaselinesCommand.h"
 #include "tools/cli/CaptureCommand.h"
 #include "tools/cli/CommandLine.h"
@@ -73,5 +74,6 @@ int RunCli(const std::vector<std::string>& args) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
+    tarnwick::UseBinaryStandardStreams();
     return tarnwick::RunCli({argv + 1, argv + argc});
 }

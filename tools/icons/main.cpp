@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kSmallestSize = 16;
-constexpr int kLargestSize = 512;
+constexpr int SmallestSize = 16;
+constexpr int LargestSize = 512;
 
 // The art leaves the corners outside its rounded gold frame black and draws nothing else in
 // pure black, so black is where the desktop's background should show through.
@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     const QDir output(QString::fromLocal8Bit(argv[2]));
     for (int i = 3; i < argc; ++i) {
         const std::optional<int> size =
-            tarnwick::ParseNumberIn<int>(argv[i], kSmallestSize, kLargestSize);
+            tarnwick::ParseNumberIn<int>(argv[i], SmallestSize, LargestSize);
         if (!size) {
             std::fprintf(stderr, "tarnwick-icons: size '%s' is not a number from %d to %d\n",
-                         argv[i], kSmallestSize, kLargestSize);
+                         argv[i], SmallestSize, LargestSize);
             return 2;
         }
         const QString folder = QStringLiteral("%1x%1/apps").arg(*size);

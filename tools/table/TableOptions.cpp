@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include <iostream>
+
 #include "ProjectVersion.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/GameOptions.h"
+#include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
 
@@ -78,6 +81,31 @@ Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args) {
         return Fail("--title is the window's; the page names the game itself");
     }
     return options;
+}
+
+std::optional<int> StartTable(const std::vector<std::string>& args, TableOptions& options,
+                              ResultsLog& results) {
+    Expected<TableOptions> parsed = ParseTableOptions(args);
+    if (!parsed) {
+        std::cerr << "tarnwick-table: " << parsed.ErrorText() << '\n';
+        return ExitBadInput;
+    }
+    options = std::move(parsed).Value();
+    if (options.help) {
+        std::cout << TableHelp();
+        return ExitOk;
+    }
+    if (options.version) {
+        std::cout << VersionLine("tarnwick-table") << '\n';
+        return ExitOk;
+    }
+    if (!options.resultsFile.empty()) {
+        if (const Expected<void> opened = results.Open(options.resultsFile); !opened) {
+            std::cerr << "tarnwick-table: " << opened.ErrorText() << '\n';
+            return ExitBadInput;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tarnwick

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Expected.h"
 #include "table/PracticeTable.h"
+#include "table/serve/ResultsLog.h"
 
 namespace tarnwick {
 
@@ -34,5 +36,12 @@ std::string TableHelp();
 // Reads the arguments after the program's name; a string is the one-line reason they were
 // refused.
 Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args);
+
+// What every tarnwick-table does first: reads the arguments into `options` and opens the
+// results file they name into `results`. An exit status when the program ends here (help
+// or version printed, or a refusal printed on standard error), nothing when the table is to
+// be shown.
+std::optional<int> StartTable(const std::vector<std::string>& args, TableOptions& options,
+                              ResultsLog& results);
 
 }  // namespace tarnwick

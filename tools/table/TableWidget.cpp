@@ -5,68 +5,55 @@
 #include <cmath>
 #include <cstring>
 
-#include "table/TableGeometry.h"
-#include "table/TableLayout.h"
-
 namespace tarnwick {
 
+namespace {
+
+// The pixel the pointer is on, not the nearest pixel corner.
+Point PixelAt(QPointF position) {
+    return {static_cast<std::int32_t>(std::floor(position.x())),
+            static_cast<std::int32_t>(std::floor(position.y()))};
+}
+
+}  // namespace
+
 TableWidget::TableWidget(const TableSettings& settings, Clock clock, QWidget* parent)
-    : QWidget(parent), clock(std::move(clock)), session(settings, this->clock()) {
-    setFixedSize(page.areaLeft + TableGeometry::GameAreaWidth + PageMarginRight,
-                 page.areaTop + TableGeometry::GameAreaHeight + PageMarginBottom);
+    : QWidget(parent), clock(std::move(clock)), screen(settings, this->clock()) {
+    setFixedSize(screen.PageSize().width, screen.PageSize().height);
     setMouseTracking(true);  // the play-again button shades under the pointer
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&frames, &QTimer::timeout, this, &TableWidget::Advance);
     frames.start(FrameMs);
+    ShowPicture();
     Advance();
 }
 
 TableWidget::~TableWidget() = default;
 
-QString TableWidget::StatusText() const {
-    const PracticeTable& table = session.Table();
-    const QString deal =
-        table.Game() != nullptr
-            ? QStringLiteral("Deal %1 (%2)")
-                  .arg(table.GameSeed())
-                  .arg(QString::fromUtf8(TableLayoutName(table.Game()->Layout()).data()))
-            : QStringLiteral("Dealing %1").arg(session.NextSeed());
-    return QStringLiteral("%1   Games %2   Tokens %3   Best %4")
-        .arg(deal)
-        .arg(session.Counters().gamesPlayed)
-        .arg(session.Counters().ShownTokens())
-        .arg(session.Counters().bestTokens);
-}
-
 void TableWidget::Advance() {
-    for (const GameRecord& record : session.Advance(clock())) {
-        emit GameFinished(record);
-    }
-    ReportStatus();
-    Repaint();
+    Apply(screen.Advance(clock()));
 }
 
 void TableWidget::NewGame() {
-    session.NewGame(clock());
-    Advance();
+    Apply(screen.NewGame(clock()));
 }
 
-void TableWidget::ReportStatus() {
-    const QString now = StatusText();
-    if (now != status) {
-        status = now;
+void TableWidget::Apply(const TableScreen::Changes& changes) {
+    for (const GameRecord& record : changes.finished) {
+        emit GameFinished(record);
+    }
+    if (changes.status) {
         emit StatusChanged();
     }
+    if (changes.picture) {
+        ShowPicture();
+    }
 }
 
-void TableWidget::Repaint() {
-    PixelBuffer next = TablePainter::PaintPage(session.Table().View(), page);
-    if (next.bytes == painted.bytes) {
-        return;
-    }
-    painted = std::move(next);
+void TableWidget::ShowPicture() {
     // The painter's pixels are blue, green, red, unused: Qt's 0xffRRGGBB words on a
     // little-endian machine once the unused byte says opaque.
+    const PixelBuffer& painted = screen.Picture();
     picture = QImage(painted.width, painted.height, QImage::Format_RGB32);
     const auto rowBytes = static_cast<std::size_t>(painted.width) * 4;
     for (std::int32_t y = 0; y < painted.height; ++y) {
@@ -89,29 +76,19 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    session.Press(GameAreaPixel(event->position()), clock());
-    Advance();
+    Apply(screen.Press(PixelAt(event->position()), clock()));
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
-    SetHover(PracticeTable::PlayAgainArea().Contains(GameAreaPixel(event->position())));
+    if (screen.PointerAt(PixelAt(event->position()))) {
+        ShowPicture();
+    }
 }
 
 void TableWidget::leaveEvent(QEvent* event) {
     (void)event;
-    SetHover(false);
-}
-
-Point TableWidget::GameAreaPixel(QPointF position) const {
-    // The pixel the pointer is on, not the nearest pixel corner.
-    return {static_cast<std::int32_t>(std::floor(position.x())) - page.areaLeft,
-            static_cast<std::int32_t>(std::floor(position.y())) - page.areaTop};
-}
-
-void TableWidget::SetHover(bool overPlayAgain) {
-    if (page.playAgainShaded != overPlayAgain) {
-        page.playAgainShaded = overPlayAgain;
-        Repaint();
+    if (screen.PointerLeft()) {
+        ShowPicture();
     }
 }
 

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/PixelBuffer.h"
 #include "table/PracticeTable.h"
 #include "table/TablePainter.h"
 #include "table/serve/GameRecord.h"
-#include "table/serve/TableSession.h"
+#include "table/serve/TableScreen.h"
 
 namespace tarnwick {
 
@@ -31,12 +30,12 @@ class TableWidget final : public QWidget {
     TableWidget(const TableSettings& settings, Clock clock, QWidget* parent = nullptr);
     ~TableWidget() override;
 
-    const PracticeTable& Table() const { return session.Table(); }
-    const PageOptions& Page() const { return page; }
+    const PracticeTable& Table() const { return screen.Session().Table(); }
+    const PageOptions& Page() const { return screen.Page(); }
     // Where game-area pixel (0, 0) lies in the widget.
-    QPoint GameAreaOrigin() const { return {page.areaLeft, page.areaTop}; }
+    QPoint GameAreaOrigin() const { return {screen.GameAreaOrigin().x, screen.GameAreaOrigin().y}; }
     // What the status line says: the deal on the table and the counters.
-    QString StatusText() const;
+    QString StatusText() const { return QString::fromStdString(screen.StatusText()); }
 
   public slots:
     // Moves the table on to the clock's time, reports games that ended and repaints when
@@ -57,17 +56,12 @@ class TableWidget final : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    Point GameAreaPixel(QPointF position) const;
-    void ReportStatus();
-    // Paints the table's moment; the widget repaints only when a pixel changed.
-    void Repaint();
-    void SetHover(bool overPlayAgain);
+    void Apply(const TableScreen::Changes& changes);
+    // Takes the screen's picture into the image the widget paints.
+    void ShowPicture();
 
     Clock clock;
-    PageOptions page;
-    TableSession session;
-    QString status;
-    PixelBuffer painted;
+    TableScreen screen;
     QImage picture;
     QTimer frames;
 };

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ProjectVersion.h"
 #include "table/serve/ResultsLog.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/table/TableOptions.h"
@@ -37,26 +36,10 @@ int ServePage(const tarnwick::TableOptions& options, tarnwick::ResultsLog result
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
-    const Expected<TableOptions> parsed = ParseTableOptions({argv + 1, argv + argc});
-    if (!parsed) {
-        std::cerr << "tarnwick-table: " << parsed.ErrorText() << '\n';
-        return ExitBadInput;
-    }
-    const TableOptions& options = *parsed;
-    if (options.help) {
-        std::cout << TableHelp();
-        return ExitOk;
-    }
-    if (options.version) {
-        std::cout << VersionLine("tarnwick-table") << '\n';
-        return ExitOk;
-    }
+    TableOptions options;
     ResultsLog results;
-    if (!options.resultsFile.empty()) {
-        if (const Expected<void> opened = results.Open(options.resultsFile); !opened) {
-            std::cerr << "tarnwick-table: " << opened.ErrorText() << '\n';
-            return ExitBadInput;
-        }
+    if (const std::optional<int> ended = StartTable({argv + 1, argv + argc}, options, results)) {
+        return *ended;
     }
     if (options.serve) {
         return ServePage(options, std::move(results), argv);

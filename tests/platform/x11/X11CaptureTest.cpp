@@ -48,7 +48,7 @@ void ExpectSamePixels(const PixelBuffer& actual, const PixelBuffer& expected) {
     }
 }
 
-const std::vector<Fill> kPattern = {
+const std::vector<Fill> Pattern = {
     {{10, 10, 60, 40}, 0xFF0000},   {{70, 10, 120, 40}, 0x00FF00},
     {{130, 10, 180, 40}, 0x0000FF}, {{0, 379, 570, 380}, 0xFFFFFF},
     {{569, 0, 570, 380}, 0x123456}, {{200, 200, 201, 201}, 0xFEDCBA},
@@ -68,7 +68,7 @@ TEST_P(X11CaptureTest, CapturesExactlyWhatWasDrawnAndBlackOffTheScreen) {
     EXPECT_EQ(tested->ScreenSize(), (Size{1920, 1080}));
 
     const Rect gameArea{300, 200, 870, 580};
-    const PixelBuffer expected = PaintWindow(*client, gameArea, 0x336699, kPattern);
+    const PixelBuffer expected = PaintWindow(*client, gameArea, 0x336699, Pattern);
     PixelBuffer captured;
     ASSERT_TRUE(tested->CaptureScreen(gameArea, captured));
     ExpectSamePixels(captured, expected);

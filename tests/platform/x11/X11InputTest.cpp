@@ -74,8 +74,8 @@ TEST_F(X11InputTest, SwappedButtonsFollowThePointerMapping) {
 TEST_F(X11InputTest, ControlZeroReachesTheFocusedWindowByItsKeySymbols) {
     const xcb_window_t window = client->CreateWindow({{0, 0, 400, 400}});
     desktop->BringToFront(window);
-    for (const KeyInput& key : {KeyInput{keys::kControl, true}, KeyInput{keys::kDigit0, true},
-                                KeyInput{keys::kDigit0, false}, KeyInput{keys::kControl, false}}) {
+    for (const KeyInput& key : {KeyInput{keys::Control, true}, KeyInput{keys::Digit0, true},
+                                KeyInput{keys::Digit0, false}, KeyInput{keys::Control, false}}) {
         ASSERT_TRUE(desktop->SendKey(key));
     }
     EXPECT_FALSE(desktop->SendKey({0x7B, true})) << "a key this backend does not know";

@@ -32,9 +32,9 @@ TEST(X11LostConnectionTest, ADisplayThatGoesAwayGivesEmptyResultsAndAReason) {
     EXPECT_FALSE(desktop->IsWindow(window));
     EXPECT_FALSE(desktop->CaptureScreen({0, 0, 10, 10}, captured));
     EXPECT_FALSE(desktop->SendMouse({MouseAction::Move, MouseButton::Left, {5, 5}}));
-    EXPECT_FALSE(desktop->SendKey({keys::kControl, true}));
+    EXPECT_FALSE(desktop->SendKey({keys::Control, true}));
     EXPECT_FALSE(desktop->IsPrimaryButtonHeld());
-    EXPECT_EQ(desktop->ForegroundWindow(), kNoWindow);
+    EXPECT_EQ(desktop->ForegroundWindow(), NoWindow);
     desktop->BringToFront(window);
     EXPECT_EQ(desktop->Failure(), "the connection to the X display was lost");
 }

@@ -72,7 +72,7 @@ TEST_F(X11WindowListTest, ListsTheRootsShownChildrenTopFirstWithTitleClassAndRec
         EXPECT_EQ(info->title, cases[i].title);
         EXPECT_EQ(info->className, cases[i].setup.className);
         EXPECT_EQ(info->rect, cases[i].setup.rect);
-        EXPECT_EQ(info->parent, kNoWindow);
+        EXPECT_EQ(info->parent, NoWindow);
         EXPECT_TRUE(info->visible);
         EXPECT_FALSE(info->minimised);
     }
@@ -211,7 +211,7 @@ TEST_F(X11FramedWindowListTest, FindsEachClientInsideItsFrameWhateverTheManagerP
             EXPECT_EQ(info->title, "Client " + std::to_string(i));
             EXPECT_EQ(info->className, "App");
             EXPECT_EQ(info->rect, framed[i].rect);
-            EXPECT_EQ(info->parent, kNoWindow);
+            EXPECT_EQ(info->parent, NoWindow);
             EXPECT_EQ(info->visible, !framed[i].iconic);
             EXPECT_EQ(info->minimised, framed[i].iconic);
             EXPECT_EQ(desktop->QueryWindow(framed[i].client)->rect, framed[i].rect);
@@ -296,7 +296,7 @@ TEST_F(X11ManagedWindowListTest, ListsTheManagersClientsTopFirstWithTheirFrames)
     for (const xcb_window_t window : {first, second}) {
         const WindowInfo* info = FindInfo(listed, window);
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->parent, kNoWindow);
+        EXPECT_EQ(info->parent, NoWindow);
         // The frame adds a title bar and borders around the client's own area.
         const auto origin = TakeReply<xcb_translate_coordinates_reply_t>(
             client->Raw(), xcb_translate_coordinates(client->Raw(), window, client->Root(), 0, 0),

@@ -15,7 +15,7 @@ namespace tarnwick::test {
 namespace {
 
 // The table's clock runs this much faster than the assistant's, so a game takes seconds.
-constexpr int kSpeedUp = 8;
+constexpr int SpeedUp = 8;
 
 class LivePlayTest : public testing::Test {
   protected:
@@ -58,7 +58,7 @@ TEST_F(LivePlayTest, PlaysTheTableInARealWindowWithSwappedButtons) {
     user.SwapButtons(true);
     TableSettings settings;
     settings.seed = 12;
-    XcbTableHost table(server->Display(), settings, kSpeedUp);
+    XcbTableHost table(server->Display(), settings, SpeedUp);
     const AutoPlayReport report = Play(1);
     const std::vector<FinishedGame> finished = table.Finish();
 
@@ -75,7 +75,7 @@ TEST_F(LivePlayTest, FollowsAMovedWindowUnderAManagerAndEndsWhenTheTableCloses) 
     StartDisplay(true);
     TableSettings settings;
     settings.seed = 21;
-    XcbTableHost table(server->Display(), settings, kSpeedUp);
+    XcbTableHost table(server->Display(), settings, SpeedUp);
     std::atomic<bool> closed{false};
     std::atomic<int> pressesBeforeMove{0};
     // A few presses into the first game, the table moves; after the first game it closes.
@@ -106,7 +106,7 @@ TEST_F(LivePlayTest, FollowsAMovedWindowUnderAManagerAndEndsWhenTheTableCloses) 
 
 TEST_F(LivePlayTest, AStopRequestEndsTheRunBetweenClicks) {
     StartDisplay(false);
-    XcbTableHost table(server->Display(), TableSettings{}, kSpeedUp);
+    XcbTableHost table(server->Display(), TableSettings{}, SpeedUp);
     std::thread user([&] {
         while (table.Presses() < 3) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

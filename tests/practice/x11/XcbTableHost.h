@@ -23,10 +23,10 @@ namespace tarnwick::test {
 // scale, scrolled so that the whole game area is in sight.
 class XcbTableHost {
   public:
-    static constexpr Rect kWindow = {120, 60, 120 + 1100, 60 + 780};
-    static constexpr Rect kScaledWindow = {0, 0, 1920, 1080};
-    static constexpr Point kPageOrigin = {0, 88};
-    static constexpr Point kScaledPageOrigin = {0, -60};
+    static constexpr Rect WindowRect = {120, 60, 120 + 1100, 60 + 780};
+    static constexpr Rect ScaledWindowRect = {0, 0, 1920, 1080};
+    static constexpr Point PageOrigin = {0, 88};
+    static constexpr Point ScaledPageOrigin = {0, -60};
 
     XcbTableHost(const std::string& display, const TableSettings& settings, int speedUp,
                  const PageScale& scale = {});
@@ -51,7 +51,7 @@ class XcbTableHost {
     xcb_connection_t* connection = nullptr;
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
-    Rect windowRect;
+    Rect windowArea;
     SimDesktop clock;
     std::shared_ptr<TableContent> content;
     int speedUp = 1;

@@ -73,10 +73,6 @@ bool ReadRows(PngRead& read, png_bytepp rows) {
 
 }  // namespace
 
-bool CxImagePNG::HasSignature(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= kSignatureSize && png_sig_cmp(bytes.data(), 0, kSignatureSize) == 0;
-}
-
 bool CxImagePNG::Decode(std::span<const std::uint8_t> bytes) {
     Release();
     if (!HasSignature(bytes)) {

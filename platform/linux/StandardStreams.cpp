@@ -1,0 +1,7 @@
+#include "platform/StandardStreams.h"
+
+namespace tarnwick {
+
+void UseBinaryStandardStreams() {}
+
+}  // namespace tarnwick
