@@ -125,8 +125,7 @@ bool Board::ClickGame(Point click, const ClickTiming& timing) {
     if (CurrentStopToken().stop_requested()) {
         return false;
     }
-    input.Click(ToScreenPoint(click), timing);
-    return true;
+    return input.Click(ToScreenPoint(click), timing);
 }
 
 void Board::ClickOk(Point click) {

@@ -1,5 +1,7 @@
 #include "table/serve/TableScreen.h"
 
+#include <utility>
+
 #include "table/TableLayout.h"
 
 namespace tarnwick {
@@ -49,11 +51,12 @@ bool TableScreen::SetHover(bool overPlayAgain) {
 }
 
 bool TableScreen::Repaint() {
-    PixelBuffer next = TablePainter::PaintPage(session.Table().View(), page);
-    if (next.bytes == picture.bytes && next.width == picture.width) {
+    TablePainter::PaintPage(session.Table().View(), page, painting);
+    if (painting.bytes == picture.bytes && painting.width == picture.width) {
         return false;
     }
-    picture = std::move(next);
+    // The old picture's storage takes the next painting.
+    std::swap(picture, painting);
     return true;
 }
 

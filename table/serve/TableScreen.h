@@ -53,6 +53,7 @@ class TableScreen {
     PageOptions page;
     TableSession session;
     PixelBuffer picture;
+    PixelBuffer painting;  // the next picture, painted into kept storage every frame
     std::string status;
 };
 
