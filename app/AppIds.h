@@ -31,6 +31,13 @@ inline constexpr std::chrono::milliseconds HintAnswersPeriod{20};
 // which the timers refresh every second, comes back.
 inline constexpr int CommandNote = 6000;
 inline constexpr std::chrono::milliseconds CommandNotePeriod{5000};
+// The Windows window's news ticker (the Qt strip has timers of its own): moves the text,
+// works it out afresh (periods in notify/TickerScroll.h) and looks whether the download
+// has ended.
+inline constexpr int TickerScroll = 7000;
+inline constexpr int TickerRebuild = 7001;
+inline constexpr int TickerDownload = 7002;
+inline constexpr std::chrono::milliseconds TickerDownloadPeriod{100};
 // Keeps the game window in front during a run.
 inline constexpr int KeepInFront = 5023;
 inline constexpr std::chrono::milliseconds KeepInFrontPeriod{5000};

@@ -8,6 +8,7 @@
 #include "app/win32/OptionsDialog.h"
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
+#include "notify/TickerAddress.h"
 #include "panel/PanelPainter.h"
 #include "panel/PanelSnapshot.h"
 #include "panel/SkinLayout.h"
@@ -32,6 +33,13 @@ PixelBuffer RowsFrom(const PixelBuffer& picture, std::int32_t top) {
     return rows;
 }
 
+// The ticker at the status line's right end of the expanded window; collapsed, the strip lies
+// below the client area.
+Rect TickerArea(Size expandedClient) {
+    return {expandedClient.width - 85, expandedClient.height - 20, expandedClient.width - 2,
+            expandedClient.height - 6};
+}
+
 }  // namespace
 
 AssistantWindow::AssistantWindow(AppDesktop appDesktop, std::filesystem::path ini, int logicalDpi)
@@ -40,17 +48,19 @@ AssistantWindow::AssistantWindow(AppDesktop appDesktop, std::filesystem::path in
       iniPath(std::move(ini)),
       pictures(PanelPictures::Load()),
       skin(LoadBitmapResource(BitmapIds::PanelSkin)),
+      // The skin's size at 96 dpi; larger screens stretch the window so the status font fits.
+      expandedClient(DialogSizeForDpi(
+          skin.width > 0 ? Size{skin.width, skin.height} : Size{227, 328}, logicalDpi)),
       window(AppTexts::Caption, {227, 328}, MakeHandlers()),
+      ticker(window, TickerArea(expandedClient)),
       commands(opener, iniPath, GetExeDirectory()),
       controller(board, options, *this) {
     options.LoadOptions(CConfig(iniPath));
     window.SetIcon(LoadBitmapResource(BitmapIds::AppIcon));
+    window.SetTextFont(FontPixelHeight(SkinLayout::StatusFontPoints));
     window.AddWindowMenuItem({AppTexts::AboutItem, MenuIds::About});
     BuildMenus();
 
-    // The skin's size at 96 dpi; larger screens stretch the window so the status font fits.
-    const Size skinSize = skin.width > 0 ? Size{skin.width, skin.height} : Size{227, 328};
-    expandedClient = DialogSizeForDpi(skinSize, logicalDpi);
     window.SetClientSize(expandedClient);
     panelPicture.Resize(PanelLayout::PanelSize.width, PanelLayout::PanelSize.height);
     const std::array<std::pair<const char*, BitmapIds::ButtonSet>, 4> buttons = {{
@@ -82,15 +92,6 @@ AssistantWindow::AssistantWindow(AppDesktop appDesktop, std::filesystem::path in
     // Until a game window is known there is nothing to hint or play.
     for (const int id : {AppButtons::AutoPlay, AppButtons::ShowHint, AppButtons::PlayHint}) {
         window.EnableButton(id, false);
-    }
-}
-
-AssistantWindow::~AssistantWindow() {
-    // No timer fires into a window half taken down; the board ends its worker itself.
-    for (const int id : {AppTimers::RunWatch, AppTimers::Clock, AppTimers::ReRead,
-                         AppTimers::HintTimeout, AppTimers::Buttons, AppTimers::HintAnswers,
-                         AppTimers::KeepInFront, AppTimers::CommandNote}) {
-        window.KillTimer(id);
     }
 }
 
@@ -231,7 +232,14 @@ void AssistantWindow::RunCommand(int id) {
     }
 }
 
+void AssistantWindow::StartTicker() {
+    ticker.Start(TickerFileAddress(CConfig(iniPath)));
+}
+
 void AssistantWindow::OnWindowTimer(int id) {
+    if (ticker.OnTimer(id)) {
+        return;
+    }
     if (id == AppTimers::CommandNote) {
         window.KillTimer(id);
         noteShown = false;
@@ -271,7 +279,7 @@ void AssistantWindow::ShowStatusTexts() {
     for (std::size_t pane = 0; pane < panes.size(); ++pane) {
         texts.push_back({panes[pane], statusTexts[pane]});
     }
-    window.ShowTexts(texts, FontPixelHeight(SkinLayout::StatusFontPoints), SkinLayout::StatusText);
+    window.ShowTexts(texts, SkinLayout::StatusText);
 }
 
 void AssistantWindow::ShowSkin() {

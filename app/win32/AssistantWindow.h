@@ -11,6 +11,7 @@
 #include "app/CSystemTray.h"
 #include "app/MenuCommands.h"
 #include "app/win32/Win32Services.h"
+#include "app/win32/Win32TickerStrip.h"
 #include "assistant/CReruZidavodovBoard.h"
 #include "look/BitmapIds.h"
 #include "panel/BitmapButtonState.h"
@@ -28,9 +29,11 @@ class AssistantWindow final : private DialogView {
   public:
     // `iniPath` is the settings file; `logicalDpi` the screen's mean logical dpi.
     AssistantWindow(AppDesktop desktop, std::filesystem::path iniPath, int logicalDpi);
-    ~AssistantWindow() override;
 
     AutoPlayController& Controller() { return controller; }
+    // Starts the status line's news ticker on the address from the settings (none set: no
+    // ticker). Not called with --no-ticker, nor when Ctrl was held as the program started.
+    void StartTicker();
     // Shows the window and handles its messages until it closes; the exit status.
     int Run();
 
@@ -82,6 +85,7 @@ class AssistantWindow final : private DialogView {
     SkinnedWindow window;
     Win32TrayBackend trayBackend{window};
     CSystemTray tray{trayBackend};
+    Win32TickerStrip ticker;
     ShellUrlOpener opener;
     MenuCommands commands;
     std::vector<RoomItem> rooms;

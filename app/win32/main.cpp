@@ -12,6 +12,7 @@
 #include "app/win32/AssistantWindow.h"
 #include "base/Utf8Path.h"
 #include "platform/StandardStreams.h"
+#include "platform/win32/DesktopServices.h"
 #include "settings/SettingsPaths.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     }
     const SkinnedWindow::Dpi dpi = SkinnedWindow::ScreenDpi();
     AssistantWindow window(std::move(desktop).Value(), iniPath, MeanDpi(dpi.x, dpi.y));
+    if (!options.noTicker && !ControlKeyHeld()) {
+        window.StartTicker();
+    }
     // Every run's end is told on the console, and written to the report when asked.
     const std::filesystem::path reportPath = PathFromUtf8(options.reportFile);
     window.Controller().onRunEnded = [reportPath](const RunSummary& summary) {

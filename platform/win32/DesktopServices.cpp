@@ -34,6 +34,16 @@ void PlaySoundFile(const std::filesystem::path& file) {
     PlaySoundW(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
 }
 
+LocalTime LocalNow() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+bool ControlKeyHeld() {
+    return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
 void DrawTextIntoPixels(PixelBuffer& target, const Rect& box, std::string_view text,
                         COLORREF colour, int fontPixels, bool bold) {
     if (target.width <= 0 || target.height <= 0 || box.IsEmpty()) {

@@ -60,6 +60,10 @@ struct SkinnedWindow::State {
     bool insetShown = false;
     Point insetAt;
     std::vector<TextBox> texts;
+    Rect strip;
+    std::wstring stripText;
+    COLORREF stripColour = 0;
+    COLORREF stripBackground = 0;
     HFONT font = nullptr;
     COLORREF textColour = 0;
     std::map<int, HWND> buttons;
@@ -235,6 +239,15 @@ void SkinnedWindow::State::Paint() {
         const std::wstring wide = WideFromUtf8(text.text);
         DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &box,
                   DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    if (!strip.IsEmpty()) {
+        RECT box{strip.left, strip.top, strip.right, strip.bottom};
+        const HBRUSH brush = CreateSolidBrush(stripBackground);
+        FillRect(memory, &box, brush);
+        DeleteObject(brush);
+        SetTextColor(memory, stripColour);
+        DrawTextW(memory, stripText.c_str(), static_cast<int>(stripText.size()), &box,
+                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     SelectObject(memory, oldFont);
     BitBlt(dc, 0, 0, clientSize.width, clientSize.height, memory, 0, 0, SRCCOPY);
@@ -419,12 +432,17 @@ void SkinnedWindow::ShowInset(const PixelBuffer* picture, Point at) {
     InvalidateRect(state->window, picture != nullptr ? &area : nullptr, FALSE);
 }
 
-void SkinnedWindow::ShowTexts(const std::vector<TextBox>& texts, int fontPixels, COLORREF colour) {
-    if (state->font == nullptr) {
-        state->font = CreateFontW(fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+void SkinnedWindow::SetTextFont(int fontPixels) {
+    if (state->font != nullptr) {
+        DeleteObject(state->font);
     }
+    state->font = CreateFontW(fontPixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_SWISS, L"Arial");
+    InvalidateRect(state->window, nullptr, FALSE);
+}
+
+void SkinnedWindow::ShowTexts(const std::vector<TextBox>& texts, COLORREF colour) {
     state->textColour = colour;
     for (const TextBox& text : state->texts) {
         const RECT old{text.box.left, text.box.top, text.box.right, text.box.bottom};
@@ -435,6 +453,29 @@ void SkinnedWindow::ShowTexts(const std::vector<TextBox>& texts, int fontPixels,
         const RECT box{text.box.left, text.box.top, text.box.right, text.box.bottom};
         InvalidateRect(state->window, &box, FALSE);
     }
+}
+
+void SkinnedWindow::ShowStrip(Rect area, const std::wstring& text, COLORREF textColour,
+                              COLORREF background) {
+    const RECT old{state->strip.left, state->strip.top, state->strip.right, state->strip.bottom};
+    InvalidateRect(state->window, &old, FALSE);
+    state->strip = area;
+    state->stripText = text;
+    state->stripColour = textColour;
+    state->stripBackground = background;
+    const RECT now{area.left, area.top, area.right, area.bottom};
+    InvalidateRect(state->window, &now, FALSE);
+}
+
+int SkinnedWindow::TextWidth(const std::wstring& text) const {
+    const HDC dc = GetDC(state->window);
+    const HGDIOBJ oldFont =
+        SelectObject(dc, state->font != nullptr ? state->font : GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, oldFont);
+    ReleaseDC(state->window, dc);
+    return size.cx;
 }
 
 void SkinnedWindow::AddButton(int id, const std::string& text, Rect area) {

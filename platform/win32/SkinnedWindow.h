@@ -82,8 +82,17 @@ class SkinnedWindow {
     void ShowBackground(const PixelBuffer& picture);
     // A picture over the background at `at`, or none.
     void ShowInset(const PixelBuffer* picture, Point at);
-    // The lines of text, in `fontPixels` high Arial (negative: character height).
-    void ShowTexts(const std::vector<TextBox>& texts, int fontPixels, COLORREF colour);
+    // The font of the texts and the strip: `fontPixels` high Arial (negative: character
+    // height).
+    void SetTextFont(int fontPixels);
+    // The lines of text.
+    void ShowTexts(const std::vector<TextBox>& texts, COLORREF colour);
+
+    // A strip of one line of text over everything else, in the texts' font; an empty
+    // `area` hides it.
+    void ShowStrip(Rect area, const std::wstring& text, COLORREF textColour, COLORREF background);
+    // The width of `text` in the texts' font, in pixels.
+    int TextWidth(const std::wstring& text) const;
 
     void AddButton(int id, const std::string& text, Rect area);
     void MoveButton(int id, Point topLeft);
