@@ -317,8 +317,8 @@ run_browser() {
         fail "$name" "the page was not scrolled"
     if [ "$scale" != 1 ]; then
         # A capture may still show the frame before the one the page reports as shown (the
-        # browser paints a little later): such a reading sees a card in flight, never a
-        # wrong board.
+        # browser paints a little later), so not every reading is exact; but no reading of
+        # a board may see other cards.
         [ "$(jq '.compared > 0 and .wrongBoards == 0' "$dir/reads.json" 2>/dev/null)" = true ] ||
             fail "$name" "readings of the pixelated page saw wrong boards: $(cat "$dir/reads.json")"
     fi

@@ -90,8 +90,9 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     std::int32_t located = 0;
     std::int32_t compared = 0;
     std::int32_t exact = 0;
-    // Compared readings that saw a board other than the frame's: wrong cards, where a
-    // reading that is not sure must give no board at all.
+    // Compared readings of a board frame that saw another board: wrong cards, where a reading
+    // that is not sure must give no board at all. A board seen while the page reports a card
+    // in flight is the frame before it, which the browser had not yet replaced on the screen.
     std::int32_t wrongBoards = 0;
     bool mismatchShown = false;
     std::vector<double> passMs;
@@ -119,7 +120,7 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
         ++compared;
         if (reading == before->reading) {
             ++exact;
-        } else if (reading["screen"] == "board") {
+        } else if (reading["screen"] == "board" && before->reading["screen"] == "board") {
             ++wrongBoards;
         }
         if (reading != before->reading && !mismatchShown) {
