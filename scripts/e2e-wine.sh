@@ -91,14 +91,30 @@ fi
 # The assistant's own window, on a table of its own: the first one ends so that the new
 # table's records start with the window's run.
 window_started=$(date +%s)
+table_title='^Golf Solitaire - Practice Table$'
+# The first id of a window whose name matches $1 other than the id $2, once there is one
+# (10 s at most). A search that meets a window being taken down fails; it is asked again.
+find_window() {
+    local id
+    for _ in $(seq 50); do
+        if id=$(xdotool search --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -n1) &&
+            [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+first_table=$(find_window "$table_title") || fail "no window of the first table"
 kill "$table_pid"
 wait "$table_pid" 2>/dev/null || true
-table_title='^Golf Solitaire - Practice Table$'
 "$wine_run" "$table" --seed 1 --results "Z:$work/window-results.jsonl" \
     >"$work/window-table.log" 2>&1 &
 pids+=($!)
-wait_for 20 xdotool search --name "$table_title" || fail "no table window"
-table_window=$(xdotool search --name "$table_title" | head -n1)
+# Wine takes the ended table's window down a moment after its process: it is never taken
+# for the new one.
+table_window=$(find_window "$table_title" "$first_table") || fail "no table window"
 xdotool windowmove "$table_window" 0 0
 
 # Fast play, hints always shown, never on top of the table, play again after every game.
@@ -109,8 +125,7 @@ cp "$work/ReruZidavodov.ini" "$work/ini.before"
     --report "Z:$work/report.json" >"$work/tarnwick.log" 2>&1 &
 pids+=($!)
 app_title='^Tarnwick 2\.2 - Pogo Version$'
-wait_for 20 xdotool search --name "$app_title" || fail "no assistant window"
-app_window=$(xdotool search --name "$app_title" | head -n1)
+app_window=$(find_window "$app_title") || fail "no assistant window"
 xdotool windowmove "$app_window" 1600 40
 echo "e2e-wine: the assistant's window plays $games games by itself"
 
