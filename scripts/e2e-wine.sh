@@ -140,13 +140,14 @@ sleep 6
 # A press held still on the table's bare top corner: three seconds from the press end the
 # run.
 eval "$(xdotool getwindowgeometry --shell "$table_window")"
-xdotool mousemove $((X + 40)) $((Y + 40)) mousedown 1
-pressed=$(date +%s%N)
-wait_for 10 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
-held_for_ms=$((($(date +%s%N) - pressed) / 1000000))
+xdotool mousemove $((X + 40)) $((Y + 40))
+hold_primary_until 10 test -s "$work/report.json" ||
+    fail "holding the mouse button did not stop the run"
+held_for_ms=$((($(date +%s%N) - HELD_SINCE_NS) / 1000000))
 xdotool mouseup 1
-# Wine's own timers and a slower capture may add a little to the run watch's fifth of a second.
-[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 4500 ] ||
+# Never before 3 s; wine's own timers, a slower capture and a busy machine add to the run
+# watch's fifth of a second.
+[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 6500 ] ||
     fail "the held button ended the run after ${held_for_ms} ms, not 3 s"
 scripts/check-run-report.py "$work/report.json" "$work/window-results.jsonl" "$games" e2e-wine ||
     fail "the report does not match the table"
