@@ -4,6 +4,7 @@
 
 #include "image/Colour.h"
 #include "look/BitmapIds.h"
+#include "look/TemplatePlaces.h"
 
 namespace tarnwick {
 
@@ -20,8 +21,8 @@ constexpr std::int32_t EdgeFirstRow = 3;
 constexpr std::int32_t EdgeLastRow = 11;
 
 // The corner glyph starts here, relative to the outline's corner.
-constexpr std::int32_t GlyphOffsetX = 4;
-constexpr std::int32_t GlyphOffsetY = 3;
+constexpr std::int32_t GlyphOffsetX = TemplatePlaces::GlyphOffset.x;
+constexpr std::int32_t GlyphOffsetY = TemplatePlaces::GlyphOffset.y;
 constexpr COLORREF GlyphTransparent = MakeColour(255, 0, 0);
 constexpr double GlyphTolerance = 128.0;
 

@@ -120,7 +120,11 @@ void PaintScoreNumber(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32
     const std::int32_t right = first + count * ScoreDigitAdvance;
     canvas.FillRounded({x - 5, y - 5, right + 4, y + ScoreDigitSecondHeight + 5}, 3, ground);
     if (negative) {
-        canvas.Fill({x, y + 4, x + ScoreMinusWidth, y + 6}, GreyInk);
+        // The second skin's minus sign is a thin bar higher up.
+        const Rect bar = canvas.Skin() == TableSkin::Second
+                             ? Rect{x, y + 2, x + ScoreMinusWidth, y + 3}
+                             : Rect{x, y + 4, x + ScoreMinusWidth, y + 6};
+        canvas.Fill(bar, GreyInk);
     }
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t digit = digits[static_cast<std::size_t>(i)] - '0';

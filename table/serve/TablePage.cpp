@@ -66,6 +66,7 @@ HttpResponse NoContent() {
 
 TablePage::TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now)
     : port(port), session(settings, now) {
+    page.skin = settings.skin;
     Advance(now);
 }
 

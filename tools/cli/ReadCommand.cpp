@@ -8,6 +8,7 @@
 #include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/LookOption.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -30,10 +31,12 @@ const char* const Description =
 int RunReadCommand(const std::vector<std::string>& args) {
     std::filesystem::path imagePath;
     std::string bitmapFolder;
+    std::filesystem::path lookFolder;
     CommandLine commandLine("tarnwick-cli", "read", Description);
     commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
     commandLine.AddText("--bitmaps", bitmapFolder, "DIR",
                         "take the templates from DIR/<id>.bmp or DIR/<id>.png where present");
+    AddLookOption(commandLine, lookFolder);
     commandLine.SetClosingText("Bad input gives a one-line error on stderr and exit status 2.");
     if (const std::optional<int> status = commandLine.Parse(args)) {
         return *status;
@@ -52,6 +55,9 @@ int RunReadCommand(const std::vector<std::string>& args) {
     }
 
     SetBitmapOverrideFolder(bitmapFolder);
+    if (const Expected<void> applied = ApplyLookOption(lookFolder, "read"); !applied) {
+        return commandLine.Refuse(applied.ErrorText());
+    }
     std::cout << ReadCaptureToJson(image).dump() << '\n';
     return ExitOk;
 }
