@@ -433,6 +433,23 @@ std::vector<std::string> MissingPictureNotes(const LearntLook& look) {
     for (const std::uint16_t id : MissingTemplateIds(look.look)) {
         notes.push_back(std::to_string(id) + ": " + MissingNote(id));
     }
+    const std::vector<std::int32_t>& table = look.look.glyphSignatures;
+    if (table.empty()) {
+        notes.push_back(
+            "the play-again score's glyphs: the play-again screen (a shot with \"area\")");
+        return notes;
+    }
+    std::string digits;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        if (std::find(table.begin(), table.end(), GlyphCodes::FromCharacter(digit)) ==
+            table.end()) {
+            digits += digit;
+        }
+    }
+    if (!digits.empty()) {
+        notes.push_back("the play-again score's glyphs of " + digits +
+                        ": the play-again screen with a score holding them");
+    }
     return notes;
 }
 

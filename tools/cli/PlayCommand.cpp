@@ -278,6 +278,11 @@ int RunPlayCommand(const std::vector<std::string>& args) {
                 std::cout << "the game's pictures were not seen in any candidate\n";
             }
         }
+        if (report.end == RunEnd::NoGameFound && request.desktop == DesktopKind::Simulated) {
+            // The table is always there; what failed is recognising it.
+            std::cout << "the table's window is there but none of the game's pictures were seen "
+                         "in it: a table drawn another way is read with its look (--look DIR)\n";
+        }
         PrintSummary(report, checks);
     }
     if (report.interrupted) {
