@@ -90,6 +90,10 @@ CardReader::CardReader() {
     }
 }
 
+bool CardReader::OutlineCornerAt(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
+    return IsOutlineCorner(image, x, y);
+}
+
 bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap& image, Card& card,
                                LayoutKind layout, GlyphSet glyphSet) const {
     card.value = NoCard;

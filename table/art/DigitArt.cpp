@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "table/art/TableColours.h"
 
@@ -163,7 +164,17 @@ std::int32_t PaintPlayAgainNumber(Canvas& canvas, std::int32_t x, std::int32_t y
         left += static_cast<std::int32_t>(PlayAgainMinus[0].size()) + PlayAgainDigitGap;
     }
     for (char code : DigitsOf(score)) {
-        const Rows rows = PlayAgainDigitRows(font, code - '0');
+        Rows rows = PlayAgainDigitRows(font, code - '0');
+        // The second skin's font is shorter: it leaves out every sixth row from the fourth.
+        std::vector<std::string_view> shorter;
+        if (canvas.Skin() == TableSkin::Second) {
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (row % 6 != 3) {
+                    shorter.push_back(rows[row]);
+                }
+            }
+            rows = shorter;
+        }
         canvas.DrawSprite(left, y, rows, white);
         left += static_cast<std::int32_t>(rows[0].size()) + PlayAgainDigitGap;
     }

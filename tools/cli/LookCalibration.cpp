@@ -8,10 +8,12 @@
 #include "image/Colour.h"
 #include "image/CxImage.h"
 #include "look/BitmapIds.h"
+#include "look/CExtBitmap.h"
 #include "look/GlyphCodes.h"
 #include "look/TemplatePlaces.h"
 #include "platform/Raster.h"
 #include "recognition/BoardReader.h"
+#include "recognition/CardReader.h"
 #include "recognition/GlyphSignatures.h"
 #include "table/art/DigitArt.h"
 
@@ -171,6 +173,15 @@ class Collector {
 
     void AddCards(const LabelledShot& shot, const PixelBuffer& area) {
         const std::vector<Card> cards = CardsShown(*shot.position);
+        CExtBitmap image;
+        image.Attach(area);
+        for (const Card& card : cards) {
+            if (!CardReader::OutlineCornerAt(image, card.x, card.y)) {
+                failure = Utf8FromPath(shot.labelPath) + " does not match " + shot.Name() +
+                          ": no card's outline where it puts the " + CardName(card);
+                return;
+            }
+        }
         for (const Card& card : cards) {
             const std::optional<std::uint16_t> id = GlyphId(card);
             if (!id) {

@@ -4,9 +4,12 @@
 #include <optional>
 
 #include "assistant/ReadingJson.h"
+#include "base/ParseNumber.h"
+#include "image/PictureLoad.h"
 #include "locate/GameScreen.h"
 #include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
+#include "platform/Raster.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/LookOption.h"
 #include "tools/cli/SubCommand.h"
@@ -22,9 +25,23 @@ const char* const Description =
     "  {\"screen\": KIND, \"status\": TEXT, \"boardVisible\": B, \"alternateLayout\": B,\n"
     "   \"undoVisible\": B, \"counters\": {\"gamesPlayed\", \"tokens\", \"lastScore\",\n"
     "   \"bestTokens\"}, \"position\": {...}}\n"
-    "KIND is board, moving, splash, interlude, loading, okDialog, scoreScreen or none\n"
-    "(playAgain needs the window around the game area, which a capture does not show).\n"
+    "KIND is board, moving, splash, interlude, loading, okDialog, scoreScreen, playAgain or\n"
+    "none; playAgain needs the window around the game area: a larger IMAGE with --area.\n"
     "\"position\" is given only for board, in the format of the search command.\n";
+
+// "X,Y": the game area's top-left in a larger picture.
+std::optional<Point> ParseAreaCorner(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto x = ParseNumberIn<std::int32_t>(std::string_view(text).substr(0, comma), 0, 32767);
+    const auto y = ParseNumberIn<std::int32_t>(std::string_view(text).substr(comma + 1), 0, 32767);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return Point{*x, *y};
+}
 
 }  // namespace
 
@@ -32,33 +49,56 @@ int RunReadCommand(const std::vector<std::string>& args) {
     std::filesystem::path imagePath;
     std::string bitmapFolder;
     std::filesystem::path lookFolder;
+    std::optional<Point> corner;
     CommandLine commandLine("tarnwick-cli", "read", Description);
     commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
     commandLine.AddText("--bitmaps", bitmapFolder, "DIR",
                         "take the templates from DIR/<id>.bmp or DIR/<id>.png where present");
     AddLookOption(commandLine, lookFolder);
+    commandLine.AddValue("--area", "X,Y",
+                         "IMAGE is a larger capture (a window or the screen) with the game area's "
+                         "top-left at X,Y",
+                         [&corner](const std::string& given) -> Expected<void> {
+                             corner = ParseAreaCorner(given);
+                             if (!corner) {
+                                 return Fail("--area needs X,Y (whole numbers, 0 to 32767)");
+                             }
+                             return {};
+                         });
     commandLine.SetClosingText("Bad input gives a one-line error on stderr and exit status 2.");
     if (const std::optional<int> status = commandLine.Parse(args)) {
         return *status;
     }
 
-    CExtBitmap image;
-    if (const Expected<void> loaded = image.LoadFromFile(imagePath); !loaded) {
-        return commandLine.Refuse(loaded.ErrorText());
+    Expected<PixelBuffer> picture = LoadPictureFile(imagePath);
+    if (!picture) {
+        return commandLine.Refuse(picture.ErrorText());
     }
-    const Size size = image.GetSize();
-    if (size.width != GameArea::Width || size.height != GameArea::Height) {
+    const Point area = corner.value_or(Point{0, 0});
+    const Size size = {picture->width, picture->height};
+    const bool fits =
+        area.x + GameArea::Width <= size.width && area.y + GameArea::Height <= size.height;
+    if (corner ? !fits : size.width != GameArea::Width || size.height != GameArea::Height) {
         return commandLine.Refuse(
             Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
             std::to_string(size.height) + " pixels; a game-area capture is " +
-            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height));
+            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height) +
+            (corner ? " and must fit in it at --area" : ""));
     }
 
     SetBitmapOverrideFolder(bitmapFolder);
     if (const Expected<void> applied = ApplyLookOption(lookFolder, "read"); !applied) {
         return commandLine.Refuse(applied.ErrorText());
     }
-    std::cout << ReadCaptureToJson(image).dump() << '\n';
+    CExtBitmap image;
+    image.Attach(CutPicture(*picture,
+                            {area.x, area.y, area.x + GameArea::Width, area.y + GameArea::Height}));
+    AroundGameArea around;
+    if (corner) {
+        around = {&*picture,
+                  {area.x - GameArea::CaptureOffset.x, area.y - GameArea::CaptureOffset.y}};
+    }
+    std::cout << ReadCaptureToJson(image, around).dump() << '\n';
     return ExitOk;
 }
 
