@@ -29,6 +29,9 @@ std::string Board::StatusText() const {
     if (!locked->workerFault.empty()) {
         return locked->workerFault;
     }
+    if (locked->tracker.Status() == BoardStatus::GameShownScaled) {
+        return GameShownAtText(locked->seenScalePercent);
+    }
     return std::string(tarnwick::StatusText(locked->tracker.Status()));
 }
 
@@ -59,7 +62,7 @@ bool Board::EnsureGameWindow() {
         return false;
     }
     if (!gameScreen.IsLocated()) {
-        State()->tracker.SetStatus(WaitingStatus());
+        SetWaitingStatus();
     }
     return true;
 }
@@ -67,7 +70,7 @@ bool Board::EnsureGameWindow() {
 bool Board::RefreshBoard() {
     std::lock_guard pass(passLock);
     if (!gameScreen.LocateGameArea()) {
-        State()->tracker.SetStatus(WaitingStatus());
+        SetWaitingStatus();
         return false;
     }
     // The window where the game was found is the one read and clicked from now on.
@@ -89,6 +92,7 @@ void Board::AssumeGameArea(WindowId window, Point anchor) {
     lastGameWindow = window;
     readWindow = window;
     readAnchor = anchor;
+    readScale = {};
 }
 
 void Board::SetOwnWindow(WindowId window) {
@@ -102,7 +106,8 @@ bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
         State()->tracker.NoPicture(BoardStatus::Waiting);
         return false;
     }
-    const bool captured = image.CaptureScreenRect(desktop, rect, captureDepth, markerCover);
+    const bool captured = image.CaptureScreenRect(desktop, rect, captureDepth, markerCover,
+                                                  gameScreen.GameAreaScale());
     if (!captured || captureDepth == PaletteDepth) {
         const BoardStatus why = captured ? BoardStatus::PaletteDisplay : BoardStatus::Waiting;
         const BoardStatus status = WindowStillThere() ? why : BoardStatus::GameNotFound;
@@ -112,6 +117,7 @@ bool Board::CaptureGameArea(const Rect& rect, CExtBitmap& image) {
     }
     readWindow = gameScreen.Window();
     readAnchor = gameScreen.Anchor();
+    readScale = gameScreen.Scale();
     return true;
 }
 
@@ -119,8 +125,7 @@ bool Board::ClickGame(Point click, const ClickTiming& timing) {
     if (CurrentStopToken().stop_requested()) {
         return false;
     }
-    input.Click(ToScreenPoint(click), timing);
-    return true;
+    return input.Click(ToScreenPoint(click), timing);
 }
 
 void Board::ClickOk(Point click) {
@@ -135,7 +140,8 @@ void Board::PressPlayAgain(const Rect& face) {
     if (CurrentStopToken().stop_requested() || !desktop.IsWindow(readWindow)) {
         return;
     }
-    input.Click(WindowPointToScreen(desktop, readWindow, point), PlayAgainClick);
+    input.Click(WindowPointToScreen(desktop, readWindow, readScale.MiddleToScreen(point)),
+                PlayAgainClick);
 }
 
 void Board::BringGameToFront() {
@@ -150,13 +156,20 @@ bool Board::IsPrimaryButtonHeld() const {
 
 Point Board::ToScreenPoint(Point click) const {
     std::lock_guard pass(passLock);
-    return WindowPointToScreen(desktop, readWindow,
-                               {click.x + readAnchor.x + GameArea::ClickOffset.x,
-                                click.y + readAnchor.y + GameArea::ClickOffset.y});
+    return WindowPointToScreen(
+        desktop, readWindow,
+        readScale.MiddleToScreen({click.x + readAnchor.x + GameArea::ClickOffset.x,
+                                  click.y + readAnchor.y + GameArea::ClickOffset.y}));
 }
 
-BoardStatus Board::WaitingStatus() const {
-    return gameScreen.ZoomResetPending() ? BoardStatus::WaitingForZoomReset : BoardStatus::Waiting;
+void Board::SetWaitingStatus() {
+    const std::int32_t seen = gameScreen.SeenPercent();
+    const BoardStatus status = seen > 0                        ? BoardStatus::GameShownScaled
+                               : gameScreen.ZoomResetPending() ? BoardStatus::WaitingForZoomReset
+                                                               : BoardStatus::Waiting;
+    const auto locked = State();
+    locked->seenScalePercent = seen;
+    locked->tracker.SetStatus(status);
 }
 
 bool Board::WindowStillThere() const {

@@ -148,9 +148,10 @@ class Board {
     Desktop& desktop;
     // Guarded by passLock.
     GameScreen gameScreen;
-    // The window and anchor of the last reading: every click goes there.
+    // The window, anchor and page scale of the last reading: every click goes there.
     WindowId readWindow = NoWindow;
     Point readAnchor;
+    PageScale readScale;
     int captureDepth = 0;
     MarkerCover markerCover = MarkerCover::None;
     std::optional<bool> passClicks;
@@ -164,7 +165,8 @@ class Board {
     };
 
     void WorkerThreadProc(WorkerRun& run);
-    BoardStatus WaitingStatus() const;
+    // Sets the status of a pass that has not located the game.
+    void SetWaitingStatus();
     bool WindowStillThere() const;
     // Joins the stopped runs that have ended since.
     void JoinFinishedRuns();

@@ -39,6 +39,9 @@ struct BoardState {
     RecentLog<CountedGame> countedGames{KeptCountedGames};
     // The wall time of each hint computation after its reading, in microseconds.
     RecentLog<double> hintMicros{KeptHintTimings};
+    // The scale in percent at which the game was last seen but could not be read, for the
+    // status GameShownScaled.
+    std::int32_t seenScalePercent = 0;
     // Why the last worker ended by a fault; empty while none did.
     std::string workerFault;
 };

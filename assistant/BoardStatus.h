@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarnwick {
@@ -15,6 +17,9 @@ enum class BoardStatus {
     MonitoringIdle,     // the board is read while nobody plays for the user
     MonitoringOther,    // one of the game's other screens, or a card in flight
     PaletteDisplay,     // the display shows 256 colours, which the reader cannot read
+    // The game was seen at a device scale at which it cannot be read exactly (a page drawn
+    // smoothed); the status line names the scale (GameShownAtText).
+    GameShownScaled,
 };
 
 constexpr std::string_view StatusText(BoardStatus status) {
@@ -31,8 +36,16 @@ constexpr std::string_view StatusText(BoardStatus status) {
             return "Monitoring game";
         case BoardStatus::PaletteDisplay:
             return "256 color mode is not supported";
+        case BoardStatus::GameShownScaled:
+            return "Game shown at";
     }
     return {};
+}
+
+// The status line of GameShownScaled: "Game shown at 150 %".
+inline std::string GameShownAtText(std::int32_t percent) {
+    return std::string(StatusText(BoardStatus::GameShownScaled)) + " " + std::to_string(percent) +
+           " %";
 }
 
 }  // namespace tarnwick

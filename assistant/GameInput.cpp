@@ -19,7 +19,7 @@ std::int32_t RandomOffset(std::int32_t from, std::int32_t to) {
 
 }  // namespace
 
-void GameInput::Click(Point screen, const ClickTiming& timing) {
+bool GameInput::Click(Point screen, const ClickTiming& timing) {
     const MouseButton primary =
         desktop.AreButtonsSwapped() ? MouseButton::Right : MouseButton::Left;
     const Point saved = desktop.CursorPosition();
@@ -27,6 +27,12 @@ void GameInput::Click(Point screen, const ClickTiming& timing) {
     desktop.Sleep(timing.settleMs);
     if (timing.repeatPosition) {
         MoveTo(screen);
+    }
+    // A user who pressed while the cursor was on its way keeps their press: ours would merge
+    // with it and our release would end it, so that a hold meant to stop the run never counts.
+    if (desktop.IsPrimaryButtonHeld()) {
+        MoveTo(saved);
+        return false;
     }
     ++buttonChanges;  // odd from before the press is sent
     desktop.SendMouse({MouseAction::ButtonDown, primary, {}});
@@ -39,6 +45,7 @@ void GameInput::Click(Point screen, const ClickTiming& timing) {
     ++buttonChanges;  // even again once the release is sent
     desktop.Sleep(timing.releaseMs);
     MoveTo(saved);
+    return true;
 }
 
 void GameInput::PressKeys(const std::vector<KeyInput>& keys) {

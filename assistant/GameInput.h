@@ -27,7 +27,9 @@ class GameInput {
   public:
     explicit GameInput(Desktop& desktop) : desktop(desktop) {}
 
-    void Click(Point screen, const ClickTiming& timing);
+    // False when the user held the button down before the press could be sent: then nothing
+    // was pressed.
+    bool Click(Point screen, const ClickTiming& timing);
     // Sends key presses and releases in order (a shortcut such as Ctrl+0).
     void PressKeys(const std::vector<KeyInput>& keys);
 

@@ -18,18 +18,19 @@ namespace {
 // Enough for the positions of a few thousand expansions; kept per thread between hints.
 constexpr int TableBits = 14;
 
-// The same position always draws the same samples.
+// The same position always draws the same samples, whoever describes it: the places are
+// left out, since the screen gives the point at which it read each card and the table's
+// engine the point at which it put it, a few pixels apart.
 std::uint64_t PositionSeed(const CardsData& position) {
     std::uint64_t seed = 0xC0FFEE;
     auto mix = [&seed](std::int64_t value) {
         seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
     };
     for (const CardsData::Row& row : position.rows) {
+        mix(static_cast<std::int64_t>(row.size()));
         for (const auto& node : row) {
             mix(node->value);
             mix(node->suit);
-            mix(node->x);
-            mix(node->y);
             mix(node->locked);
         }
     }

@@ -1,11 +1,13 @@
 #include "locate/GameScreen.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "image/ImageSearch.h"
 #include "locate/PlayAgainButton.h"
+#include "locate/ScaleSearch.h"
 #include "locate/WindowFinder.h"
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
@@ -23,6 +25,11 @@ constexpr std::int32_t LockedMargin = 25;
 // Per-channel tolerances of the picture searches.
 constexpr std::int32_t AnchorTolerance = 25;
 constexpr std::int32_t BlankOutTolerance = 15;
+
+// What the reader and the locked search look at beside the game area, relative to the
+// anchor: the play-again button with its label and rim, the score above it, the small
+// marker below and the locked search region with the marker's reach.
+constexpr Rect AroundAnchor = {-190, -160, 300, 210};
 
 // Where the small marker beside the game area may be, relative to the anchor.
 constexpr Rect BlankOutArea = {-80, 185, -67, 195};
@@ -99,8 +106,8 @@ bool GameScreen::SelectGameWindow() {
         if (IsLocated()) {
             // A game seen before is taken back only where its anchor is really visible.
             if (lockedWindow == NoWindow) {
-                const WindowId atAnchor = desktop.WindowFromPoint(
-                    tarnwick::WindowPointToScreen(desktop, candidate, anchor));
+                const WindowId atAnchor = desktop.WindowFromPoint(tarnwick::WindowPointToScreen(
+                    desktop, candidate, scale.MiddleToScreen(anchor)));
                 if (TopLevelOf(desktop, atAnchor) == candidate) {
                     lockedWindow = candidate;
                 }
@@ -127,11 +134,17 @@ bool GameScreen::LocateGameArea() {
     const Rect rect = info ? info->rect : Rect{};
     if (rect.Width() != previousWindowRect.Width() ||
         rect.Height() != previousWindowRect.Height()) {
-        anchorLocked = false;  // a move keeps the page layout; a resize does not
+        // A move keeps the page layout; a resize does not, and may come from a display
+        // of another scale.
+        anchorLocked = false;
+        scaleSettled = false;
+        seenPercent = 0;
     }
     previousWindowRect = rect;
     if (window != lastLocatedWindow) {
         anchorLocked = false;
+        scaleSettled = false;
+        seenPercent = 0;
         zoomResetPending = true;
         windowChangeTick = desktop.TickCount();
     }
@@ -146,21 +159,66 @@ bool GameScreen::LocateGameArea() {
         regionCounter = LockedRegion;
     }
     const Rect region = SearchRegion(regionCounter, rect.Width(), rect.Height(), anchor);
-
-    CaptureWindowArea(desktop, window, windowCapture);
-    std::optional<Point> found = FindImageInRegion(
-        windowCapture, LoadBitmapResource(BitmapIds::AnchorMarker), region, AnchorTolerance);
-    if (!found) {
-        // The screens between games hide the anchor; their play-again button stands in.
-        found = PlayAgainButton::FindEdge(windowCapture, region);
+    std::optional<Point> found;
+    if (anchorLocked && !scale.IsUnit()) {
+        found = FindAroundLockedAnchor(rect, region);
+    } else {
+        CaptureWindowArea(desktop, window, windowCapture);
+        found = FindAnchor(region);
     }
     anchor = found.value_or(Point{});
     anchorLocked = found.has_value();
+    seenPercent = found ? 0 : seenPercent;
     return anchorLocked;
 }
 
+std::optional<Point> GameScreen::FindAroundLockedAnchor(const Rect& windowRect,
+                                                        const Rect& region) {
+    const Rect band = scale.ToScreen(AroundAnchor.Offset(anchor));
+    const Rect inWindow = {std::max(band.left, 0), std::max(band.top, 0),
+                           std::min(band.right, windowRect.Width()),
+                           std::min(band.bottom, windowRect.Height())};
+    if (inWindow.IsEmpty() ||
+        !desktop.CaptureScreen(inWindow.Offset(windowRect.TopLeft()), windowCapture)) {
+        return std::nullopt;
+    }
+    const PageScale inCapture = scale.Shifted(inWindow.TopLeft());
+    std::optional<ScaledGame> game =
+        FindGameAtPlacement(windowCapture, std::span<const PageScale>(&inCapture, 1), region);
+    if (!game || !game->exact) {
+        return std::nullopt;
+    }
+    pageCapture = std::move(game->page);
+    return game->anchor;
+}
+
+std::optional<Point> GameScreen::FindAnchor(const Rect& region) {
+    const bool scaled = scaleSettled && scale.numerator != scale.denominator;
+    if (!scaled) {
+        const std::optional<Point> found = FindGameAnchor(windowCapture, region, AnchorTolerance);
+        if (found || scaleSettled) {
+            scale = {};
+            scaleSettled = found.has_value() || scaleSettled;
+            return found;
+        }
+    }
+    const ScaleRatio settled = {scale.numerator, scale.denominator};
+    const std::span<const ScaleRatio> ratios = scaled ? std::span<const ScaleRatio>(&settled, 1)
+                                                      : std::span<const ScaleRatio>(CommonScales);
+    ScaleSearchResult result = FindScaledGame(windowCapture, region, ratios);
+    if (!result.found) {
+        // Kept while the passes search the other regions, until the game is found.
+        seenPercent = result.seenPercent != 0 ? result.seenPercent : seenPercent;
+        return std::nullopt;
+    }
+    scale = result.found->scale;
+    scaleSettled = true;
+    pageCapture = std::move(result.found->page);
+    return result.found->anchor;
+}
+
 bool GameScreen::CheckBlankOutMarker() const {
-    return FindImageInRegion(windowCapture, LoadBitmapResource(BitmapIds::BlankOutMarker),
+    return FindImageInRegion(WindowCapture(), LoadBitmapResource(BitmapIds::BlankOutMarker),
                              BlankOutArea.Offset(anchor), BlankOutTolerance)
         .has_value();
 }
@@ -168,6 +226,7 @@ bool GameScreen::CheckBlankOutMarker() const {
 void GameScreen::AssumeLocated(WindowId gameWindow, Point gameAnchor) {
     window = gameWindow;
     anchor = gameAnchor;
+    scale = {};
 }
 
 void GameScreen::RestartSearch(std::int32_t afterRegion) {
@@ -177,18 +236,25 @@ void GameScreen::RestartSearch(std::int32_t afterRegion) {
 }
 
 Rect GameScreen::CaptureRect() const {
-    const Point topLeft = WindowPointToScreen(
+    const Point topLeft = {anchor.x + GameArea::CaptureOffset.x,
+                           anchor.y + GameArea::CaptureOffset.y};
+    const Rect inWindow = scale.ToScreen(
+        Rect{topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height});
+    return inWindow.Offset(tarnwick::WindowPointToScreen(desktop, window, {}));
+}
+
+PageScale GameScreen::GameAreaScale() const {
+    return scale.RelativeTo(
         {anchor.x + GameArea::CaptureOffset.x, anchor.y + GameArea::CaptureOffset.y});
-    return {topLeft.x, topLeft.y, topLeft.x + GameArea::Width, topLeft.y + GameArea::Height};
 }
 
 Point GameScreen::ClickPointToScreen(Point click) const {
-    return WindowPointToScreen({anchor.x + click.x + GameArea::ClickOffset.x,
-                                anchor.y + click.y + GameArea::ClickOffset.y});
+    return PagePointToScreen({anchor.x + click.x + GameArea::ClickOffset.x,
+                              anchor.y + click.y + GameArea::ClickOffset.y});
 }
 
-Point GameScreen::WindowPointToScreen(Point point) const {
-    return tarnwick::WindowPointToScreen(desktop, window, point);
+Point GameScreen::PagePointToScreen(Point point) const {
+    return tarnwick::WindowPointToScreen(desktop, window, scale.MiddleToScreen(point));
 }
 
 void GameScreen::ResetZoomIfDue() {

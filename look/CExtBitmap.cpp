@@ -24,7 +24,7 @@ void PaintMarkerWhite(PixelBuffer& capture) {
 }  // namespace
 
 bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, int& colourDepth,
-                                   MarkerCover cover) {
+                                   MarkerCover cover, const PageScale& scale) {
     if (screen.IsEmpty()) {
         return false;
     }
@@ -38,6 +38,14 @@ bool CExtBitmap::CaptureScreenRect(const Desktop& desktop, const Rect& screen, i
     PixelBuffer& capture = captureScratch;
     if (!desktop.CaptureScreen(clamped, capture)) {
         return false;
+    }
+    if (!scale.IsUnit()) {
+        const PageScale captured = scale.Shifted({left - screen.left, top - screen.top});
+        const Rect page = scale.ToPage({0, 0, screen.Width(), screen.Height()});
+        if (!ShowsPageAt(capture, captured, page)) {
+            return false;
+        }
+        capture = SampleBack(capture, captured, page);
     }
     if (cover == MarkerCover::PaintWhite) {
         PaintMarkerWhite(capture);

@@ -7,6 +7,7 @@
 
 #include "base/Expected.h"
 #include "image/Colour.h"
+#include "image/PageScale.h"
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
@@ -26,9 +27,12 @@ class CExtBitmap {
     // Captures a screen rectangle (right and bottom exclusive). Negative left and top are
     // clamped to 0 first. False, with nothing captured, for an empty rectangle or one that
     // lies wholly left of or above the screen; `colourDepth` receives the display's bits per
-    // pixel once the size is known to be positive.
+    // pixel once the size is known to be positive. A rectangle that shows a page at
+    // `scale` (relative to its top-left pixel) is sampled back to one pixel per page pixel;
+    // false, with nothing taken, when it does not show the page at that scale, as when the
+    // page moved or is drawn smoothed: it would not read exactly.
     bool CaptureScreenRect(const Desktop& desktop, const Rect& screen, int& colourDepth,
-                           MarkerCover cover = MarkerCover::None);
+                           MarkerCover cover = MarkerCover::None, const PageScale& scale = {});
     // Loads bitmap resource `id`; the object is left empty when there is none.
     void LoadFromResource(std::uint16_t id);
     // Loads a BMP or PNG file; on failure the object is empty.

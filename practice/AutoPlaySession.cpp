@@ -46,7 +46,7 @@ PageOptions PageOf(const AutoPlayOptions& options) {
 class SceneTarget final : public AutoPlayTarget {
   public:
     explicit SceneTarget(const AutoPlayOptions& options)
-        : scene(SettingsOf(options), PageOf(options)) {}
+        : scene(SettingsOf(options), PageOf(options), options.scale) {}
 
     Desktop& GetDesktop() override { return scene.desktop; }
     WindowId AssistantWindow() const override { return scene.assistant; }

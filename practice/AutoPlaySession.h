@@ -8,6 +8,7 @@
 #include "assistant/RunWatch.h"
 #include "assistant/StrongHint.h"
 #include "game/GameCounters.h"
+#include "image/PageScale.h"
 #include "practice/AutoPlayTarget.h"
 #include "table/PracticeTable.h"
 #include "table/TableLayout.h"
@@ -20,6 +21,7 @@ struct AutoPlayOptions {
     std::optional<TableLayout> layout;  // without one, each deal's own layout
     std::int32_t speedMs = 500;         // the play speed: three worker cycles
     std::int32_t jitter = 0;            // colour noise of the table's picture
+    PageScale scale;                    // the browser's device scale on the simulated screen
     TableSkin skin = TableSkin::Practice;
     HintEngine strategy = HintEngine::Specified;
     // A game that has not ended after this many worker cycles counts as stuck.

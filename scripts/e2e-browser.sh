@@ -10,7 +10,10 @@
 #      next one; the assistant must follow.
 # Then, in Chromium, the assistant's own window (tarnwick --start) plays two games on a fresh
 # page beside the browser until a held mouse button ends its run; its counters must be the
-# page's.
+# page's. Last, the page drawn at a laptop display's device scale (Chromium at 125 % and
+# 150 %, Firefox at 150 %; fresh profiles): the assistant plays two games at each with the
+# same checks, and no reading of the pixelated page that read-check compares may show a
+# board other than the page's.
 # Meanwhile `tarnwick-cli read-check` compares a sample of readings with the page's truth.
 # With SCREENSHOT=FILE.png set, Chromium's window is saved there while the assistant plays.
 # Prints per browser the share of exact readings, the read pass time and games per hour
@@ -18,6 +21,7 @@
 # it starts is ended by its process id on every way out.
 #
 #   scripts/e2e-browser.sh [--browser chromium|firefox|all] [--games N] [--build DIR]
+#                          [--scaled-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/skip.sh
@@ -25,11 +29,13 @@ cd "$(dirname "$0")/.."
 which_browsers=all
 games=3
 build=build/release
+scaled_only=no
 while [ $# -gt 0 ]; do
     case "$1" in
         --browser) which_browsers="$2"; shift 2 ;;
         --games) games="$2"; shift 2 ;;
         --build) build="$2"; shift 2 ;;
+        --scaled-only) scaled_only=yes; shift ;;
         *) echo "e2e-browser: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -42,8 +48,9 @@ esac
 cli="$build/tarnwick-cli"
 table="$build/tarnwick-table"
 app="$build/tarnwick"
-# Games the assistant's own window plays on the page.
+# Games the assistant's own window plays on the page, and the assistant at each scale.
 app_games=2
+scaled_games=2
 for program in "$cli" "$table"; do
     if [ ! -x "$program" ]; then
         echo "e2e-browser: $program is not built" >&2
@@ -61,6 +68,12 @@ done
 run_limit_s=240
 window_w=1100
 window_h=800
+# The device scale the browser draws at (1 but for the scaled runs), and the window's size
+# in the browser's own pixels there: at 150 % a smaller window still shows the whole game
+# on the 1920 x 1080 screen.
+scale=1
+scaled_window_w=1000
+scaled_window_h=700
 
 . scripts/lib/x-session.sh
 
@@ -86,9 +99,15 @@ browser_program() {
     esac
 }
 
-# Starts browser $1 ($2 its program) on $3 with a fresh profile under $4.
+# Starts browser $1 (its first word: chromium or firefox; $2 its program) on $3 with a fresh
+# profile under $4, at device scale $scale.
 start_browser() {
-    local name=$1 program=$2 url=$3 dir=$4
+    local name=${1%% *} program=$2 url=$3 dir=$4
+    local width=$window_w height=$window_h
+    if [ "$scale" != 1 ]; then
+        width=$scaled_window_w
+        height=$scaled_window_h
+    fi
     mkdir -p "$dir/profile"
     if [ "$name" = chromium ]; then
         local flags=(
@@ -98,8 +117,8 @@ start_browser() {
             --disable-features=Translate,MediaRouter,OptimizationHints
             --disable-session-crashed-bubble --password-store=basic --use-mock-keychain
             --ozone-platform=x11 --disable-gpu --disable-smooth-scrolling
-            --force-device-scale-factor=1 --force-color-profile=srgb
-            --window-position=0,0 --window-size="$window_w,$window_h"
+            --force-device-scale-factor="$scale" --force-color-profile=srgb
+            --window-position=0,0 --window-size="$width,$height"
         )
         # Chromium's sandbox cannot start for root; only then is it switched off.
         if [ "$(id -u)" -eq 0 ]; then
@@ -123,15 +142,16 @@ user_pref("extensions.update.enabled", false);
 user_pref("browser.sessionstore.resume_from_crash", false);
 user_pref("browser.tabs.warnOnClose", false);
 user_pref("general.smoothScroll", false);
-user_pref("layout.css.devPixelsPerPx", "1.0");
+user_pref("layout.css.devPixelsPerPx", "@SCALE@");
 user_pref("gfx.color_management.mode", 0);
 user_pref("privacy.resistFingerprinting", false);
 user_pref("privacy.fingerprintingProtection", false);
 user_pref("network.captive-portal-service.enabled", false);
 user_pref("network.connectivity-service.enabled", false);
 PREFS
+        sed -i "s/@SCALE@/$scale/" "$dir/profile/user.js"
         MOZ_ENABLE_WAYLAND=0 "$program" --no-remote --new-instance --profile "$dir/profile" \
-            --width "$window_w" --height "$window_h" "$url" >"$dir/browser.log" 2>&1 &
+            --width "$width" --height "$height" "$url" >"$dir/browser.log" 2>&1 &
     fi
     pids+=($!)
 }
@@ -181,29 +201,53 @@ open_page() {
     echo "e2e-browser ($name): $(basename "$program") shows $url/ in window $window"
 }
 
+# Starts the read-check sampler; sets sampler.
+start_sampler() {
+    local dir=$1
+    "$cli" read-check --desktop x11 --truth "$dir/truth.json" --passes 120 --json \
+        >"$dir/reads.json" 2>"$dir/reads.err" &
+    sampler=$!
+    pids+=("$sampler")
+}
+
+# Plays browser $1 at device scale $scale: at 1 the steps above, at another scale
+# $scaled_games games with no zoom, move or scroll, and every compared reading exact.
 run_browser() {
-    local name=$1 dir="$work/$1"
-    mkdir -p "$dir"
+    local name=$1 dir="$work/$1" games=$games
     local program
     program=$(browser_program "$name")
+    if [ "$scale" != 1 ]; then
+        dir="$work/$1-$scale"
+        name="$1 at $scale"
+        games=$scaled_games
+    fi
+    mkdir -p "$dir"
     if [ -z "$program" ]; then
         skip "e2e-browser ($name): the browser is not installed (Debian package" \
-            "$([ "$name" = chromium ] && echo chromium || echo firefox-esr))"
+            "$([ "$1" = chromium ] && echo chromium || echo firefox-esr))"
         return 0
     fi
 
     open_page "$name" "$program" "$dir" || return 0
 
-    # 1. The page at 110 %: the browser's own zoom-in key.
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers ctrl+plus
-    if ! wait_for 10 zoomed; then
-        fail "$name" "the page did not zoom in (pixel ratios $(page_state | jq -c .pixelRatios))"
-        stop "$browser"
-        stop "$server"
-        return 0
+    local zoom_reset=no sampler=""
+    if [ "$scale" = 1 ]; then
+        # 1. The page at 110 %: the browser's own zoom-in key.
+        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool key --clearmodifiers ctrl+plus
+        if ! wait_for 10 zoomed; then
+            fail "$name" "the page did not zoom in (pixel ratios $(page_state | jq -c .pixelRatios))"
+            stop "$browser"
+            stop "$server"
+            return 0
+        fi
+        echo "e2e-browser ($name): page zoomed in (device pixel ratio $(last_ratio))"
+    else
+        # The display's scale is no zoom: Ctrl+0 leaves it, and the reading starts at once.
+        zoom_reset=n/a
+        echo "e2e-browser ($name): device pixel ratio $(last_ratio)"
+        start_sampler "$dir"
     fi
-    echo "e2e-browser ($name): page zoomed in (device pixel ratio $(last_ratio))"
 
     local start_s=$SECONDS
     "$cli" play --desktop x11 --games "$games" --table-results "$dir/results.jsonl" --json \
@@ -211,7 +255,7 @@ run_browser() {
     local play=$!
     pids+=("$play")
 
-    local zoom_reset=no sampler="" moved=no scrolled=no move_at=0 scroll_at=0
+    local moved=no scrolled=no move_at=0 scroll_at=0
     while kill -0 "$play" 2>/dev/null; do
         if [ $((SECONDS - start_s)) -gt "$run_limit_s" ]; then
             fail "$name" "the run took more than $run_limit_s s"
@@ -220,17 +264,16 @@ run_browser() {
         if [ "$zoom_reset" = no ] && unzoomed; then
             zoom_reset=yes
             echo "e2e-browser ($name): the assistant reset the zoom after $((SECONDS - start_s)) s"
-            "$cli" read-check --desktop x11 --truth "$dir/truth.json" --passes 120 --json \
-                >"$dir/reads.json" 2>"$dir/reads.err" &
-            sampler=$!
-            pids+=("$sampler")
+            start_sampler "$dir"
         fi
         local lines
         lines=$(wc -l <"$dir/results.jsonl")
         # 3. Move the window during the game after the first, scroll during the next one
         # (the board is up some 6 s after a game's record).
-        [ "$move_at" -eq 0 ] && [ "$lines" -ge 1 ] && move_at=$((SECONDS + 8))
-        [ "$scroll_at" -eq 0 ] && [ "$lines" -ge 2 ] && scroll_at=$((SECONDS + 8))
+        if [ "$scale" = 1 ]; then
+            [ "$move_at" -eq 0 ] && [ "$lines" -ge 1 ] && move_at=$((SECONDS + 8))
+            [ "$scroll_at" -eq 0 ] && [ "$lines" -ge 2 ] && scroll_at=$((SECONDS + 8))
+        fi
         if [ "$moved" = no ] && [ "$move_at" -gt 0 ] && [ "$SECONDS" -ge "$move_at" ]; then
             xdotool windowmove "$window" 90 60
             moved=yes
@@ -261,15 +304,24 @@ run_browser() {
     local state
     state=$(page_state || echo '{}')
 
-    [ "$zoom_reset" = yes ] || fail "$name" "the zoom was never reset to 100 %"
+    [ "$zoom_reset" != no ] || fail "$name" "the zoom was never reset to 100 %"
     [ "$play_status" -eq 0 ] ||
         fail "$name" "play exited with status $play_status: $(cat "$dir/play.err")"
     [ "$(jq '.pressesOutside' <<<"$state")" = 0 ] ||
         fail "$name" "presses outside the page's picture: $(jq -c . <<<"$state")"
     [ "$(wc -l <"$dir/results.jsonl")" -eq "$games" ] ||
         fail "$name" "the page recorded $(wc -l <"$dir/results.jsonl") games, not $games"
-    [ "$games" -lt 2 ] || [ "$moved" = yes ] || fail "$name" "the window was not moved"
-    [ "$games" -lt 3 ] || [ "$scrolled" = yes ] || fail "$name" "the page was not scrolled"
+    [ "$games" -lt 2 ] || [ "$scale" != 1 ] || [ "$moved" = yes ] ||
+        fail "$name" "the window was not moved"
+    [ "$games" -lt 3 ] || [ "$scale" != 1 ] || [ "$scrolled" = yes ] ||
+        fail "$name" "the page was not scrolled"
+    if [ "$scale" != 1 ]; then
+        # A capture may still show the frame before the one the page reports as shown (the
+        # browser paints a little later), so not every reading is exact; but no reading of
+        # a board may see other cards.
+        [ "$(jq '.compared > 0 and .wrongBoards == 0' "$dir/reads.json" 2>/dev/null)" = true ] ||
+            fail "$name" "readings of the pixelated page saw wrong boards: $(cat "$dir/reads.json")"
+    fi
 
     if [ -s "$dir/play.json" ]; then
         jq -r --arg name "$name" '.summary |
@@ -323,9 +375,13 @@ run_app() {
         fi
         # The assistant counts a game from the score screen after the table records it.
         sleep 6
-        # Held still on the bare desktop, where there is nothing to click.
+        # Held still on the bare desktop, where there is nothing to click. The assistant's
+        # clicks come through the same input device as this one, so a release it sends while
+        # it clicks ends this press too; the press is renewed while the run lasts, as a hand
+        # goes on holding (a press of a button that is down changes nothing).
         xdotool mousemove 1900 1060 mousedown 1
-        wait_for 10 test -s "$dir/report.json" ||
+        still_held() { test -s "$dir/report.json" || { xdotool mousedown 1 && false; }; }
+        wait_for 12 still_held ||
             fail "$name" "holding the mouse button did not stop the assistant's run"
         xdotool mouseup 1
         if [ -s "$dir/report.json" ]; then
@@ -344,13 +400,22 @@ run_app() {
     stop "$server"
 }
 
-for each in "${browsers[@]}"; do
-    run_browser "$each"
-done
-# The assistant's own window plays the page once, in Chromium, when it is built.
-if [ -x "$app" ] && [[ " ${browsers[*]} " == *" chromium "* ]]; then
-    run_app chromium
+if [ "$scaled_only" = no ]; then
+    for each in "${browsers[@]}"; do
+        run_browser "$each"
+    done
+    # The assistant's own window plays the page once, in Chromium, when it is built.
+    if [ -x "$app" ] && [[ " ${browsers[*]} " == *" chromium "* ]]; then
+        run_app chromium
+    fi
 fi
+for each in "chromium 1.25" "chromium 1.5" "firefox 1.5"; do
+    if [[ " ${browsers[*]} " == *" ${each% *} "* ]]; then
+        scale=${each#* }
+        run_browser "${each% *}"
+    fi
+done
+scale=1
 if [ "$failures" -gt 0 ]; then
     echo "e2e-browser: FAILED ($failures checks)" >&2
     exit 1

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "image/PageScale.h"
 #include "platform/Desktop.h"
 #include "platform/Geometry.h"
 #include "platform/sim/SimWindowContent.h"
@@ -16,13 +17,15 @@ namespace tarnwick {
 class TableContent final : public SimWindowContent {
   public:
     // `clock` gives the time (its TickCount); `pageOrigin` is where the page's top-left
-    // corner lies in window coordinates, below the browser's frame and bars.
+    // corner lies in window coordinates at 100 %, below the browser's frame and bars. At
+    // another `scale` the window shows everything drawn at that scale (from window
+    // coordinates at 100 % to the window's pixels), as a browser at that device scale.
     TableContent(const Desktop& clock, const TableSettings& settings, const PageOptions& page,
-                 Point pageOrigin);
+                 Point pageOrigin, const PageScale& scale = {});
 
     // The game-area pixel under a window point.
     Point WindowToGameArea(Point window) const;
-    // Where the anchor marker's centre lies in window coordinates.
+    // Where the anchor marker's centre lies in window coordinates at 100 %.
     Point AnchorInWindow() const;
 
     PracticeTable& Table() { return table; }
@@ -37,6 +40,7 @@ class TableContent final : public SimWindowContent {
     PracticeTable table;
     PageOptions page;
     Point pageOrigin;
+    PageScale scale;
     PixelBuffer picture;  // the page as last painted, its storage reused
 };
 

@@ -64,8 +64,9 @@ HttpResponse NoContent() {
 
 }  // namespace
 
-TablePage::TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now)
-    : port(port), session(settings, now) {
+TablePage::TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now,
+                     CanvasScaling scaling)
+    : port(port), scaling(scaling), session(settings, now) {
     page.skin = settings.skin;
     Advance(now);
 }
@@ -116,7 +117,7 @@ HttpResponse TablePage::Handle(const HttpRequest& request, std::uint32_t now) {
     if (request.path == "/") {
         HttpResponse response;
         response.contentType = "text/html; charset=utf-8";
-        response.body = TablePageHtml;
+        response.body = TablePageHtml(scaling);
         return response;
     }
     if (request.path == "/frame") {

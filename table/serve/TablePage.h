@@ -14,6 +14,7 @@
 #include "table/serve/GameRecord.h"
 #include "table/serve/HttpRequest.h"
 #include "table/serve/HttpResponse.h"
+#include "table/serve/TablePageHtml.h"
 #include "table/serve/TableSession.h"
 
 namespace tarnwick {
@@ -37,7 +38,8 @@ class TablePage {
     static constexpr const char* WidthHeader = "X-Frame-Width";
     static constexpr const char* HeightHeader = "X-Frame-Height";
 
-    TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now);
+    TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now,
+              CanvasScaling scaling = CanvasScaling::Pixelated);
 
     // Moves the table on to `now` and paints it; the games that ended since the last call.
     std::vector<GameRecord> Advance(std::uint32_t now);
@@ -62,6 +64,7 @@ class TablePage {
     bool IsOwnOrigin(const std::string& origin) const;
 
     std::uint16_t port;
+    CanvasScaling scaling;
     PageOptions page;
     TableSession session;
     PixelBuffer painted;

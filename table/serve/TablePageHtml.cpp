@@ -2,11 +2,12 @@
 
 namespace tarnwick {
 
-// The canvas is as many CSS pixels as it has pixels and is never smoothed, so that at
-// 100 % zoom and device scale 1 each page pixel is one screen pixel, as the reader needs.
-// putImageData writes the bytes as they come, untouched by image decoding or colour
-// profiles.
-const char* const TablePageHtml = R"html(<!DOCTYPE html>
+namespace {
+
+// The canvas is as many CSS pixels as it has pixels, so that at 100 % zoom and device scale
+// 1 each page pixel is one screen pixel, as the reader needs. putImageData writes the bytes
+// as they come, untouched by image decoding or colour profiles.
+const char* const PageHead = R"html(<!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
@@ -14,9 +15,16 @@ const char* const TablePageHtml = R"html(<!DOCTYPE html>
 <style>
 html, body { margin: 0; background: #24312a; color: #e8e8e0; font: 14px sans-serif; }
 header { padding: 10px 24px; }
-#table { display: block; margin-left: 24px; image-rendering: pixelated;
+#table { display: block; margin-left: 24px; }
+)html";
+
+// At other device scales the browser draws each canvas pixel as a block of whole screen
+// pixels, unless the page is to be smoothed.
+const char* const PixelatedStyle = R"html(#table { image-rendering: pixelated;
          image-rendering: crisp-edges; }
-#note { padding: 10px 24px; min-height: 40px; }
+)html";
+
+const char* const PageRest = R"html(#note { padding: 10px 24px; min-height: 40px; }
 #below { height: 800px; }
 </style>
 </head>
@@ -101,5 +109,12 @@ poll();
 </body>
 </html>
 )html";
+
+}  // namespace
+
+std::string TablePageHtml(CanvasScaling scaling) {
+    return std::string(PageHead) + (scaling == CanvasScaling::Pixelated ? PixelatedStyle : "") +
+           PageRest;
+}
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ForwardingDesktop.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace tarnwick {
@@ -106,6 +107,32 @@ TEST_F(GameInputTest, SwappedButtonsClickWithTheRightButton) {
         EXPECT_EQ(sent[1].button, primary);
         EXPECT_EQ(sent[2].button, primary);
     }
+}
+
+// The user presses while the cursor settles on the card: the assistant's press would merge
+// with theirs and its release would end their hold, so it leaves the button alone.
+TEST_F(GameInputTest, APressTheUserBeganWhileTheCursorTravelledIsLeftAlone) {
+    struct UserPressesDuringTheSettle : ForwardingDesktop {
+        explicit UserPressesDuringTheSettle(SimDesktop& sim) : ForwardingDesktop(sim), sim(sim) {}
+        void Sleep(std::uint32_t milliseconds) override {
+            sim.HoldButton(MouseButton::Left, true);
+            ForwardingDesktop::Sleep(milliseconds);
+        }
+        SimDesktop& sim;
+    } pressing{desktop};
+    GameInput clicking{pressing};
+    desktop.SetCursorPosition({900, 700});
+
+    EXPECT_FALSE(clicking.Click({40, 50}, {.settleMs = 10, .holdMs = 6, .repeatPosition = true}));
+    using enum MouseAction;
+    std::vector<MouseAction> actions;
+    for (const MouseInput& sent : MouseSent()) {
+        actions.push_back(sent.action);
+    }
+    EXPECT_EQ(actions, (std::vector<MouseAction>{Move, Move, Move}));
+    EXPECT_TRUE(desktop.IsPrimaryButtonHeld());
+    EXPECT_EQ(desktop.CursorPosition(), (Point{900, 700}));
+    EXPECT_EQ(clicking.ButtonChanges(), 0u);
 }
 
 }  // namespace

@@ -58,6 +58,39 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
     EXPECT_GT(hints, 60);
 }
 
+TEST(StrongHint, WhereTheCardsWereSeenDoesNotChangeTheHint) {
+    // The screen gives the point at which it read a card, the table's engine the point at
+    // which it put it: the same position from either source must draw the same samples.
+    for (TableLayout layout : AllTableLayouts) {
+        const auto game = OpenGame(DealCards(11, layout));
+        GreedyPlayer greedy;
+        for (int turn = 0; turn < 12 && !game->IsCleared() && !game->IsStuck(); ++turn) {
+            SCOPED_TRACE(std::string(TableLayoutName(layout)) + " turn " + std::to_string(turn));
+            CardsData asRead;
+            asRead.CopyFrom(game->Cards());
+            for (CardsData::Row& row : asRead.rows) {
+                for (auto& node : row) {
+                    node->x += 2;
+                    node->y += 1;
+                }
+            }
+            const HintSituation situation{.alternateLayout = game->IsAlternate()};
+            StrongHintSettings settings;
+            settings.samples = 3;
+            settings.nodesPerSearch = 400;
+            const HintChoice placed = ChooseStrongHint(game->Cards(), situation, settings);
+            const HintChoice read = ChooseStrongHint(asRead, situation, settings);
+            ASSERT_EQ(placed.moves.size(), read.moves.size());
+            for (std::size_t i = 0; i < placed.moves.size(); ++i) {
+                EXPECT_EQ(placed.moves[i].row, read.moves[i].row);
+                EXPECT_EQ(placed.moves[i].index, read.moves[i].index);
+                EXPECT_EQ(placed.moves[i].isStarMove, read.moves[i].isStarMove);
+            }
+            ASSERT_TRUE(ApplyAction(*game, greedy.NextAction(*game)));
+        }
+    }
+}
+
 TEST(StrongHint, TakesTheLineThatClearsWhereTheNearestPlayDoesNot) {
     // Waste 5: the 4 then the 5, 6 and 7 clear (the 7 lies face up); the 6 first strands
     // the 4. Nothing is unseen and the stock is gone, so every sample is solved exactly.

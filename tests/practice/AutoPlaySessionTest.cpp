@@ -31,6 +31,30 @@ TEST(AutoPlaySession, PlaysEveryLayoutAndKeepsTheTablesCount) {
     }
 }
 
+// A browser on a laptop's display draws the page at 125 % or 150 %, and rounds the pixels
+// centred on the edge of two blocks either way; the assistant finds the game at that scale,
+// reads it as at 100 % and clicks the middle of the scaled cards.
+TEST(AutoPlaySession, PlaysAPageDrawnAtTheCommonScales) {
+    const PageScale scales[] = {{5, 4, 2, 6}, {3, 2, 0, 2}};
+    for (const PageScale& scale : scales) {
+        AutoPlayOptions options;
+        options.games = 2;
+        options.seed = 11;
+        options.scale = scale;
+        const AutoPlayReport report = RunAutoPlay(options);
+        const std::string name = std::to_string(scale.Percent()) + " %";
+        ASSERT_EQ(report.games.size(), 2u) << name << ": " << RunEndName(report.end);
+        EXPECT_FALSE(report.stuck) << name;
+        EXPECT_EQ(report.clicksOutside, 0) << name;
+        for (const AutoPlayGame& game : report.games) {
+            EXPECT_EQ(game.assistantScore, game.table.score) << name;
+            EXPECT_GT(game.table.cardsCleared, 0) << name;
+        }
+        EXPECT_EQ(report.assistantCounters.ShownTokens(), report.tableCounters.ShownTokens())
+            << name;
+    }
+}
+
 TEST(AutoPlaySession, SameOptionsPlayTheSameGames) {
     AutoPlayOptions options;
     options.games = 1;

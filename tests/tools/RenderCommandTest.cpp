@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "game/GameJson.h"
+#include "image/CxImage.h"
+#include "image/PageScale.h"
 #include "look/CExtBitmap.h"
 #include "tests/tools/CliTestSupport.h"
 
@@ -54,6 +56,55 @@ TEST_F(RenderCommandTest, AreaAndTruthReadBackAsTheTruthSays) {
     const Json truth = Json::parse(test::ReadAll(dir / "truth.json"));
     EXPECT_EQ(Json::parse(read.out), truth);
     EXPECT_EQ(truth["screen"], "board");
+}
+
+// A capture of the game area drawn at a display's scale reads as the truth at 100 %, and
+// says at which scale it was drawn; smoothed, it is refused rather than misread.
+TEST_F(RenderCommandTest, ACaptureDrawnAtAScaleReadsAsAt100Percent) {
+    ASSERT_EQ(Run("render --seed 9 --layout mixed --moves 6 --area --truth " + Path("truth.json") +
+                  " " + Path("area.bmp"))
+                  .status,
+              0);
+    const Json truth = Json::parse(test::ReadAll(dir / "truth.json"));
+    CExtBitmap area;
+    ASSERT_TRUE(area.LoadFromFile(dir / "area.bmp"));
+    PixelBuffer page;
+    page.Resize(area.GetSize().width, area.GetSize().height);
+    for (std::int32_t y = 0; y < page.height; ++y) {
+        for (std::int32_t x = 0; x < page.width; ++x) {
+            const COLORREF colour = area.PixelAt(x, y);
+            std::uint8_t* pixel = page.Row(y) + 4 * x;
+            pixel[0] = BlueOf(colour);
+            pixel[1] = GreenOf(colour);
+            pixel[2] = RedOf(colour);
+        }
+    }
+    for (const PageScale& scale : {PageScale{5, 4, 2, 0}, PageScale{3, 2, 0, 1}, PageScale{2, 1}}) {
+        SCOPED_TRACE(scale.Percent());
+        const Rect drawn = scale.ToScreen(Rect{0, 0, page.width, page.height});
+        PixelBuffer screen;
+        screen.Resize(drawn.right, drawn.bottom);
+        DrawScaled(page, scale, screen);
+        CxImage scaled;
+        ASSERT_TRUE(scaled.CreateFromBitmap(screen));
+        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::FormatBmp));
+        const test::CliRun read = Run("read " + Path("scaled.bmp"));
+        ASSERT_EQ(read.status, 0) << read.err;
+        Json expected = truth;
+        expected["scale"] = scale.Percent();
+        EXPECT_EQ(Json::parse(read.out), expected);
+
+        // Every odd column blended with the next, as a smoothing filter would.
+        for (std::int32_t y = 0; y < screen.height; ++y) {
+            for (std::int32_t x = 1; x + 1 < screen.width; x += 2) {
+                std::uint8_t* pixel = screen.Row(y) + 4 * x;
+                pixel[1] = static_cast<std::uint8_t>((pixel[1] + pixel[5] + 1) / 2);
+            }
+        }
+        ASSERT_TRUE(scaled.CreateFromBitmap(screen));
+        ASSERT_TRUE(scaled.SaveFile(dir / "scaled.bmp", CxImage::FormatBmp));
+        EXPECT_EQ(Run("read " + Path("scaled.bmp")).status, 2);
+    }
 }
 
 TEST_F(RenderCommandTest, PageHoldsTheGameAreaAndScreensTheDealNeverShowsFail) {

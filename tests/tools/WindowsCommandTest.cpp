@@ -42,6 +42,10 @@ TEST_F(WindowsCommandTest, ListsTheSimulatedScreenTopFirstWithEachVerdict) {
               std::string::npos)
         << text.out;
     EXPECT_NE(text.out.find("rejected: too small"), std::string::npos);
+    // The game itself, in the browser's window at 100 %.
+    EXPECT_EQ(Json::parse(run.out).at("game").at("scale"), 100);
+    EXPECT_EQ(Json::parse(run.out).at("game").at("window"), windows[0].at("id"));
+    EXPECT_NE(text.out.find(", drawn at 100 %\n"), std::string::npos) << text.out;
 }
 
 TEST_F(WindowsCommandTest, BadInputAndAMissingDisplayGiveOneLine) {

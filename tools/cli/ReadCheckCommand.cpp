@@ -96,18 +96,23 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     std::int32_t located = 0;
     std::int32_t compared = 0;
     std::int32_t exact = 0;
+    // Compared readings of a board frame that saw another board: wrong cards, where a reading
+    // that is not sure must give no board at all. A board seen while the page reports a card
+    // in flight is the frame before it, which the browser had not yet replaced on the screen.
+    std::int32_t wrongBoards = 0;
     bool mismatchShown = false;
     std::vector<double> passMs;
     for (std::int32_t pass = 0; pass < passes; ++pass) {
         const std::optional<Truth> before = LoadTruth(truthPath);
         const auto start = std::chrono::steady_clock::now();
-        PixelBuffer area;
-        if (!screen.LocateGameArea() || !desktop.CaptureScreen(screen.CaptureRect(), area)) {
+        CExtBitmap image;
+        int depth = 0;
+        if (!screen.LocateGameArea() ||
+            !image.CaptureScreenRect(desktop, screen.CaptureRect(), depth, MarkerCover::None,
+                                     screen.GameAreaScale())) {
             desktop.Sleep(RetryMs);
             continue;
         }
-        CExtBitmap image;
-        image.Attach(area);
         const Json reading = ReadCaptureToJson(image);
         passMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -121,7 +126,10 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
         ++compared;
         if (reading == before->reading) {
             ++exact;
-        } else if (!mismatchShown) {
+        } else if (reading["screen"] == "board" && before->reading["screen"] == "board") {
+            ++wrongBoards;
+        }
+        if (reading != before->reading && !mismatchShown) {
             // The first difference, for a bug report.
             mismatchShown = true;
             std::cerr << "read-check: frame " << before->version << " read as " << reading.dump()
@@ -131,8 +139,13 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     const double share = compared > 0 ? static_cast<double>(exact) / compared : 0.0;
     const double maxMs = passMs.empty() ? 0.0 : *std::max_element(passMs.begin(), passMs.end());
     if (json) {
-        std::cout << Json{{"passes", passes},  {"located", located},  {"compared", compared},
-                          {"exact", exact},    {"exactShare", share}, {"passP50Ms", Median(passMs)},
+        std::cout << Json{{"passes", passes},
+                          {"located", located},
+                          {"compared", compared},
+                          {"exact", exact},
+                          {"wrongBoards", wrongBoards},
+                          {"exactShare", share},
+                          {"passP50Ms", Median(passMs)},
                           {"passMaxMs", maxMs}}
                          .dump()
                   << '\n';

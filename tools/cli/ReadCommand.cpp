@@ -7,6 +7,7 @@
 #include "base/ParseNumber.h"
 #include "image/PictureLoad.h"
 #include "locate/GameScreen.h"
+#include "locate/ScaleSearch.h"
 #include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
 #include "platform/Raster.h"
@@ -19,7 +20,8 @@ namespace tarnwick {
 namespace {
 
 const char* const Description =
-    "Reads a 570 x 380 capture of the game area (a BMP of any kind or a PNG) as the\n"
+    "Reads a 570 x 380 capture of the game area (a BMP of any kind or a PNG), or one of\n"
+    "the game area drawn at 125, 150, 175 or 200 % without smoothing, as the\n"
     "assistant would, with a freshly built board that plays nothing, and prints one JSON\n"
     "object:\n"
     "  {\"screen\": KIND, \"status\": TEXT, \"boardVisible\": B, \"alternateLayout\": B,\n"
@@ -27,7 +29,8 @@ const char* const Description =
     "   \"bestTokens\"}, \"position\": {...}}\n"
     "KIND is board, moving, splash, interlude, loading, okDialog, scoreScreen, playAgain or\n"
     "none; playAgain needs the window around the game area: a larger IMAGE with --area.\n"
-    "\"position\" is given only for board, in the format of the search command.\n";
+    "\"position\" is given only for board, in the format of the search command;\n"
+    "\"scale\" (in percent) only for a capture drawn at another scale than 100 %.\n";
 
 // "X,Y": the game area's top-left in a larger picture.
 std::optional<Point> ParseAreaCorner(const std::string& text) {
@@ -74,31 +77,45 @@ int RunReadCommand(const std::vector<std::string>& args) {
     if (!picture) {
         return commandLine.Refuse(picture.ErrorText());
     }
-    const Point area = corner.value_or(Point{0, 0});
     const Size size = {picture->width, picture->height};
-    const bool fits =
-        area.x + GameArea::Width <= size.width && area.y + GameArea::Height <= size.height;
-    if (corner ? !fits : size.width != GameArea::Width || size.height != GameArea::Height) {
-        return commandLine.Refuse(
-            Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
-            std::to_string(size.height) + " pixels; a game-area capture is " +
-            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height) +
-            (corner ? " and must fit in it at --area" : ""));
+    const std::string sizeText =
+        Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
+        std::to_string(size.height) + " pixels; a game-area capture is " +
+        std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height);
+    CExtBitmap image;
+    AroundGameArea around;
+    std::optional<PageScale> scale;
+    if (corner) {
+        // A larger capture at 100 %: the game area is cut from it, and the rest is the
+        // window around it.
+        const Point area = *corner;
+        if (area.x + GameArea::Width > size.width || area.y + GameArea::Height > size.height) {
+            return commandLine.Refuse(sizeText + " and must fit in it at --area");
+        }
+        image.Attach(CutPicture(
+            *picture, {area.x, area.y, area.x + GameArea::Width, area.y + GameArea::Height}));
+        around = {&*picture,
+                  {area.x - GameArea::CaptureOffset.x, area.y - GameArea::CaptureOffset.y}};
+    } else {
+        scale = FindCaptureScale(*picture, {GameArea::Width, GameArea::Height}, CommonScales);
+        if (!scale) {
+            return commandLine.Refuse(
+                sizeText + ", or that drawn at 125, 150, 175 or 200 % without smoothing");
+        }
+        image.Attach(scale->IsUnit()
+                         ? *picture
+                         : SampleBack(*picture, *scale, {0, 0, GameArea::Width, GameArea::Height}));
     }
 
     SetBitmapOverrideFolder(bitmapFolder);
     if (const Expected<void> applied = ApplyLookOption(lookFolder, "read"); !applied) {
         return commandLine.Refuse(applied.ErrorText());
     }
-    CExtBitmap image;
-    image.Attach(CutPicture(*picture,
-                            {area.x, area.y, area.x + GameArea::Width, area.y + GameArea::Height}));
-    AroundGameArea around;
-    if (corner) {
-        around = {&*picture,
-                  {area.x - GameArea::CaptureOffset.x, area.y - GameArea::CaptureOffset.y}};
+    Json reading = ReadCaptureToJson(image, around);
+    if (scale && !scale->IsUnit()) {
+        reading["scale"] = scale->Percent();
     }
-    std::cout << ReadCaptureToJson(image, around).dump() << '\n';
+    std::cout << reading.dump() << '\n';
     return ExitOk;
 }
 

@@ -34,12 +34,6 @@ Rule RuleOf(CandidateCheck check) {
     return {"", ""};
 }
 
-std::string HexId(WindowId id) {
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(id));
-    return text;
-}
-
 Json WindowToJson(const WindowInfo& window, CandidateCheck check) {
     const Rule rule = RuleOf(check);
     return Json{
@@ -69,6 +63,12 @@ void PrintWindow(std::ostream& out, const WindowInfo& window, CandidateCheck che
 }
 
 }  // namespace
+
+std::string HexId(WindowId id) {
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(id));
+    return text;
+}
 
 void PrintWindowVerdicts(std::ostream& out, const std::vector<WindowInfo>& windows) {
     if (windows.empty()) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "game/GameJson.h"
 #include "platform/Desktop.h"
 
 namespace tarnwick {
+
+// A window's id as the lists show it: 0x and hex digits.
+std::string HexId(WindowId id);
 
 // Top-level windows as the game's window search judges them: each with its id, rectangle
 // (frame included), shown or hidden, minimised, class and title, and whether it could hold

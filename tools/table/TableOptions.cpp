@@ -47,6 +47,9 @@ void AddOptions(CommandLine& commandLine, TableOptions& options) {
         "--truth", options.truthFile, "FILE",
         "(--serve) keep in FILE what a reading of the game area must give while "
         "the page shows the current frame, with the frame's version");
+    commandLine.AddFlag("--smooth", options.smooth,
+                        "(--serve) let the browser smooth the page's picture at display scales "
+                        "other than 100 % instead of drawing each pixel as a block");
     commandLine.AddVersion(VersionLine("tarnwick-table"));
     commandLine.SetClosingText(ClosingText);
 }
@@ -70,8 +73,10 @@ Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args) {
     }
     options.help = *request == CommandRequest::Help;
     options.version = *request == CommandRequest::Version;
-    if ((commandLine.Given("--port") || commandLine.Given("--truth")) && !options.serve) {
-        return Fail("--port and --truth are for --serve");
+    if ((commandLine.Given("--port") || commandLine.Given("--truth") ||
+         commandLine.Given("--smooth")) &&
+        !options.serve) {
+        return Fail("--port, --truth and --smooth are for --serve");
     }
     if (commandLine.Given("--title") && options.serve) {
         return Fail("--title is the window's; the page names the game itself");

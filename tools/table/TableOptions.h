@@ -24,6 +24,8 @@ struct TableOptions {
     bool serve = false;
     std::uint16_t port = DefaultPagePort;  // 0: any free port
     std::filesystem::path truthFile;       // empty: no truth is written
+    // The page lets the browser smooth its canvas at device scales other than 1.
+    bool smooth = false;
     bool help = false;
     bool version = false;
 };

@@ -28,13 +28,13 @@ TableServer::~TableServer() {
     }
 }
 
-Expected<void> TableServer::Listen(std::uint16_t port) {
+Expected<void> TableServer::Listen(std::uint16_t port, CanvasScaling scaling) {
     if (!server.listen(QHostAddress::LocalHost, port)) {
         return Fail("can't listen on 127.0.0.1:" + std::to_string(port) + ": " +
                     server.errorString().toStdString());
     }
     page = std::make_unique<TablePage>(settings, server.serverPort(),
-                                       static_cast<std::uint32_t>(elapsed.elapsed()));
+                                       static_cast<std::uint32_t>(elapsed.elapsed()), scaling);
     frames.start(TableWidget::FrameMs);
     return {};
 }

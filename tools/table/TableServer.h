@@ -39,8 +39,9 @@ class TableServer final : public QObject {
                 ConnectionLimits limits = {});
     ~TableServer() override;
 
-    // Listens on `port` (0: a free one), or says why it cannot.
-    Expected<void> Listen(std::uint16_t port);
+    // Listens on `port` (0: a free one), or says why it cannot; the page scales its canvas
+    // as `scaling` says.
+    Expected<void> Listen(std::uint16_t port, CanvasScaling scaling = CanvasScaling::Pixelated);
     std::uint16_t Port() const { return server.serverPort(); }
     // The bytes of answers that the clients have not yet taken, over all connections.
     std::int64_t UnsentBytes() const;

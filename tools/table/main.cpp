@@ -20,7 +20,9 @@ int ServePage(const tarnwick::TableOptions& options, tarnwick::ResultsLog result
     QCoreApplication application(qtArgc, argv);
     QCoreApplication::setApplicationName("tarnwick-table");
     TableServer server(options.settings, std::move(results), options.truthFile);
-    if (const Expected<void> listening = server.Listen(options.port); !listening) {
+    if (const Expected<void> listening = server.Listen(
+            options.port, options.smooth ? CanvasScaling::Smoothed : CanvasScaling::Pixelated);
+        !listening) {
         std::cerr << "tarnwick-table: " << listening.ErrorText() << '\n';
         return ExitBadInput;
     }

@@ -18,24 +18,26 @@ MouseButton ButtonOf(std::uint8_t detail) {
 
 }  // namespace
 
-XcbTableHost::XcbTableHost(const std::string& display, const TableSettings& settings, int factor)
-    : speedUp(factor) {
+XcbTableHost::XcbTableHost(const std::string& display, const TableSettings& settings, int factor,
+                           const PageScale& scale)
+    : windowArea(scale.IsUnit() ? WindowRect : ScaledWindowRect), speedUp(factor) {
     connection = xcb_connect(display.c_str(), nullptr);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     window = xcb_generate_id(connection);
     const std::uint32_t values[] = {0, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
     xcb_create_window(
         connection, XCB_COPY_FROM_PARENT, window, screen->root,
-        static_cast<std::int16_t>(WindowRect.left), static_cast<std::int16_t>(WindowRect.top),
-        static_cast<std::uint16_t>(WindowRect.Width()),
-        static_cast<std::uint16_t>(WindowRect.Height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        static_cast<std::int16_t>(windowArea.left), static_cast<std::int16_t>(windowArea.top),
+        static_cast<std::uint16_t>(windowArea.Width()),
+        static_cast<std::uint16_t>(windowArea.Height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
         screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     const std::string title = "Golf Solitaire - Practice Table";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
                         XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(title.size()), title.data());
     gc = xcb_generate_id(connection);
     xcb_create_gc(connection, gc, window, 0, nullptr);
-    content = std::make_shared<TableContent>(clock, settings, PageOptions{}, PageOrigin);
+    content = std::make_shared<TableContent>(clock, settings, PageOptions{},
+                                             scale.IsUnit() ? PageOrigin : ScaledPageOrigin, scale);
     xcb_map_window(connection, window);
     xcb_flush(connection);
     painter = std::thread([this] { Run(); });
@@ -67,7 +69,7 @@ std::vector<FinishedGame> XcbTableHost::Finish() {
 
 void XcbTableHost::Paint() {
     PixelBuffer page;
-    page.Resize(WindowRect.Width(), WindowRect.Height());
+    page.Resize(windowArea.Width(), windowArea.Height());
     content->Render(page);
     const std::int32_t bandRows =
         static_cast<std::int32_t>(MaxRequestBytes / static_cast<std::size_t>(page.stride));

@@ -18,13 +18,18 @@ namespace tarnwick::test {
 // The practice table in a plain X window of its own, for live-play tests on a private
 // display: a thread paints the page and turns the window's button events into clicks on
 // the game. The table's clock runs `speedUp` times faster than the real one, so that its
-// animations and screens between games take a test's time, not a person's.
+// animations and screens between games take a test's time, not a person's. At a device
+// scale other than 1 the window fills a 1920 x 1080 screen and shows the page drawn at that
+// scale, scrolled so that the whole game area is in sight.
 class XcbTableHost {
   public:
     static constexpr Rect WindowRect = {120, 60, 120 + 1100, 60 + 780};
+    static constexpr Rect ScaledWindowRect = {0, 0, 1920, 1080};
     static constexpr Point PageOrigin = {0, 88};
+    static constexpr Point ScaledPageOrigin = {0, -60};
 
-    XcbTableHost(const std::string& display, const TableSettings& settings, int speedUp);
+    XcbTableHost(const std::string& display, const TableSettings& settings, int speedUp,
+                 const PageScale& scale = {});
     ~XcbTableHost();
     XcbTableHost(const XcbTableHost&) = delete;
     XcbTableHost& operator=(const XcbTableHost&) = delete;
@@ -46,6 +51,7 @@ class XcbTableHost {
     xcb_connection_t* connection = nullptr;
     xcb_window_t window = 0;
     xcb_gcontext_t gc = 0;
+    Rect windowArea;
     SimDesktop clock;
     std::shared_ptr<TableContent> content;
     int speedUp = 1;

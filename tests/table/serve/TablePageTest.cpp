@@ -90,6 +90,20 @@ TEST(TablePageTest, ThePageNamesTheGameAndNeedsNothingFromElsewhere) {
     EXPECT_EQ(page.body.find("src="), std::string::npos);
 }
 
+// At display scales other than 1 the reader needs each page pixel as a block of whole
+// screen pixels; only the smoothed page leaves the browser its own filtering.
+TEST(TablePageTest, TheCanvasIsPixelatedUnlessSmoothed) {
+    const auto canvasStyle = [](CanvasScaling scaling) {
+        TablePage page{TableSettings{}, Port, 0, scaling};
+        return page.Handle(Request("GET", "/"), 0).body;
+    };
+    EXPECT_NE(canvasStyle(CanvasScaling::Pixelated).find("image-rendering: pixelated"),
+              std::string::npos);
+    const std::string smoothed = canvasStyle(CanvasScaling::Smoothed);
+    EXPECT_EQ(smoothed.find("image-rendering"), std::string::npos);
+    EXPECT_NE(smoothed.find("<canvas id=\"table\""), std::string::npos);
+}
+
 TEST(TablePageTest, RefusesOtherHostsAndForeignPosts) {
     struct Case {
         std::string name;

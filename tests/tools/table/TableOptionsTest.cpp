@@ -47,6 +47,10 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     EXPECT_EQ(page.port, 0);
     EXPECT_EQ(page.truthFile, "out/truth.json");
     EXPECT_EQ(page.resultsFile, "games.jsonl");
+    EXPECT_FALSE(page.smooth);
+    const auto smoothed = ParseTableOptions({"--serve", "--smooth"});
+    ASSERT_TRUE(smoothed) << smoothed.ErrorText();
+    EXPECT_TRUE(smoothed->smooth);
 }
 
 TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
@@ -67,8 +71,9 @@ TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
         {{"--serve", "--port", "65536"}, "--port must be a whole number from 0 to 65535"},
         {{"--serve", "--port", "-1"}, "--port must be a whole number from 0 to 65535"},
         {{"--serve", "--truth", ""}, "--truth needs a file name"},
-        {{"--port", "8000"}, "--port and --truth are for --serve"},
-        {{"--truth", "t.json"}, "--port and --truth are for --serve"},
+        {{"--port", "8000"}, "--port, --truth and --smooth are for --serve"},
+        {{"--truth", "t.json"}, "--port, --truth and --smooth are for --serve"},
+        {{"--smooth"}, "--port, --truth and --smooth are for --serve"},
         {{"--serve", "--title", "T"}, "--title is the window's; the page names the game itself"},
     };
     for (const Case& c : cases) {
