@@ -85,6 +85,17 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     soundLayout->addWidget(playButton, 1, 1);
     soundLayout->addWidget(browseButton, 1, 2);
 
+    auto* look = new QGroupBox(QStringLiteral("Game Look (from the next start)"));
+    lookFolder = new QLineEdit;
+    lookFolder->setPlaceholderText(QStringLiteral("the practice table's"));
+    lookFolder->setToolTip(QStringLiteral(
+        "The folder that 'tarnwick-cli calibrate' made from the game's screenshots"));
+    browseLookButton = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString());
+    browseLookButton->setToolTip(QStringLiteral("Choose the look's folder"));
+    auto* lookLayout = new QHBoxLayout(look);
+    lookLayout->addWidget(lookFolder, 1);
+    lookLayout->addWidget(browseLookButton);
+
     speedBox = new QGroupBox;
     speed = new QSlider(Qt::Horizontal);
     speed->setRange(1, SlowestStep);
@@ -106,6 +117,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(sound);
+    layout->addWidget(look);
     layout->addWidget(speedBox);
     layout->addWidget(buttons);
 
@@ -117,6 +129,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     connect(speed, &QSlider::valueChanged, this, &COptionsDlg::ShowSpeed);
     connect(playButton, &QPushButton::clicked, this, &COptionsDlg::TestSound);
     connect(browseButton, &QPushButton::clicked, this, &COptionsDlg::Browse);
+    connect(browseLookButton, &QPushButton::clicked, this, &COptionsDlg::BrowseLook);
 
     ToControls();
 }
@@ -140,6 +153,7 @@ void COptionsDlg::ToControls() {
     playTime->setCurrentIndex(
         options.PlayTime >= 0 && options.PlayTime < playTime->count() ? options.PlayTime : -1);
     soundFile->setText(FromUtf8(options.SoundFile));
+    lookFolder->setText(FromUtf8(options.Look));
     const int position = options.PlaySpeed / PlaySpeedMin();
     {
         // The slider shows a step past its ends at the nearest end; the caption the step.
@@ -160,6 +174,7 @@ void COptionsDlg::FromControls() {
         HintEngineName(strongHints->isChecked() ? HintEngine::Strong : HintEngine::Specified);
     options.PlayTime = playTime->currentIndex();
     options.SoundFile = soundFile->text().toStdString();
+    options.Look = lookFolder->text().toStdString();
 }
 
 void COptionsDlg::ShowSpeed(int position) {
@@ -205,6 +220,14 @@ void COptionsDlg::Browse() {
     if (!file.isEmpty()) {
         options.SoundFile = file.toStdString();
         soundFile->setText(file);
+    }
+}
+
+void COptionsDlg::BrowseLook() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Game look"), lookFolder->text());
+    if (!folder.isEmpty()) {
+        lookFolder->setText(folder);
     }
 }
 

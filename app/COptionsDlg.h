@@ -36,6 +36,8 @@ class COptionsDlg final : public QDialog {
     QLineEdit* soundFile;
     QPushButton* playButton;
     QPushButton* browseButton;
+    QLineEdit* lookFolder;
+    QPushButton* browseLookButton;
     QGroupBox* speedBox;
     QSlider* speed;
     QPushButton* defaultButton;
@@ -50,6 +52,7 @@ class COptionsDlg final : public QDialog {
     void UpdateEnabled();
     void TestSound();
     void Browse();
+    void BrowseLook();
     int PlaySpeedMin() const;
 
     ProgramOptions options;
