@@ -31,7 +31,7 @@ Expected<AppCommandLine> ParseAppCommandLine(const std::vector<std::string_view>
             const std::optional<std::string> name = value();
             options.desktop = name ? DesktopKindFromName(*name) : std::nullopt;
             if (!options.desktop) {
-                return Fail("--desktop must be sim or x11");
+                return Fail("--desktop must be sim, x11 or win32");
             }
         } else {
             return Fail("unknown argument '" + std::string(argument) + "' (see --help)");

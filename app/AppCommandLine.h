@@ -11,13 +11,14 @@
 namespace tarnwick {
 
 inline constexpr std::string_view AppUsage =
-    "Usage: tarnwick [--config FILE] [--no-ticker] [--desktop sim|x11] [--start]\n"
+    "Usage: tarnwick [--config FILE] [--no-ticker] [--desktop sim|x11|win32] [--start]\n"
     "                [--report FILE] [--help] [--version]\n"
     "Shows the best play of the Golf Solitaire game on screen and plays it on request.\n"
     "  --config FILE     read and write the settings in FILE instead of ReruZidavodov.ini\n"
     "  --no-ticker       start without the status line's news ticker (as holding Ctrl does)\n"
-    "  --desktop KIND    x11: the X display (the default when DISPLAY is set); sim: a\n"
-    "                    simulated desktop with the practice table, for tests and demos\n"
+    "  --desktop KIND    x11: the X display (the default when DISPLAY is set); win32: the\n"
+    "                    Windows desktop (the default on Windows); sim: a simulated\n"
+    "                    desktop with the practice table, for tests and demos\n"
     "  --start           begin auto-play as soon as a game window is found\n"
     "  --report FILE     when an auto-play run ends, write its counters to FILE as JSON\n"
     "  --help            print this text and exit\n"

@@ -6,6 +6,9 @@
 #ifdef TARNWICK_HAVE_X11
 #include "platform/x11/X11Desktop.h"
 #endif
+#ifdef _WIN32
+#include "platform/win32/Win32Desktop.h"
+#endif
 
 namespace tarnwick {
 
@@ -44,7 +47,14 @@ Expected<AppDesktop> MakeAppDesktop(DesktopKind kind) {
         return MakePracticeDesktop(1);
     }
     if (kind == DesktopKind::Win32) {
+#ifdef _WIN32
+        AppDesktop result;
+        result.desktop = std::make_unique<Win32Desktop>();
+        result.ownWindowIsNative = true;
+        return result;
+#else
         return Fail("the win32 desktop is there only on Windows");
+#endif
     }
 #ifdef TARNWICK_HAVE_X11
     Expected<std::unique_ptr<X11Desktop>> display = X11Desktop::Open({});

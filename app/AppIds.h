@@ -27,6 +27,17 @@ inline constexpr std::chrono::milliseconds ButtonsPeriod{900};
 // Takes the answers of the hint commands, which run off the window's thread.
 inline constexpr int HintAnswers = 4100;
 inline constexpr std::chrono::milliseconds HintAnswersPeriod{20};
+// How long a menu command's note stays in the status line before the board's status,
+// which the timers refresh every second, comes back.
+inline constexpr int CommandNote = 6000;
+inline constexpr std::chrono::milliseconds CommandNotePeriod{5000};
+// The Windows window's news ticker (the Qt strip has timers of its own): moves the text,
+// works it out afresh (periods in notify/TickerScroll.h) and looks whether the download
+// has ended.
+inline constexpr int TickerScroll = 7000;
+inline constexpr int TickerRebuild = 7001;
+inline constexpr int TickerDownload = 7002;
+inline constexpr std::chrono::milliseconds TickerDownloadPeriod{100};
 // Keeps the game window in front during a run.
 inline constexpr int KeepInFront = 5023;
 inline constexpr std::chrono::milliseconds KeepInFrontPeriod{5000};

@@ -223,6 +223,19 @@ void AutoPlayController::OnAnswer(const HintThread::Finished& answer) {
     }
 }
 
+void AutoPlayController::ApplyPlaySettings() {
+    board.playAgain = options.AlwaysPlayAgain != 0;
+    board.hintEngine = HintEngineFromName(options.HintEngine).value_or(HintEngine::Specified);
+    options.PlaySpeed = std::max(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
+    if (options.AlwaysHint != 0) {
+        ShowHint();
+    } else {
+        board.showMarkers = false;
+    }
+    RefreshDisplay();
+    board.showMarkers = options.AlwaysHint != 0;
+}
+
 void AutoPlayController::RefreshDisplay() {
     view.RepaintPanel();
     view.ShowStatus(0, board.StatusText());

@@ -43,10 +43,15 @@ class AutoPlayController {
 
     void ShowHint();
     void PlayHint();
+    // Makes the play settings (play again, engine, speed, markers) take effect on the board.
+    void ApplyPlaySettings();
     // Repaints the panel and copies the board's status to pane 0.
     void RefreshDisplay();
     // The duty of timer `id`; ids it does not know are ignored.
     void OnTimer(int id);
+    // Enables the buttons by what is known of the game (Show Hint only while expanded), and
+    // starts a run that waits for it.
+    void UpdateButtons();
     // Starts the timers that run for the life of the window.
     void StartWindowTimers();
     // No hint command waits or runs, and every answer was taken.
@@ -73,8 +78,6 @@ class AutoPlayController {
     void OnReRead();
     void OnHintTimeout();
     void OnButtons();
-    // Enables the buttons by what is known of the game, and starts a run that waits for it.
-    void UpdateButtons();
     void OnKeepInFront();
     void ArmHintTimeout();
 

@@ -14,31 +14,16 @@
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
+#include "app/OptionsForm.h"
 #include "app/SoundPlayer.h"
-#include "assistant/StrongHint.h"
 #include "settings/SettingsPaths.h"
 
 namespace tarnwick {
 
 namespace {
 
-constexpr int SlowestStep = 10;
-
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A box shows 0 clear and 1 or 2 ticked; other values are taken as 0, as the box could not
-// show them.
-void ShowFlag(QCheckBox* box, std::int32_t& flag) {
-    if (flag < 0 || flag > 2) {
-        flag = 0;
-    }
-    box->setChecked(flag != 0);
 }
 
 }  // namespace
@@ -63,10 +48,9 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     auto* autoPlay = new QGroupBox(QStringLiteral("Auto Play"));
     alwaysPlayAgain = new QCheckBox(QStringLiteral("Always play again"));
     playTime = new QComboBox;
-    playTime->addItems({QStringLiteral("never stop"), QStringLiteral("1 hour"),
-                        QStringLiteral("2 hours"), QStringLiteral("4 hours"),
-                        QStringLiteral("8 hours"), QStringLiteral("16 hours"),
-                        QStringLiteral("24 hours")});
+    for (const char* choice : PlayTimeChoices) {
+        playTime->addItem(QString::fromUtf8(choice));
+    }
     auto* autoPlayLayout = new QGridLayout(autoPlay);
     autoPlayLayout->addWidget(alwaysPlayAgain, 0, 0, 1, 2);
     autoPlayLayout->addWidget(new QLabel(QStringLiteral("Play Time:")), 1, 0);
@@ -98,7 +82,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
 
     speedBox = new QGroupBox;
     speed = new QSlider(Qt::Horizontal);
-    speed->setRange(1, SlowestStep);
+    speed->setRange(1, SlowestSpeedStep);
     speed->setTickPosition(QSlider::TicksBothSides);
     speed->setTickInterval(1);
     speed->setSingleStep(1);
@@ -134,27 +118,19 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     ToControls();
 }
 
-int COptionsDlg::PlaySpeedMin() const {
-    const std::int32_t step =
-        CConfig(iniPath).GetInt(SettingsKeys::OptionsSection, SettingsKeys::PlaySpeedMin,
-                                SettingsKeys::DefaultPlaySpeedMin);
-    // Only a hand-edited file can hold a step of zero or less; it would divide by zero.
-    return step > 0 ? step : SettingsKeys::DefaultPlaySpeedMin;
-}
-
 void COptionsDlg::ToControls() {
-    ShowFlag(alwaysOnTop, options.AlwaysOnTop);
-    ShowFlag(alwaysHint, options.AlwaysHint);
-    ShowFlag(minimizeToTray, options.MinimizeToTray);
-    ShowFlag(alwaysPlayAgain, options.AlwaysPlayAgain);
-    ShowFlag(playSoundStartup, options.PlaySoundStartup2);
-    strongHints->setChecked(HintEngineFromName(options.HintEngine) == HintEngine::Strong);
-    // A value outside the list shows no selection.
-    playTime->setCurrentIndex(
-        options.PlayTime >= 0 && options.PlayTime < playTime->count() ? options.PlayTime : -1);
-    soundFile->setText(FromUtf8(options.SoundFile));
+    const OptionsFormValues values = FormValuesFor(options, ReadPlaySpeedMin(iniPath));
+    alwaysOnTop->setChecked(values.alwaysOnTop);
+    alwaysHint->setChecked(values.alwaysHint);
+    minimizeToTray->setChecked(values.minimizeToTray);
+    alwaysPlayAgain->setChecked(values.alwaysPlayAgain);
+    playSoundStartup->setChecked(values.playSoundStartup);
+    strongHints->setChecked(values.strongHints);
+    playTime->setCurrentIndex(values.playTime);
+    soundFile->setText(FromUtf8(values.soundFile));
+    // The look is this dialog's alone: the Windows dialog leaves it as it is.
     lookFolder->setText(FromUtf8(options.Look));
-    const int position = options.PlaySpeed / PlaySpeedMin();
+    const int position = values.speedStep;
     {
         // The slider shows a step past its ends at the nearest end; the caption the step.
         const QSignalBlocker blocker(speed);
@@ -164,38 +140,39 @@ void COptionsDlg::ToControls() {
     UpdateEnabled();
 }
 
+OptionsFormValues COptionsDlg::ControlValues() const {
+    OptionsFormValues values;
+    values.alwaysOnTop = alwaysOnTop->isChecked();
+    values.alwaysHint = alwaysHint->isChecked();
+    values.minimizeToTray = minimizeToTray->isChecked();
+    values.alwaysPlayAgain = alwaysPlayAgain->isChecked();
+    values.playSoundStartup = playSoundStartup->isChecked();
+    values.strongHints = strongHints->isChecked();
+    values.playTime = playTime->currentIndex();
+    values.soundFile = soundFile->text().toStdString();
+    values.speedStep = speed->value();
+    return values;
+}
+
 void COptionsDlg::FromControls() {
-    options.AlwaysOnTop = alwaysOnTop->isChecked() ? 1 : 0;
-    options.AlwaysHint = alwaysHint->isChecked() ? 1 : 0;
-    options.MinimizeToTray = minimizeToTray->isChecked() ? 1 : 0;
-    options.AlwaysPlayAgain = alwaysPlayAgain->isChecked() ? 1 : 0;
-    options.PlaySoundStartup2 = playSoundStartup->isChecked() ? 1 : 0;
-    options.HintEngine =
-        HintEngineName(strongHints->isChecked() ? HintEngine::Strong : HintEngine::Specified);
-    options.PlayTime = playTime->currentIndex();
-    options.SoundFile = soundFile->text().toStdString();
+    TakeFormValues(ControlValues(), options);
     options.Look = lookFolder->text().toStdString();
 }
 
 void COptionsDlg::ShowSpeed(int position) {
-    speedBox->setTitle(QStringLiteral("Play Speed      %1").arg(position));
+    speedBox->setTitle(FromUtf8(SpeedCaption(position)));
 }
 
 void COptionsDlg::UpdateEnabled() {
-    playTime->setEnabled(alwaysPlayAgain->isChecked());
-    const bool sound = playSoundStartup->isChecked();
-    soundFile->setEnabled(sound);
-    playButton->setEnabled(sound);
-    browseButton->setEnabled(sound);
+    const OptionsFormEnabling enabled = EnabledControls(ControlValues());
+    playTime->setEnabled(enabled.playTime);
+    soundFile->setEnabled(enabled.sound);
+    playButton->setEnabled(enabled.sound);
+    browseButton->setEnabled(enabled.sound);
 }
 
 void COptionsDlg::RestoreDefaults() {
-    const ProgramOptions defaults;
-    const std::int32_t keptPredict = options.nPredict;
-    const std::int32_t keptMeld = options.bMeldImmediately;
-    options = defaults;
-    options.nPredict = keptPredict;
-    options.bMeldImmediately = keptMeld;
+    options = DefaultOptionsKeepingHidden(options);
     ToControls();
 }
 
@@ -232,12 +209,7 @@ void COptionsDlg::BrowseLook() {
 }
 
 void COptionsDlg::accept() {
-    // A hand-set unit can be so large that unit times step leaves 32 bits; the nearest speed
-    // the setting can hold stands in rather than a wrapped, negative one.
-    const std::int64_t playSpeed = std::int64_t{PlaySpeedMin()} * speed->value();
-    options.PlaySpeed = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(playSpeed, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    options.PlaySpeed = PlaySpeedForStep(speed->value(), ReadPlaySpeedMin(iniPath));
     FromControls();
     QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <filesystem>
 
+#include "app/OptionsForm.h"
 #include "settings/ProgramOptions.h"
 
 class QCheckBox;
@@ -46,6 +47,7 @@ class COptionsDlg final : public QDialog {
     void RestoreDefaults();
 
   private:
+    // The controls show `options`, by the shared form rules.
     void ToControls();
     void FromControls();
     void ShowSpeed(int position);
@@ -53,7 +55,7 @@ class COptionsDlg final : public QDialog {
     void TestSound();
     void Browse();
     void BrowseLook();
-    int PlaySpeedMin() const;
+    OptionsFormValues ControlValues() const;
 
     ProgramOptions options;
     std::filesystem::path iniPath;

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <algorithm>
 
 #include "ProjectVersion.h"
 #include "app/AppIds.h"
@@ -62,10 +61,7 @@ CReruZidavodovDlg::CReruZidavodovDlg(AppDesktop appDesktop, std::filesystem::pat
     playHintButton->SetBitmaps(BitmapIds::PlayHintButton);
     showHintButton->SetBitmaps(BitmapIds::ShowHintButton);
     collapseButton->SetBitmaps(BitmapIds::CollapseButton);
-    showHintButton->move(ShowHintPos);
-    playHintButton->move(PlayHintPos);
-    autoPlayButton->move(AutoPlayPos);
-    collapseButton->move(CollapsePos);
+    PlaceButtons(true);
     // A button pressed ends a menu command's note, so that what it does shows at once.
     for (BitmapButton* button : {showHintButton, playHintButton, autoPlayButton, collapseButton}) {
         connect(button, &QAbstractButton::clicked, commandNote, &QTimer::stop);
@@ -293,6 +289,14 @@ void CReruZidavodovDlg::KillTimer(int id) {
     }
 }
 
+void CReruZidavodovDlg::PlaceButtons(bool isExpanded) {
+    for (const int id :
+         {AppButtons::ShowHint, AppButtons::AutoPlay, AppButtons::PlayHint, AppButtons::Collapse}) {
+        const Point at = ButtonPosition(id, isExpanded);
+        ButtonById(id)->move(at.x, at.y);
+    }
+}
+
 BitmapButton* CReruZidavodovDlg::ButtonById(int button) const {
     switch (button) {
         case AppButtons::AutoPlay:
@@ -324,20 +328,21 @@ void CReruZidavodovDlg::RepaintPanel() {
 }
 
 void CReruZidavodovDlg::CollapseExpand() {
-    const int offset = SkinLayout::CollapseOffset;
-    const int shift = expanded ? -offset : offset;
-    panel->setVisible(!expanded);
-    for (BitmapButton* button : {autoPlayButton, showHintButton, playHintButton, collapseButton}) {
-        button->move(button->pos() + QPoint(0, shift));
-    }
-    FitToClient(client->size() + QSize(0, shift));
+    const QSize now = client->size();
+    const Size expandedSize = expanded
+                                  ? Size{now.width(), now.height()}
+                                  : Size{now.width(), now.height() + SkinLayout::CollapseOffset};
     expanded = !expanded;
+    panel->setVisible(expanded);
+    PlaceButtons(expanded);
+    const Size size = ClientSize(expandedSize, expanded);
+    FitToClient({size.width, size.height});
     client->SetExpanded(expanded);
     collapseButton->setText(expanded ? AppTexts::Collapse : AppTexts::Expand);
     collapseButton->SetBitmaps(expanded ? BitmapIds::CollapseButton : BitmapIds::ExpandButton);
     CConfig(iniPath).WriteInt(SettingsKeys::WindowSection, SettingsKeys::Expanded,
                               expanded ? 1 : 0);
-    showHintButton->setEnabled(expanded && board.gameWindow != NoWindow && !controller.Running());
+    controller.UpdateButtons();
 }
 
 void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
@@ -352,17 +357,8 @@ void CReruZidavodovDlg::ApplySettings(bool atStartUp) {
     if (atStartUp && options.PlaySoundStartup2 != 0 && !options.SoundFile.empty()) {
         SoundPlayer::Play(MakeFullPath(GetExeDirectory(), options.SoundFile));
     }
-    board.playAgain = options.AlwaysPlayAgain != 0;
-    board.hintEngine = HintEngineFromName(options.HintEngine).value_or(HintEngine::Specified);
-    options.PlaySpeed = std::max(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
-    if (options.AlwaysHint != 0) {
-        ShowHint();
-    } else {
-        board.showMarkers = false;
-    }
-    RefreshDisplay();
+    controller.ApplyPlaySettings();
     tray.ApplySettings(options.MinimizeToTray != 0, isVisible());
-    board.showMarkers = options.AlwaysHint != 0;
 }
 
 void CReruZidavodovDlg::OpenOptions() {

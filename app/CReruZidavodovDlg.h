@@ -33,14 +33,7 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     Q_OBJECT
 
   public:
-    // Button and pane positions in client pixels at 96 dpi.
-    static constexpr QPoint ShowHintPos{16, 236};
-    static constexpr QPoint AutoPlayPos{120, 236};
-    static constexpr QPoint PlayHintPos{16, 270};
-    static constexpr QPoint CollapsePos{120, 270};
-    // How long a menu command's note stays in the status line before the board's status,
-    // which the timers refresh every second, comes back.
-    static constexpr std::chrono::milliseconds CommandNoteTime{5000};
+    static constexpr std::chrono::milliseconds CommandNoteTime = AppTimers::CommandNotePeriod;
 
     // `iniPath` is the settings file; `logicalDpi` the screen's mean logical dpi. `opener`
     // opens web pages and files (the desktop's own service when none is given).
@@ -110,6 +103,8 @@ class CReruZidavodovDlg final : public QWidget, private DialogView {
     // Shows a menu command's note in pane 0 for CommandNoteTime, over the board's status.
     void ShowCommandResult(const std::string& status);
     BitmapButton* ButtonById(int button) const;
+    // Puts the buttons where the window, expanded or collapsed, has them.
+    void PlaceButtons(bool isExpanded);
     // The window's size for a client area of `clientSize`, with the menu bar above it.
     void FitToClient(QSize clientSize);
 

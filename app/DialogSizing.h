@@ -9,6 +9,13 @@ namespace tarnwick {
 // status font), truncated to whole pixels.
 Size DialogSizeForDpi(Size skin, int dpi);
 
+// Where button `button` (one of AppButtons) sits in the client area: its place at 96 dpi
+// while expanded; collapsed, the buttons move up with the skin by SkinLayout::CollapseOffset.
+Point ButtonPosition(int button, bool expanded);
+
+// The client area's size with the window expanded or collapsed, for an expanded `client`.
+Size ClientSize(Size expandedClient, bool expanded);
+
 // The screen's dpi as the mean of its horizontal and vertical values, in integers.
 int MeanDpi(int dpiX, int dpiY);
 

@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <chrono>
 
-#include "notify/TickerFile.h"
-#include "notify/TickerFileText.h"
 #include "notify/TickerScroll.h"
 #include "notify/TickerText.h"
 
@@ -20,12 +18,6 @@ std::int64_t WallClockNow() {
     const QTime time = now.time();
     return WallClockSeconds({date.year(), date.month(), date.day(), time.hour(), time.minute()}) +
            time.second();
-}
-
-std::string TextToShow(const std::vector<TickerEntry>& entries, std::int32_t elapsedSeconds) {
-    std::string text;
-    BuildTickerText(entries, TickerKeywords, WallClockNow(), elapsedSeconds, text);
-    return text;
 }
 
 }  // namespace
@@ -53,7 +45,7 @@ void TickerStrip::Stop() {
     download->Abort();
     scrollTimer.stop();
     rebuildTimer.stop();
-    entries.clear();
+    run = TickerRun();
     SetText({});
     hide();
 }
@@ -63,15 +55,11 @@ bool TickerStrip::Running() const {
 }
 
 void TickerStrip::OnDownloaded(const QByteArray& bytes) {
-    ParseTickerFile(TickerFileText({bytes.constData(), static_cast<std::size_t>(bytes.size())}),
-                    entries);
-    if (entries.empty()) {
+    if (!run.Start({bytes.constData(), static_cast<std::size_t>(bytes.size())}, WallClockNow())) {
         lastError = QStringLiteral("Ticker file is empty");
         return;
     }
-    // The first rebuild, a period from now, still counts as second 0 of the run.
-    elapsedSeconds = 0;
-    SetText(TextToShow(entries, elapsedSeconds));
+    SetText(run.Text());
     setVisible(!text.isEmpty());
     scrollTimer.start();
     rebuildTimer.start();
@@ -82,12 +70,11 @@ void TickerStrip::OnDownloadFailed(const QString& error) {
 }
 
 void TickerStrip::Rebuild() {
-    const std::string next = TextToShow(entries, elapsedSeconds++);
-    if (next.empty()) {
+    if (!run.Rebuild(WallClockNow())) {
         Stop();
         return;
     }
-    SetText(next);
+    SetText(run.Text());
     show();
 }
 
@@ -96,13 +83,8 @@ void TickerStrip::SetText(const std::string& utf8) {
     if (next == text) {
         return;
     }
-    // A changed text goes on from the character at the left edge, or from its start when it
-    // is shorter than that.
-    firstIndex = characters.empty()
-                     ? 0
-                     : TickerFrameAt(characters, fitChars, firstIndex,
-                                     std::chrono::milliseconds(shownFor.elapsed()), 0)
-                           .index;
+    firstIndex = ContinueIndex(characters, fitChars, firstIndex,
+                               std::chrono::milliseconds(shownFor.elapsed()));
     text = next;
     characters = text.toStdU32String();
     MeasureFit();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/TickerDownload.h"
-#include "notify/TickerEntry.h"
+#include "notify/TickerRun.h"
 
 namespace tarnwick {
 
@@ -56,9 +56,7 @@ class TickerStrip final : public QWidget {
     TickerDownload* download;
     QTimer scrollTimer;
     QTimer rebuildTimer;
-    std::vector<TickerEntry> entries;
-    // Seconds of the run counted by the rebuilds: an item shows while it is below its duration.
-    std::int32_t elapsedSeconds = 0;
+    TickerRun run;
     QString text;
     std::u32string characters;
     // How many leading characters fit in the strip.

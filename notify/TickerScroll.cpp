@@ -24,4 +24,9 @@ TickerFrame TickerFrameAt(std::u32string_view text, std::size_t fitChars, std::s
     return frame;
 }
 
+std::size_t ContinueIndex(std::u32string_view old, std::size_t fitChars, std::size_t firstIndex,
+                          std::chrono::milliseconds elapsed) {
+    return old.empty() ? 0 : TickerFrameAt(old, fitChars, firstIndex, elapsed, 0).index;
+}
+
 }  // namespace tarnwick

@@ -32,4 +32,10 @@ struct TickerFrame {
 TickerFrame TickerFrameAt(std::u32string_view text, std::size_t fitChars, std::size_t firstIndex,
                           std::chrono::milliseconds elapsed, std::size_t maxChars);
 
+// Where a changed text goes on: from the character of the old text at the strip's left edge
+// now (`elapsed` after it was taken at `firstIndex`), or from the start when there was none.
+// The next TickerFrameAt starts at the beginning if the new text is shorter than that.
+std::size_t ContinueIndex(std::u32string_view old, std::size_t fitChars, std::size_t firstIndex,
+                          std::chrono::milliseconds elapsed);
+
 }  // namespace tarnwick

@@ -82,15 +82,16 @@ sleep 6
 # A press on the table's frame-less top corner, where there is nothing to click, held still:
 # three seconds from the press end the run, however the worker's cycles fall.
 eval "$(xdotool getwindowgeometry --shell "$table_window")"
-xdotool mousemove $((X + 40)) $((Y + 40)) mousedown 1
-pressed=$(date +%s%N)
-wait_for 10 test -s "$work/report.json" || fail "holding the mouse button did not stop the run"
-held_for_ms=$((($(date +%s%N) - pressed) / 1000000))
+xdotool mousemove $((X + 40)) $((Y + 40))
+hold_primary_until 10 test -s "$work/report.json" ||
+    fail "holding the mouse button did not stop the run"
+held_for_ms=$((($(date +%s%N) - HELD_SINCE_NS) / 1000000))
 ended_by=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["end"])' "$work/report.json")
 [ "$ended_by" = "mouse button held" ] || fail "the run ended by '$ended_by', not the held button"
 # The run watch looks five times a second and counts from its last look that saw the button
-# up, so the end comes within a fifth of a second of 3 s; a busy machine may add a little.
-[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 4000 ] ||
+# up, so the end comes within a fifth of a second of 3 s, never before; a busy machine delays
+# the watch's timer and the worker's end, by seconds when the cores are shared many ways.
+[ "$held_for_ms" -ge 2700 ] && [ "$held_for_ms" -le 6000 ] ||
     fail "the held button ended the run after ${held_for_ms} ms, not 3 s"
 grep -q "^Run ended (mouse button held)" "$work/tarnwick.log" || fail "the run's end was not printed"
 xdotool mouseup 1

@@ -375,13 +375,9 @@ run_app() {
         fi
         # The assistant counts a game from the score screen after the table records it.
         sleep 6
-        # Held still on the bare desktop, where there is nothing to click. The assistant's
-        # clicks come through the same input device as this one, so a release it sends while
-        # it clicks ends this press too; the press is renewed while the run lasts, as a hand
-        # goes on holding (a press of a button that is down changes nothing).
-        xdotool mousemove 1900 1060 mousedown 1
-        still_held() { test -s "$dir/report.json" || { xdotool mousedown 1 && false; }; }
-        wait_for 12 still_held ||
+        # Held still on the bare desktop, where there is nothing to click.
+        xdotool mousemove 1900 1060
+        hold_primary_until 12 test -s "$dir/report.json" ||
             fail "$name" "holding the mouse button did not stop the assistant's run"
         xdotool mouseup 1
         if [ -s "$dir/report.json" ]; then

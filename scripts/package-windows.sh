@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds dist/tarnwick-<version>-win64.zip: the Windows programs of the mingw64 build (each
-# runs on its own: the runtime is linked in), the README, and the licence when the project
-# has one. The version is the project's (the project() line of CMakeLists.txt). The last
-# line printed is the zip's path.
+# Builds dist/tarnwick-<version>-win64.zip: the Windows programs of the mingw64 build (the
+# assistant, the command line and the practice table; each runs on its own: the runtime is
+# linked in), the README, and the licence when the project has one. The version is the
+# project's (the project() line of CMakeLists.txt). The last line printed is the zip's path.
 #
 #   scripts/package-windows.sh [--build DIR]     (default: build/mingw64, configured if new)
 set -euo pipefail
@@ -19,7 +19,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake --preset mingw64 -B "$build" >/dev/null
 fi
-programs=(tarnwick-cli tarnwick-table)
+programs=(tarnwick tarnwick-cli tarnwick-table)
 cmake --build "$build" --parallel "$(nproc)" --target "${programs[@]}"
 
 version=$(sed -n 's/^project(Tarnwick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

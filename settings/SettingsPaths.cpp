@@ -50,6 +50,9 @@ std::string MakeFullPath(std::string_view baseFolder, std::string_view file) {
 
 std::filesystem::path ChooseIniPath(const IniLocationFacts& facts) {
     if (!facts.exeDirectoryWritable) {
+        if (facts.appData && !facts.appData->empty()) {
+            return std::filesystem::path(*facts.appData) / "Tarnwick" / IniFileName;
+        }
         if (facts.xdgConfigHome && std::filesystem::path(*facts.xdgConfigHome).is_absolute()) {
             return std::filesystem::path(*facts.xdgConfigHome) / "tarnwick" / IniFileName;
         }
@@ -64,8 +67,12 @@ std::filesystem::path DefaultIniPath() {
     IniLocationFacts facts;
     facts.exeDirectory = GetExeDirectory();
     facts.exeDirectoryWritable = IsFolderWritable(facts.exeDirectory);
+#ifdef _WIN32
+    facts.appData = EnvironmentValue("APPDATA");
+#else
     facts.xdgConfigHome = EnvironmentValue("XDG_CONFIG_HOME");
     facts.home = EnvironmentValue("HOME");
+#endif
     return ChooseIniPath(facts);
 }
 

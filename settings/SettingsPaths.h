@@ -30,12 +30,15 @@ struct IniLocationFacts {
     bool exeDirectoryWritable = false;
     std::optional<std::string> xdgConfigHome;
     std::optional<std::string> home;
+    // Windows' folder for the user's program settings (%APPDATA%); not looked up elsewhere.
+    std::optional<std::string> appData;
 };
 
 // Beside the executable when that folder is writable (a program unpacked into a folder of
 // its own); otherwise, for an installed program, in the user's configuration folder:
-// $XDG_CONFIG_HOME/tarnwick/ when that is an absolute path, else ~/.config/tarnwick/. With
-// no home folder either, beside the executable: reading works and saving fails quietly.
+// %APPDATA%\Tarnwick\ on Windows; elsewhere $XDG_CONFIG_HOME/tarnwick/ when that is an
+// absolute path, else ~/.config/tarnwick/. With no such folder, beside the executable:
+// reading works and saving fails quietly.
 std::filesystem::path ChooseIniPath(const IniLocationFacts& facts);
 
 // ChooseIniPath for this process.

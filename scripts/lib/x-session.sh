@@ -33,6 +33,27 @@ wait_for() {
     return 1
 }
 
+# Holds the primary button down where the pointer is, as a user who wants the assistant's run
+# to end, until the command after $1 succeeds, for at most $1 seconds. The assistant clicks
+# through the same input device as this press, so its release can end the press when the two
+# meet; a hand would still be holding, so the press is made again, and HELD_SINCE_NS says when
+# the hold that was still on at the end began. The caller lets the button go.
+hold_primary_until() {
+    local seconds=$1
+    shift
+    xdotool mousedown 1
+    HELD_SINCE_NS=$(date +%s%N)
+    for _ in $(seq $((seconds * 10))); do
+        "$@" >/dev/null 2>&1 && return 0
+        if ! scripts/lib/primary-held.py; then
+            xdotool mousedown 1
+            HELD_SINCE_NS=$(date +%s%N)
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts Xvfb (1920x1080x24) on a display number it picks among the free ones and exports
 # DISPLAY; says why and returns 1 when it does not start.
 start_xvfb() {

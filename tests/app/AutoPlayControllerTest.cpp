@@ -235,6 +235,34 @@ TEST_F(AutoPlayControllerTest, ClockShowsThePlayTimeAndItsLimitEndsTheRun) {
     EXPECT_EQ(view.status[1].substr(0, 3), "01:");
 }
 
+// The settings that act on the board take effect at once: the slowest speed is raised to
+// the least one, and the markers follow Always hint.
+TEST_F(AutoPlayControllerTest, PlaySettingsTakeEffectOnTheBoard) {
+    options.AlwaysPlayAgain = 0;
+    options.HintEngine = "strong";
+    options.PlaySpeed = 50;
+    options.AlwaysHint = 0;
+    const int repaints = view.repaints;
+    controller.ApplyPlaySettings();
+    test::FinishHintCommands(controller);
+    EXPECT_FALSE(board.playAgain);
+    EXPECT_EQ(board.hintEngine, HintEngine::Strong);
+    EXPECT_EQ(options.PlaySpeed, ProgramOptions::LeastPlaySpeed);
+    EXPECT_FALSE(board.showMarkers);
+    EXPECT_GT(view.repaints, repaints);
+
+    options.AlwaysPlayAgain = 1;
+    options.HintEngine = "no such engine";
+    options.PlaySpeed = 900;
+    options.AlwaysHint = 1;
+    controller.ApplyPlaySettings();
+    test::FinishHintCommands(controller);
+    EXPECT_TRUE(board.playAgain);
+    EXPECT_EQ(board.hintEngine, HintEngine::Specified);
+    EXPECT_EQ(options.PlaySpeed, 900);
+    EXPECT_TRUE(board.showMarkers);
+}
+
 TEST(AutoPlayControllerRules, ElapsedTimeAndPlayTimeLimits) {
     const std::pair<std::uint32_t, const char*> clock[] = {
         {0, "00:00:00"},          {999, "00:00:00"},        {3'661'000, "01:01:01"},

@@ -59,5 +59,14 @@ TEST(TickerScrollTest, NoMoreCharactersThanTheStripCanShow) {
     EXPECT_EQ(TickerFrameAt(U"ABCDEFGH", 4, 3, milliseconds{0}, 0), (TickerFrame{3, U""}));
 }
 
+// A changed text goes on from the old text's character at the strip's left edge; with no
+// old text, from the start.
+TEST(TickerScrollTest, AChangedTextGoesOnWhereTheOldOneStood) {
+    EXPECT_EQ(ContinueIndex(U"ABCDEFGH", 4, 0, milliseconds{3 * 150}), 3u);
+    EXPECT_EQ(ContinueIndex(U"ABCDEFGH", 4, 6, milliseconds{2 * 150}), 0u);
+    EXPECT_EQ(ContinueIndex(U"ABC", 3, 0, milliseconds{900}), 0u);
+    EXPECT_EQ(ContinueIndex(U"", 0, 5, milliseconds{900}), 0u);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -47,26 +47,54 @@ TEST(SettingsPathsTest, WhereTheSettingsFileLives) {
         const char* expected;
     };
     const Case cases[] = {
-        {"writable program folder", {"/opt/t", true, "/x", "/home/u"}, "/opt/t/ReruZidavodov.ini"},
+        {"writable program folder",
+         {"/opt/t", true, "/x", "/home/u", std::nullopt},
+         "/opt/t/ReruZidavodov.ini"},
         {"installed, XDG folder",
-         {"/usr/bin", false, "/home/u/cfg", "/home/u"},
+         {"/usr/bin", false, "/home/u/cfg", "/home/u", std::nullopt},
          "/home/u/cfg/tarnwick/ReruZidavodov.ini"},
         {"installed, no XDG folder",
-         {"/usr/bin", false, std::nullopt, "/home/u"},
+         {"/usr/bin", false, std::nullopt, "/home/u", std::nullopt},
          "/home/u/.config/tarnwick/ReruZidavodov.ini"},
         {"relative XDG folder is ignored",
-         {"/usr/bin", false, "cfg", "/home/u"},
+         {"/usr/bin", false, "cfg", "/home/u", std::nullopt},
          "/home/u/.config/tarnwick/ReruZidavodov.ini"},
         {"empty XDG folder is ignored",
-         {"/usr/bin", false, "", "/home/u"},
+         {"/usr/bin", false, "", "/home/u", std::nullopt},
          "/home/u/.config/tarnwick/ReruZidavodov.ini"},
         {"no home at all",
-         {"/usr/bin", false, std::nullopt, std::nullopt},
+         {"/usr/bin", false, std::nullopt, std::nullopt, std::nullopt},
          "/usr/bin/ReruZidavodov.ini"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ChooseIniPath(c.facts), std::filesystem::path(c.expected));
+    }
+}
+
+// On Windows the user's settings folder is %APPDATA%; the program's own folder still comes
+// first when it can be written.
+TEST(SettingsPathsTest, WhereTheSettingsFileLivesOnWindows) {
+    const std::string appData = "C:\\Users\\u\\AppData\\Roaming";
+    struct Case {
+        const char* name;
+        IniLocationFacts facts;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"writable program folder",
+         {"C:\\Tools\\Tarnwick", true, std::nullopt, std::nullopt, appData},
+         std::filesystem::path("C:\\Tools\\Tarnwick") / "ReruZidavodov.ini"},
+        {"installed",
+         {"C:\\Program Files\\Tarnwick", false, std::nullopt, std::nullopt, appData},
+         std::filesystem::path(appData) / "Tarnwick" / "ReruZidavodov.ini"},
+        {"no settings folder",
+         {"C:\\Program Files\\Tarnwick", false, std::nullopt, std::nullopt, ""},
+         std::filesystem::path("C:\\Program Files\\Tarnwick") / "ReruZidavodov.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseIniPath(c.facts), c.expected);
     }
 }
 
