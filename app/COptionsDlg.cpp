@@ -69,6 +69,17 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     soundLayout->addWidget(playButton, 1, 1);
     soundLayout->addWidget(browseButton, 1, 2);
 
+    auto* look = new QGroupBox(QStringLiteral("Game Look (from the next start)"));
+    lookFolder = new QLineEdit;
+    lookFolder->setPlaceholderText(QStringLiteral("the practice table's"));
+    lookFolder->setToolTip(QStringLiteral(
+        "The folder that 'tarnwick-cli calibrate' made from the game's screenshots"));
+    browseLookButton = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), QString());
+    browseLookButton->setToolTip(QStringLiteral("Choose the look's folder"));
+    auto* lookLayout = new QHBoxLayout(look);
+    lookLayout->addWidget(lookFolder, 1);
+    lookLayout->addWidget(browseLookButton);
+
     speedBox = new QGroupBox;
     speed = new QSlider(Qt::Horizontal);
     speed->setRange(1, SlowestSpeedStep);
@@ -90,6 +101,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(sound);
+    layout->addWidget(look);
     layout->addWidget(speedBox);
     layout->addWidget(buttons);
 
@@ -101,6 +113,7 @@ COptionsDlg::COptionsDlg(const ProgramOptions& initial, std::filesystem::path in
     connect(speed, &QSlider::valueChanged, this, &COptionsDlg::ShowSpeed);
     connect(playButton, &QPushButton::clicked, this, &COptionsDlg::TestSound);
     connect(browseButton, &QPushButton::clicked, this, &COptionsDlg::Browse);
+    connect(browseLookButton, &QPushButton::clicked, this, &COptionsDlg::BrowseLook);
 
     ToControls();
 }
@@ -115,6 +128,8 @@ void COptionsDlg::ToControls() {
     strongHints->setChecked(values.strongHints);
     playTime->setCurrentIndex(values.playTime);
     soundFile->setText(FromUtf8(values.soundFile));
+    // The look is this dialog's alone: the Windows dialog leaves it as it is.
+    lookFolder->setText(FromUtf8(options.Look));
     const int position = values.speedStep;
     {
         // The slider shows a step past its ends at the nearest end; the caption the step.
@@ -141,6 +156,7 @@ OptionsFormValues COptionsDlg::ControlValues() const {
 
 void COptionsDlg::FromControls() {
     TakeFormValues(ControlValues(), options);
+    options.Look = lookFolder->text().toStdString();
 }
 
 void COptionsDlg::ShowSpeed(int position) {
@@ -181,6 +197,14 @@ void COptionsDlg::Browse() {
     if (!file.isEmpty()) {
         options.SoundFile = file.toStdString();
         soundFile->setText(file);
+    }
+}
+
+void COptionsDlg::BrowseLook() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Game look"), lookFolder->text());
+    if (!folder.isEmpty()) {
+        lookFolder->setText(folder);
     }
 }
 

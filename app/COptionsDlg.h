@@ -37,6 +37,8 @@ class COptionsDlg final : public QDialog {
     QLineEdit* soundFile;
     QPushButton* playButton;
     QPushButton* browseButton;
+    QLineEdit* lookFolder;
+    QPushButton* browseLookButton;
     QGroupBox* speedBox;
     QSlider* speed;
     QPushButton* defaultButton;
@@ -52,6 +54,7 @@ class COptionsDlg final : public QDialog {
     void UpdateEnabled();
     void TestSound();
     void Browse();
+    void BrowseLook();
     OptionsFormValues ControlValues() const;
 
     ProgramOptions options;

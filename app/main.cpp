@@ -10,6 +10,9 @@
 #include "app/CReruZidavodovDlg.h"
 #include "app/DialogSizing.h"
 #include "app/RunReport.h"
+#include "base/Utf8Path.h"
+#include "look/Look.h"
+#include "settings/ProgramOptions.h"
 #include "settings/SettingsPaths.h"
 
 int main(int argc, char** argv) {
@@ -45,6 +48,18 @@ int main(int argc, char** argv) {
     if (!desktop) {
         std::cerr << "tarnwick: " << desktop.ErrorText() << '\n';
         return 1;
+    }
+    // The game's look is taken before the board builds its reader from it.
+    ProgramOptions settings;
+    settings.LoadOptions(CConfig(iniPath));
+    if (!settings.Look.empty()) {
+        const Expected<Look> look = LoadLook(PathFromUtf8(settings.Look));
+        if (look) {
+            UseLook(*look);
+        } else {
+            std::cerr << "tarnwick: " << look.ErrorText()
+                      << "; the practice table's look is used\n";
+        }
     }
     // Hidden into the tray, the window is not the last one closed; it ends the program itself.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -24,10 +24,10 @@ Json ReadingToJson(const GameTracker& tracker) {
     return reading;
 }
 
-Json ReadCaptureToJson(const CExtBitmap& image) {
+Json ReadCaptureToJson(const CExtBitmap& image, const AroundGameArea& around) {
     const BoardReader reader;
     GameTracker tracker;
-    tracker.Apply(reader.Read(image), {});
+    tracker.Apply(reader.Read(image, around), {});
     return ReadingToJson(tracker);
 }
 

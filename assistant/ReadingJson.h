@@ -3,6 +3,7 @@
 #include "assistant/GameTracker.h"
 #include "game/GameJson.h"
 #include "look/CExtBitmap.h"
+#include "recognition/Reading.h"
 
 namespace tarnwick {
 
@@ -14,7 +15,8 @@ namespace tarnwick {
 Json ReadingToJson(const GameTracker& tracker);
 
 // Reads a captured game area as a board that has seen nothing before and plays nothing
-// would, and returns that board's reading as JSON. No desktop is involved.
-Json ReadCaptureToJson(const CExtBitmap& image);
+// would, and returns that board's reading as JSON. No desktop is involved. `around` lets it
+// see the play-again screen.
+Json ReadCaptureToJson(const CExtBitmap& image, const AroundGameArea& around = {});
 
 }  // namespace tarnwick

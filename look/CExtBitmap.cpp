@@ -1,13 +1,9 @@
 #include "look/CExtBitmap.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <system_error>
 
-#include "base/Utf8Path.h"
-#include "image/CxIOFile.h"
-#include "image/PictureFile.h"
+#include "image/PictureLoad.h"
 #include "look/BitmapResources.h"
 
 namespace tarnwick {
@@ -64,24 +60,11 @@ void CExtBitmap::LoadFromResource(std::uint16_t id) {
 
 Expected<void> CExtBitmap::LoadFromFile(const std::filesystem::path& path) {
     Destroy();
-    // Only regular files: a folder or a device would report a size that means nothing.
-    std::error_code status;
-    const std::filesystem::file_type type = std::filesystem::status(path, status).type();
-    if (status) {
-        return Fail(Utf8FromPath(path) + ": " + status.message());
+    Expected<PixelBuffer> picture = LoadPictureFile(path);
+    if (!picture) {
+        return std::move(picture).TakeError();
     }
-    if (type != std::filesystem::file_type::regular) {
-        return Fail(Utf8FromPath(path) + ": not a regular file");
-    }
-    CxIOFile file;
-    if (!file.Open(path, "rb")) {
-        return Fail(Utf8FromPath(path) + ": " + std::strerror(errno));
-    }
-    PictureFile image;
-    if (!image.Decode(&file)) {
-        return Fail(Utf8FromPath(path) + ": " + image.LastError());
-    }
-    Attach(image.ToBitmap());
+    Attach(*picture);
     return {};
 }
 

@@ -29,6 +29,7 @@ TableSettings SettingsOf(const AutoPlayOptions& options) {
     TableSettings settings;
     settings.seed = options.seed;
     settings.layout = options.layout;
+    settings.skin = options.skin;
     return settings;
 }
 
@@ -36,6 +37,7 @@ PageOptions PageOf(const AutoPlayOptions& options) {
     PageOptions page;
     page.jitter = options.jitter;
     page.jitterSeed = static_cast<std::uint32_t>(options.seed);
+    page.skin = options.skin;
     return page;
 }
 

@@ -22,6 +22,7 @@ struct AutoPlayOptions {
     std::int32_t speedMs = 500;         // the play speed: three worker cycles
     std::int32_t jitter = 0;            // colour noise of the table's picture
     PageScale scale;                    // the browser's device scale on the simulated screen
+    TableSkin skin = TableSkin::Practice;
     HintEngine strategy = HintEngine::Specified;
     // A game that has not ended after this many worker cycles counts as stuck.
     std::int64_t maxCyclesPerGame = 3000;

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "image/Colour.h"
+#include "image/ImageSearch.h"
 #include "locate/PlayAgainButton.h"
 #include "look/BitmapIds.h"
+#include "look/TemplatePlaces.h"
 #include "recognition/GlyphSignatures.h"
 
 namespace tarnwick {
@@ -49,20 +51,7 @@ constexpr COLORREF SignatureTransparent = MakeColour(255, 255, 255);
 constexpr double SignatureTolerance = 28.0;
 constexpr double ScoreScreenTolerance = 75.0;
 
-// Places of the signatures in the game area.
-constexpr Point AlternateLayoutAt = {345, 81};
-constexpr Point UndoButtonAt = {473, 338};
-constexpr Point StockButtonAt = {252, 330};
-constexpr Point StockButtonAltAt = {285, 307};
-constexpr Point SplashAt = {21, 15};
-constexpr Point InterludeAt = {226, 205};
-constexpr Point Interlude2At = {202, 106};
-constexpr Point Interlude3At = {256, 185};
-constexpr Point LoadingAt = {312, 168};
-constexpr Point OkDialogAt = {295, 294};
-constexpr Point ScoreScreenAt = {233, 322};
-constexpr Point BoardAt = {99, 44};
-constexpr Point ScoreDigitsAt = {428, 319};
+using namespace TemplatePlaces;
 
 // A card found on a scan line covers the next 52 columns.
 constexpr std::int32_t CardSkip = 52;
@@ -77,7 +66,6 @@ bool SignatureAt(const CExtBitmap& signature, const CExtBitmap& image, Point at,
 }
 
 // The play-again screen's score: white digits on black, above the button.
-constexpr Rect AnchoredPlayAgainScoreArea = {-176, -146, -107, -126};
 constexpr TextStyle PlayAgainScoreStyle = {
     .text = 0xFFFFFF, .background = 0x000000, .tolerance = 25, .gap = 1, .trim = true};
 
@@ -225,6 +213,22 @@ ScreenKind BoardReader::RecogniseScreen(const CExtBitmap& image, const AroundGam
 std::int32_t BoardReader::ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const {
     return ParseNumber(playAgainScore.ReadText(window, AnchoredPlayAgainScoreArea.Offset(anchor),
                                                PlayAgainScoreStyle));
+}
+
+std::vector<std::vector<std::int32_t>> BoardReader::PlayAgainScoreSignatures(
+    const PixelBuffer& window, Point anchor) {
+    std::vector<std::vector<std::int32_t>> signatures;
+    for (const PixelBuffer& glyph : TextRecog::CutGlyphs(
+             window, AnchoredPlayAgainScoreArea.Offset(anchor), PlayAgainScoreStyle)) {
+        PixelBuffer binary;
+        if (IsolateColour(glyph, PlayAgainScoreStyle.text, PlayAgainScoreStyle.background, binary,
+                          PlayAgainScoreStyle.tolerance)) {
+            signatures.push_back(GlyphSignature(binary));
+        } else {
+            signatures.emplace_back();
+        }
+    }
+    return signatures;
 }
 
 }  // namespace tarnwick

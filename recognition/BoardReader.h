@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/CardsData.h"
 #include "game/ScreenKind.h"
 #include "look/CExtBitmap.h"
@@ -27,6 +29,10 @@ class BoardReader {
     // The score the play-again screen shows above its button, in a window capture whose
     // game area has its anchor at `anchor`; 0 when nothing is readable there.
     std::int32_t ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const;
+    // The signatures of the play-again score's glyphs in reading order, as the text reader
+    // compares them with its table.
+    static std::vector<std::vector<std::int32_t>> PlayAgainScoreSignatures(
+        const PixelBuffer& window, Point anchor);
 
   private:
     // The game's screens other than the playing board, in the order they are told apart;

@@ -4,6 +4,7 @@
 
 #include "image/Colour.h"
 #include "look/BitmapIds.h"
+#include "look/TemplatePlaces.h"
 
 namespace tarnwick {
 
@@ -20,8 +21,8 @@ constexpr std::int32_t EdgeFirstRow = 3;
 constexpr std::int32_t EdgeLastRow = 11;
 
 // The corner glyph starts here, relative to the outline's corner.
-constexpr std::int32_t GlyphOffsetX = 4;
-constexpr std::int32_t GlyphOffsetY = 3;
+constexpr std::int32_t GlyphOffsetX = TemplatePlaces::GlyphOffset.x;
+constexpr std::int32_t GlyphOffsetY = TemplatePlaces::GlyphOffset.y;
 constexpr COLORREF GlyphTransparent = MakeColour(255, 0, 0);
 constexpr double GlyphTolerance = 128.0;
 
@@ -87,6 +88,10 @@ CardReader::CardReader() {
         secondDrawings[i].picture.LoadFromResource(seconds[i].first);
         secondDrawings[i].value = seconds[i].second;
     }
+}
+
+bool CardReader::OutlineCornerAt(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
+    return IsOutlineCorner(image, x, y);
 }
 
 bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap& image, Card& card,

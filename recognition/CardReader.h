@@ -27,6 +27,10 @@ class CardReader {
     bool RecogniseStarPileCard(std::int32_t x, std::int32_t y, const CExtBitmap& image,
                                Card& card) const;
 
+    // Whether the dark top-left corner of a card's outline lies at (x, y): the colours alone,
+    // the same in every look of the game.
+    static bool OutlineCornerAt(const CExtBitmap& image, std::int32_t x, std::int32_t y);
+
   private:
     // Black glyphs of values 0 to 13, then red glyphs of values 0 to 13: black value 14
     // (the top card) is red value 0.

@@ -1,5 +1,9 @@
 #include "recognition/GlyphSignatures.h"
 
+#include <iterator>
+
+#include "look/Look.h"
+
 namespace tarnwick {
 
 namespace {
@@ -67,6 +71,14 @@ constexpr std::int32_t SignatureTable[] = {
 
 std::span<const std::int32_t> GlyphSignatureTable() {
     return SignatureTable;
+}
+
+std::vector<std::int32_t> SignatureTableInUse() {
+    std::vector<std::int32_t> table = LookGlyphSignatures();
+    if (table.empty()) {
+        table.assign(std::begin(SignatureTable), std::end(SignatureTable));
+    }
+    return table;
 }
 
 }  // namespace tarnwick

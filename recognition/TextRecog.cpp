@@ -85,15 +85,15 @@ bool SignatureMatches(const std::vector<std::int32_t>& glyph, std::span<const st
 
 }  // namespace
 
-std::string TextRecog::ReadText(const PixelBuffer& source, const Rect& region,
-                                const TextStyle& style, UnknownGlyphLog* unknown) const {
+std::vector<PixelBuffer> TextRecog::CutGlyphs(const PixelBuffer& source, const Rect& region,
+                                              const TextStyle& style) {
     const auto [left, top, right, bottom] = region;
     PixelBuffer binary;
     IsolateColour(GrabRegion(source, region), style.text, style.background, binary,
                   style.tolerance);
     // A negative gap could send the walk back onto the glyph just read, for ever.
     const std::int32_t gap = std::max(style.gap, 0);
-    std::string output;
+    std::vector<PixelBuffer> glyphs;
     std::int32_t from = 0;
     for (;;) {
         const std::int32_t start =
@@ -117,14 +117,21 @@ std::string TextRecog::ReadText(const PixelBuffer& source, const Rect& region,
                 glyphBottom = top + last->y;
             }
         }
-        const PixelBuffer glyph =
-            GrabRegion(source, {left + start, glyphTop, left + end, glyphBottom});
+        glyphs.push_back(GrabRegion(source, {left + start, glyphTop, left + end, glyphBottom}));
+        from = end + gap - 1;
+    }
+    return glyphs;
+}
+
+std::string TextRecog::ReadText(const PixelBuffer& source, const Rect& region,
+                                const TextStyle& style, UnknownGlyphLog* unknown) const {
+    std::string output;
+    for (const PixelBuffer& glyph : CutGlyphs(source, region, style)) {
         const char character = ClassifyGlyph(glyph, style.text, style.background, style.tolerance);
         if (character == UnknownCharacter && unknown != nullptr) {
             unknown->Record(glyph, style.text, style.background, style.tolerance);
         }
         output += character;
-        from = end + gap - 1;
     }
     return output;
 }
@@ -158,6 +165,8 @@ std::int32_t TextRecog::GlyphEnd(const PixelBuffer& binary, std::int32_t left, s
     return -1;
 }
 
+TextRecog::TextRecog(std::int32_t fontId) : fontId(fontId), table(SignatureTableInUse()) {}
+
 char TextRecog::ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF background,
                               std::int32_t tolerance) const {
     PixelBuffer binary;
@@ -166,7 +175,6 @@ char TextRecog::ClassifyGlyph(const PixelBuffer& glyph, COLORREF text, COLORREF 
     }
     const std::vector<std::int32_t> signature = GlyphSignature(binary);
 
-    const std::span<const std::int32_t> table = GlyphSignatureTable();
     const auto section = std::find(table.begin(), table.end(), fontId);
     std::size_t entry = static_cast<std::size_t>(section - table.begin()) + 3;
     if (section == table.end() || entry > table.size()) {

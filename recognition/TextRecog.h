@@ -25,13 +25,19 @@ struct TextStyle {
 // of its font.
 class TextRecog {
   public:
-    explicit TextRecog(std::int32_t fontId) : fontId(fontId) {}
+    // Takes the signature table of the look in use when it is built.
+    explicit TextRecog(std::int32_t fontId);
 
     // Reads the region (corners included) of `source`. Glyphs are separated by at least one
     // column without text colour. Unknown glyphs read as "." and, when `unknown` is given,
     // are recorded there.
     std::string ReadText(const PixelBuffer& source, const Rect& region, const TextStyle& style,
                          UnknownGlyphLog* unknown = nullptr) const;
+
+    // The glyphs of the region in reading order, each cut as ReadText classifies it: with
+    // one blank column on either side and, with `style.trim`, only the rows that hold text.
+    static std::vector<PixelBuffer> CutGlyphs(const PixelBuffer& source, const Rect& region,
+                                              const TextStyle& style);
 
     // In a two-coloured image of the rectangle: the last blank column before the first
     // column with ink that follows a blank column, searching from column `start`; -1 when
@@ -51,6 +57,7 @@ class TextRecog {
 
   private:
     std::int32_t fontId;
+    std::vector<std::int32_t> table;
 };
 
 // The signature of a two-coloured glyph: for every row from the top the lengths of its runs

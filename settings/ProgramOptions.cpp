@@ -28,6 +28,7 @@ void ProgramOptions::LoadOptions(const CConfig& config) {
     SplitAAOnly = read("SplitAAOnly", defaults.SplitAAOnly);
     BuyInsurance = read("BuyInsurance", defaults.BuyInsurance);
     HintEngine = config.GetString(OptionsSection, "HintEngine", defaults.HintEngine);
+    Look = config.GetString(OptionsSection, "Look", defaults.Look);
 }
 
 void ProgramOptions::SaveOptions(const CConfig& config) const {
@@ -49,6 +50,7 @@ void ProgramOptions::SaveOptions(const CConfig& config) const {
     write("SplitAAOnly", SplitAAOnly);
     write("BuyInsurance", BuyInsurance);
     config.WriteString(OptionsSection, "HintEngine", HintEngine);
+    config.WriteString(OptionsSection, "Look", Look);
 }
 
 }  // namespace tarnwick

@@ -47,6 +47,9 @@ struct ProgramOptions {
     // The hint strategy: "specified" (the nine-play line) or "strong" (sampled deals solved
     // exactly); any other value counts as "specified".
     std::string HintEngine = "specified";
+    // The folder of the game's look (as tarnwick-cli calibrate writes it); empty for the
+    // practice table's. Taken when the program starts.
+    std::string Look;
 
     // Reads every field, the defaults above standing in for missing keys.
     void LoadOptions(const CConfig& config);

@@ -11,6 +11,7 @@
 #include "table/PracticeGame.h"
 #include "table/TableLayout.h"
 #include "table/TableView.h"
+#include "table/art/TableSkin.h"
 
 namespace tarnwick {
 
@@ -43,6 +44,8 @@ struct TableSettings {
     std::uint64_t seed = 1;  // the first game deals this seed, the next one seed + 1, ...
     // The layout of every game; without one, each deal takes LayoutForSeed of its seed.
     std::optional<TableLayout> layout;
+    // How the table is drawn; the games are the same in every skin.
+    TableSkin skin = TableSkin::Practice;
 };
 
 // The practice table: games of Golf Solitaire one after another, with the screens between

@@ -94,10 +94,10 @@ PixelBuffer TablePainter::PaintPage(const TableView& view, const PageOptions& op
 void TablePainter::PaintPage(const TableView& view, const PageOptions& options, PixelBuffer& page) {
     page.Resize(options.areaLeft + GameAreaWidth + PageMarginRight,
                 options.areaTop + GameAreaHeight + PageMarginBottom);
-    Canvas pageCanvas(page, {0, 0});
+    Canvas pageCanvas(page, {0, 0}, options.skin);
     pageCanvas.Fill({0, 0, page.width, page.height}, PageColour);
 
-    Canvas game(page, {options.areaLeft, options.areaTop});
+    Canvas game(page, {options.areaLeft, options.areaTop}, options.skin);
     game.Fill({-1, -1, GameAreaWidth + 1, GameAreaHeight + 1}, AreaFrame);
     game.Fill({0, HeaderTop, GameAreaWidth, HeaderBottom}, MakeColour(0, 0, 0));
     DrawLabel(game, 12, HeaderTop + 12, "GOLF SOLITAIRE", MakeColour(210, 210, 210));
@@ -114,10 +114,10 @@ void TablePainter::PaintPage(const TableView& view, const PageOptions& options, 
 }
 
 PixelBuffer TablePainter::PaintGameArea(const TableView& view, std::int32_t jitter,
-                                        std::uint32_t jitterSeed) {
+                                        std::uint32_t jitterSeed, TableSkin skin) {
     PixelBuffer area;
     area.Resize(GameAreaWidth, GameAreaHeight);
-    Canvas canvas(area, {0, 0});
+    Canvas canvas(area, {0, 0}, skin);
     PaintScreen(canvas, view);
     AddJitter(area, jitter, jitterSeed);
     return area;

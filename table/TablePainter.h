@@ -5,6 +5,7 @@
 #include "platform/PixelBuffer.h"
 #include "table/TableView.h"
 #include "table/art/DigitArt.h"
+#include "table/art/TableSkin.h"
 
 namespace tarnwick {
 
@@ -23,6 +24,7 @@ struct PageOptions {
     // The play-again button in its second shade (as under the mouse).
     bool playAgainShaded = false;
     PlayAgainFont playAgainFont = PlayAgainFont::Rows13;
+    TableSkin skin = TableSkin::Practice;
 };
 
 inline constexpr std::int32_t PageMarginRight = 200;
@@ -40,7 +42,8 @@ class TablePainter {
     static void PaintPage(const TableView& view, const PageOptions& options, PixelBuffer& page);
     // Only the 570 x 380 game area, as a capture of it shows it.
     static PixelBuffer PaintGameArea(const TableView& view, std::int32_t jitter = 0,
-                                     std::uint32_t jitterSeed = 0);
+                                     std::uint32_t jitterSeed = 0,
+                                     TableSkin skin = TableSkin::Practice);
 };
 
 }  // namespace tarnwick

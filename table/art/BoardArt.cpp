@@ -27,6 +27,9 @@ constexpr std::int32_t StockDepth = 2;
 
 constexpr COLORREF ButtonOrange = MakeColour(236, 140, 40);
 constexpr COLORREF ButtonBlue = MakeColour(70, 110, 170);
+// The second skin's buttons.
+constexpr COLORREF ButtonViolet = MakeColour(150, 90, 210);
+constexpr COLORREF ButtonTeal = MakeColour(30, 170, 150);
 constexpr COLORREF SignPurple = MakeColour(128, 64, 160);
 
 constexpr std::array<std::string_view, 9> Arrow = {"#....", "##...", "###..", "####.", "#####",
@@ -97,18 +100,19 @@ void PaintStarPile(Canvas& canvas, std::int32_t stars, bool greyed) {
 }
 
 void PaintStockButton(Canvas& canvas) {
-    canvas.FillRounded(StockButton, 3, ButtonOrange);
+    const COLORREF plate = canvas.Skinned(ButtonOrange, ButtonViolet);
+    canvas.FillRounded(StockButton, 3, plate);
     const std::string_view text = "DEAL";
     DrawLabel(canvas, (StockButton.left + StockButton.right - LabelWidth(text)) / 2,
               StockButton.top + 9, text, TableColours::Ink);
-    canvas.FillRounded(StockButtonTab, 3, ButtonOrange);
+    canvas.FillRounded(StockButtonTab, 3, plate);
     SpritePalette ink;
     ink.Set('#', TableColours::Ink);
     canvas.DrawSprite(StockButtonTab.left + 11, StockButtonTab.top + 4, Arrow, ink);
 }
 
 void PaintUndoButton(Canvas& canvas) {
-    canvas.FillRounded(UndoButton, 4, ButtonBlue);
+    canvas.FillRounded(UndoButton, 4, canvas.Skinned(ButtonBlue, ButtonTeal));
     const std::string_view text = "UNDO";
     DrawLabel(canvas, (UndoButton.left + UndoButton.right - LabelWidth(text)) / 2,
               UndoButton.top + 10, text, TableColours::Cream);
@@ -174,10 +178,11 @@ void PaintOkDialog(Canvas& canvas) {
     const std::int32_t middle = (panel.left + panel.right) / 2;
     DrawLabel(canvas, middle - LabelWidth(line1) / 2, panel.top + 18, line1, TableColours::Navy);
     DrawLabel(canvas, middle - LabelWidth(line2) / 2, panel.top + 34, line2, TableColours::Ink);
-    canvas.FillRounded(OkButtonArea, 4, TableColours::DarkGold);
+    canvas.FillRounded(OkButtonArea, 4,
+                       canvas.Skinned(TableColours::DarkGold, MakeColour(40, 90, 60)));
     canvas.FillRounded({OkButtonArea.left + 2, OkButtonArea.top + 2, OkButtonArea.right - 2,
                         OkButtonArea.bottom - 2},
-                       3, TableColours::Gold);
+                       3, canvas.Skinned(TableColours::Gold, MakeColour(120, 210, 140)));
     const std::string_view ok = "OK";
     DrawLabel(canvas, (OkButtonArea.left + OkButtonArea.right - LabelWidth(ok, 2)) / 2,
               OkButtonArea.top + 9, ok, TableColours::Navy, 2);

@@ -60,12 +60,13 @@ void Canvas::FillRounded(const Rect& area, std::int32_t radius, COLORREF colour)
 void Canvas::DrawSprite(std::int32_t x, std::int32_t y, std::span<const std::string_view> rows,
                         const SpritePalette& palette, std::int32_t scale) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::int32_t slant = skin == TableSkin::Second && (row / 2) % 2 == 1 ? scale : 0;
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
             COLORREF colour = 0;
             if (!palette.Find(rows[row][column], colour)) {
                 continue;
             }
-            const std::int32_t left = x + static_cast<std::int32_t>(column) * scale;
+            const std::int32_t left = x + slant + static_cast<std::int32_t>(column) * scale;
             const std::int32_t top = y + static_cast<std::int32_t>(row) * scale;
             Fill({left, top, left + scale, top + scale}, colour);
         }

@@ -8,6 +8,7 @@
 #include "platform/Geometry.h"
 #include "platform/PixelBuffer.h"
 #include "platform/Raster.h"
+#include "table/art/TableSkin.h"
 
 namespace tarnwick {
 
@@ -30,7 +31,14 @@ class SpritePalette {
 // are drawn by the shared raster functions.
 class Canvas {
   public:
-    Canvas(PixelBuffer& target, Point origin) : target(target), origin(origin) {}
+    Canvas(PixelBuffer& target, Point origin, TableSkin skin = TableSkin::Practice)
+        : target(target), origin(origin), skin(skin) {}
+
+    TableSkin Skin() const { return skin; }
+    // The colour of a part that the skins draw differently.
+    COLORREF Skinned(COLORREF practice, COLORREF second) const {
+        return skin == TableSkin::Second ? second : practice;
+    }
 
     // The colour at (x, y); black outside the bitmap.
     COLORREF At(std::int32_t x, std::int32_t y) const;
@@ -43,13 +51,15 @@ class Canvas {
     // A rectangle with corners cut on the diagonal `radius` pixels deep.
     void FillRounded(const Rect& area, std::int32_t radius, COLORREF colour);
     // Paints text rows (all of one length) with the top-left at (x, y); each pixel is
-    // `scale` x `scale` pixels.
+    // `scale` x `scale` pixels. The second skin draws every other pair of rows one pixel to
+    // the right, which gives each of its glyphs and marks a shape of its own.
     void DrawSprite(std::int32_t x, std::int32_t y, std::span<const std::string_view> rows,
                     const SpritePalette& palette, std::int32_t scale = 1);
 
   private:
     PixelBuffer& target;
     Point origin;
+    TableSkin skin;
 };
 
 }  // namespace tarnwick

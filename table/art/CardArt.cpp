@@ -62,7 +62,7 @@ void PaintBack(Canvas& canvas, std::int32_t x, std::int32_t y) {
     PaintBlank(canvas, x, y, TableColours::Face);
     for (std::int32_t dy = 3; dy < CardHeight - 3; ++dy) {
         for (std::int32_t dx = 3; dx < CardWidth - 3; ++dx) {
-            canvas.Put(x + dx, y + dy, BackPatternAt(dx, dy));
+            canvas.Put(x + dx, y + dy, BackPatternAt(dx, dy, canvas.Skin()));
         }
     }
 }

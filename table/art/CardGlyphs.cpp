@@ -137,7 +137,17 @@ Rows StarRows() {
     return Star;
 }
 
-COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy) {
+COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy, TableSkin skin) {
+    if (skin == TableSkin::Second) {
+        // A wine-red field with light bands and a dot between them.
+        if (dy % 4 == 0) {
+            return MakeColour(236, 206, 196);
+        }
+        if (dy % 4 == 2 && dx % 4 == 1) {
+            return MakeColour(250, 236, 150);
+        }
+        return MakeColour(128, 28, 44);
+    }
     // A blue field with a light diagonal lattice and a dot in every diamond.
     const std::int32_t u = (dx + dy) % 6;
     const std::int32_t v = (dx - dy + 60) % 6;

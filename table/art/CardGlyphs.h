@@ -23,7 +23,7 @@ void PaintCardCentre(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32_
                      GlyphDrawing drawing, bool locked);
 
 // The colour of the card back pattern at (dx, dy) from the card's corner.
-COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy);
+COLORREF BackPatternAt(std::int32_t dx, std::int32_t dy, TableSkin skin = TableSkin::Practice);
 
 // The star drawn as text rows: 'x' marks its soft edge pixels, which the black star's
 // template leaves uncompared.

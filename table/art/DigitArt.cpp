@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "table/art/TableColours.h"
 
@@ -120,7 +121,11 @@ void PaintScoreNumber(Canvas& canvas, std::int32_t x, std::int32_t y, std::int32
     const std::int32_t right = first + count * ScoreDigitAdvance;
     canvas.FillRounded({x - 5, y - 5, right + 4, y + ScoreDigitSecondHeight + 5}, 3, ground);
     if (negative) {
-        canvas.Fill({x, y + 4, x + ScoreMinusWidth, y + 6}, GreyInk);
+        // The second skin's minus sign is a thin bar higher up.
+        const Rect bar = canvas.Skin() == TableSkin::Second
+                             ? Rect{x, y + 2, x + ScoreMinusWidth, y + 3}
+                             : Rect{x, y + 4, x + ScoreMinusWidth, y + 6};
+        canvas.Fill(bar, GreyInk);
     }
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t digit = digits[static_cast<std::size_t>(i)] - '0';
@@ -159,7 +164,17 @@ std::int32_t PaintPlayAgainNumber(Canvas& canvas, std::int32_t x, std::int32_t y
         left += static_cast<std::int32_t>(PlayAgainMinus[0].size()) + PlayAgainDigitGap;
     }
     for (char code : DigitsOf(score)) {
-        const Rows rows = PlayAgainDigitRows(font, code - '0');
+        Rows rows = PlayAgainDigitRows(font, code - '0');
+        // The second skin's font is shorter: it leaves out every sixth row from the fourth.
+        std::vector<std::string_view> shorter;
+        if (canvas.Skin() == TableSkin::Second) {
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (row % 6 != 3) {
+                    shorter.push_back(rows[row]);
+                }
+            }
+            rows = shorter;
+        }
         canvas.DrawSprite(left, y, rows, white);
         left += static_cast<std::int32_t>(rows[0].size()) + PlayAgainDigitGap;
     }

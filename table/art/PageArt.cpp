@@ -44,8 +44,8 @@ constexpr std::int32_t LipHeight = 4;
 
 void PaintAnchorMarker(Canvas& canvas) {
     SpritePalette palette;
-    palette.Set('d', MakeColour(20, 60, 30))
-        .Set('g', MakeColour(46, 150, 64))
+    palette.Set('d', canvas.Skinned(MakeColour(20, 60, 30), MakeColour(30, 30, 90)))
+        .Set('g', canvas.Skinned(MakeColour(46, 150, 64), MakeColour(70, 90, 220)))
         .Set('k', MakeColour(30, 30, 30))
         .Set('r', MakeColour(224, 44, 44))
         .Set('w', MakeColour(236, 236, 226));

@@ -78,9 +78,12 @@ void PaintInterlude(Canvas& canvas) {
     DrawLabel(canvas, 196, 150, "SHUFFLING THE DECK", TableColours::Ink);
     DrawLabel(canvas, 220, 166, "GET READY!", TableColours::Ink);
     // A gold divider and a progress bar, half filled.
-    canvas.Fill({190, 185, 380, 188}, TableColours::DarkGold);
-    canvas.Fill({198, 202, 372, 210}, MakeColour(170, 170, 160));
-    canvas.Fill({200, 204, 290, 208}, MakeColour(40, 120, 190));
+    canvas.Fill({190, 185, 380, 188},
+                canvas.Skinned(TableColours::DarkGold, MakeColour(60, 130, 200)));
+    canvas.Fill({198, 202, 372, 210},
+                canvas.Skinned(MakeColour(170, 170, 160), MakeColour(90, 60, 70)));
+    canvas.Fill({200, 204, 290, 208},
+                canvas.Skinned(MakeColour(40, 120, 190), MakeColour(230, 170, 60)));
 }
 
 void PaintLoading(Canvas& canvas) {
@@ -91,7 +94,9 @@ void PaintLoading(Canvas& canvas) {
     for (std::int32_t y = 165; y < 172; ++y) {
         for (std::int32_t x = 238; x < 320; ++x) {
             const bool light = ((x + y) / 3) % 2 == 0;
-            canvas.Put(x, y, light ? MakeColour(110, 210, 120) : MakeColour(50, 150, 70));
+            canvas.Put(x, y,
+                       light ? canvas.Skinned(MakeColour(110, 210, 120), MakeColour(240, 120, 200))
+                             : canvas.Skinned(MakeColour(50, 150, 70), MakeColour(120, 40, 110)));
         }
     }
 }
@@ -102,7 +107,7 @@ void PaintScoreScreen(Canvas& canvas, std::int32_t score) {
     CentreLabel(canvas, 160, "WELL PLAYED", TableColours::Cream, 2);
     // The score's banner on the left, its number in a box on the right.
     const Rect banner = {220, 310, 300, 332};
-    canvas.FillRounded(banner, 4, TableColours::Gold);
+    canvas.FillRounded(banner, 4, canvas.Skinned(TableColours::Gold, MakeColour(70, 160, 220)));
     DrawLabel(canvas, 230, 318, "SCORE", TableColours::Navy);
     PaintScoreNumber(canvas, ScoreNumberX, ScoreNumberY, score);
 }

@@ -67,6 +67,7 @@ HttpResponse NoContent() {
 TablePage::TablePage(const TableSettings& settings, std::uint16_t port, std::uint32_t now,
                      CanvasScaling scaling)
     : port(port), scaling(scaling), session(settings, now) {
+    page.skin = settings.skin;
     Advance(now);
 }
 

@@ -8,6 +8,7 @@ namespace tarnwick {
 
 TableScreen::TableScreen(const TableSettings& settings, std::uint32_t now)
     : session(settings, now) {
+    page.skin = settings.skin;
     Repaint();
     status = CurrentStatus();
 }

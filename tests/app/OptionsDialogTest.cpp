@@ -85,6 +85,7 @@ TEST_F(OptionsDialogTest, BoxesEnableTheirControlsAndDefaultRestores) {
     dialog.playSoundStartup->setChecked(true);
     EXPECT_TRUE(dialog.soundFile->isEnabled());
     EXPECT_TRUE(dialog.browseButton->isEnabled());
+    dialog.lookFolder->setText(QStringLiteral("/looks/the game"));
 
     dialog.RestoreDefaults();
     EXPECT_TRUE(dialog.alwaysPlayAgain->isChecked());
@@ -96,6 +97,17 @@ TEST_F(OptionsDialogTest, BoxesEnableTheirControlsAndDefaultRestores) {
     EXPECT_EQ(dialog.Options().AlwaysHint, 1);
     EXPECT_EQ(dialog.Options().PlayTime, 0);
     EXPECT_EQ(dialog.Options().SoundFile, "Morvane.wav");
+    EXPECT_EQ(dialog.Options().Look, "");
+}
+
+TEST_F(OptionsDialogTest, TheLookFolderIsKeptAsChosen) {
+    ProgramOptions options;
+    options.Look = "/looks/first";
+    COptionsDlg dialog(options, iniPath, nullptr);
+    EXPECT_EQ(dialog.lookFolder->text(), QStringLiteral("/looks/first"));
+    dialog.lookFolder->setText(QStringLiteral("/looks/the game's"));
+    dialog.accept();
+    EXPECT_EQ(dialog.Options().Look, "/looks/the game's");
 }
 
 TEST_F(OptionsDialogTest, OkSavesAndAppliesCancelChangesNothing) {

@@ -25,6 +25,7 @@ TEST_F(ProgramOptionsTest, NoFileGivesTheDefaults) {
     options.PlaySpeed = 1;
     options.SoundFile = "x";
     options.HintEngine = "strong";
+    options.Look = "looks/real";
     options.LoadOptions(CConfig(ini));
     const ProgramOptions& o = options;
     EXPECT_EQ((std::vector<std::int32_t>{
@@ -34,6 +35,7 @@ TEST_F(ProgramOptionsTest, NoFileGivesTheDefaults) {
               (std::vector<std::int32_t>{0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 3500, 0, 0}));
     EXPECT_EQ(o.SoundFile, "Morvane.wav");
     EXPECT_EQ(o.HintEngine, "specified");
+    EXPECT_EQ(o.Look, "");
     EXPECT_FALSE(std::filesystem::exists(ini));
 }
 
@@ -65,15 +67,16 @@ TEST_F(ProgramOptionsTest, SaveWritesEveryKeyInItsOrderAndReadsBack) {
     saved.SplitAAOnly = 5;
     saved.BuyInsurance = 6;
     saved.HintEngine = "strong";
+    saved.Look = "looks/the game";
     const CConfig config(ini);
     saved.SaveOptions(config);
 
-    EXPECT_EQ(
-        KeysInFileOrder(config),
-        (std::vector<std::string>{"PlaySpeedMin", "nPredict", "bTreasureChests", "bMeldImmediately",
-                                  "bSaveGoldCards", "AlwaysOnTop", "AlwaysHint", "MinimizeToTray",
-                                  "AlwaysPlayAgain", "PlayTime", "PlaySoundStartup2", "SoundFile",
-                                  "PlaySpeed", "SplitAAOnly", "BuyInsurance", "HintEngine"}));
+    EXPECT_EQ(KeysInFileOrder(config),
+              (std::vector<std::string>{"PlaySpeedMin", "nPredict", "bTreasureChests",
+                                        "bMeldImmediately", "bSaveGoldCards", "AlwaysOnTop",
+                                        "AlwaysHint", "MinimizeToTray", "AlwaysPlayAgain",
+                                        "PlayTime", "PlaySoundStartup2", "SoundFile", "PlaySpeed",
+                                        "SplitAAOnly", "BuyInsurance", "HintEngine", "Look"}));
     ProgramOptions loaded;
     loaded.LoadOptions(config);
     EXPECT_EQ(loaded, saved);

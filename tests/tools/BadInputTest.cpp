@@ -62,8 +62,9 @@ TEST_F(BadInputTest, EveryCommandRefusesInOneLineWithStatusTwo) {
          "panel: --counters needs four whole numbers 0 or more, as G,T,S,B"},
         // options of the other desktop
         {"play --desktop x11 --jitter 3",
-         "play: --seed, --layout and --jitter are the table's own on x11 and win32 (give them to "
-         "tarnwick-table)"},
+         "play: --seed, --layout, --jitter and --skin are the table's own on x11 and win32 (give "
+         "them to tarnwick-table)"},
+        {"render --seed 1 --skin glossy o.bmp", "render: --skin must be practice or second"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

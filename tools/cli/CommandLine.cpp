@@ -147,6 +147,23 @@ void CommandLine::AddPositional(std::string_view name, std::filesystem::path& va
     parser->arguments.push_back({std::string(name), std::string(name), std::string(text)});
 }
 
+void CommandLine::AddPositionalList(std::string_view name,
+                                    std::vector<std::filesystem::path>& values,
+                                    std::string_view text) {
+    parser->app
+        .add_option_function<std::vector<std::string>>(
+            std::string(name),
+            [&values](const std::vector<std::string>& given) {
+                values.clear();
+                for (const std::string& one : given) {
+                    values.push_back(PathFromUtf8(one));
+                }
+            },
+            std::string(text))
+        ->required();
+    parser->arguments.push_back({std::string(name), std::string(name), std::string(text)});
+}
+
 void CommandLine::Require(std::string_view name) {
     parser->app.get_option(std::string(name))->required();
     for (HelpRow& option : parser->options) {

@@ -67,6 +67,9 @@ class CommandLine {
                    std::string_view choices, std::string_view valueName, std::string_view text);
     // An argument that is not an option, in the order declared; each one must be given.
     void AddPositional(std::string_view name, std::filesystem::path& value, std::string_view text);
+    // Every argument that is not an option, at least one, after those of AddPositional.
+    void AddPositionalList(std::string_view name, std::vector<std::filesystem::path>& values,
+                           std::string_view text);
     // The named option must be given; the usage line shows it.
     void Require(std::string_view name);
     // A --version option that prints `line`.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "table/TableLayout.h"
+#include "table/art/TableSkin.h"
 #include "tools/cli/CommandLine.h"
 
 namespace tarnwick {
@@ -20,6 +21,14 @@ inline void AddLayoutOption(CommandLine& commandLine, std::optional<TableLayout>
     commandLine.AddChoice(
         "--layout", layout, TableLayoutFromName, Layouts, "NAME",
         std::string(scope) + std::string(Layouts) + " (default: " + std::string(byDefault) + ")");
+}
+
+// `--skin NAME`, how the practice table draws the pictures a reader compares against;
+// `scope` as for --layout.
+inline void AddSkinOption(CommandLine& commandLine, TableSkin& skin, std::string_view scope = {}) {
+    commandLine.AddChoice("--skin", skin, TableSkinFromName, TableSkinNames, "NAME",
+                          std::string(scope) + std::string(TableSkinNames) +
+                              " (default: practice); the second skin has pictures of its own");
 }
 
 }  // namespace tarnwick

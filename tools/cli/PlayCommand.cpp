@@ -13,6 +13,7 @@
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/DesktopChoice.h"
 #include "tools/cli/GameOptions.h"
+#include "tools/cli/LookOption.h"
 #include "tools/cli/StrategyOption.h"
 #include "tools/cli/SubCommand.h"
 #include "tools/cli/TextColumns.h"
@@ -35,8 +36,8 @@ const char* const Description =
     "output, but for the wall-clock figures (hint times and wall time). On the X display\n"
     "(x11, the default when DISPLAY is set) or the Windows desktop (win32, the default on\n"
     "Windows) the assistant finds the table's window (for example 'tarnwick-table') and\n"
-    "plays it for real; --seed, --layout and --jitter are then the table's own. Prints a\n"
-    "line per game and a summary.\n"
+    "plays it for real; --seed, --layout, --jitter and --skin are then the table's own.\n"
+    "Prints a line per game and a summary.\n"
     "\n"
     "Ctrl+C stops the run between two clicks and prints the summary so far. A run that\n"
     "finds no game ends with \"no game window found\" and lists the display's windows with\n"
@@ -53,6 +54,7 @@ struct PlayRequest {
     AutoPlayOptions options;
     bool json = false;
     DesktopKind desktop = DefaultDesktopKind();
+    std::filesystem::path lookFolder;
     std::optional<std::string> tableResults;
     std::int32_t searchSeconds = 0;
 };
@@ -65,6 +67,7 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
     commandLine.AddNumberAtLeast("--seed", options.seed, std::uint64_t{0}, "S",
                                  "(sim) the first deal; game k deals S + k - 1 (default 1)");
     AddLayoutOption(commandLine, options.layout, "by the deal", "(sim) ");
+    AddSkinOption(commandLine, options.skin, "(sim) ");
     commandLine.AddNumber("--speed", options.speedMs, MinSpeedMs, MaxSpeedMs, "MS",
                           "the play speed: three worker cycles, 30 to 60000 ms (default 500)");
     commandLine.AddNumber("--jitter", options.jitter, 0, MaxJitter, "N",
@@ -83,17 +86,18 @@ void AddOptions(CommandLine& commandLine, PlayRequest& request) {
         "--search-time", request.searchSeconds, 1, MaxSearchSeconds, "S",
         "how long to look for the game (a window that could hold it, then its board) "
         "before giving up, 1 to 3600 s (default 18)");
+    AddLookOption(commandLine, request.lookFolder);
     commandLine.SetClosingText(ClosingText);
 }
 
 // The options that only one of the desktops takes; the refusal when the other one is asked.
 Expected<void> CheckDesktopOptions(const CommandLine& commandLine, const PlayRequest& request) {
     const bool simulatedOnly = commandLine.Given("--seed") || commandLine.Given("--layout") ||
-                               commandLine.Given("--jitter");
+                               commandLine.Given("--jitter") || commandLine.Given("--skin");
     if (request.desktop != DesktopKind::Simulated && simulatedOnly) {
         return Fail(
-            "--seed, --layout and --jitter are the table's own on x11 and win32 (give them to "
-            "tarnwick-table)");
+            "--seed, --layout, --jitter and --skin are the table's own on x11 and win32 (give "
+            "them to tarnwick-table)");
     }
     if (request.desktop == DesktopKind::Simulated && request.tableResults) {
         return Fail(
@@ -210,6 +214,9 @@ int RunPlayCommand(const std::vector<std::string>& args) {
     if (const Expected<void> checked = CheckDesktopOptions(commandLine, request); !checked) {
         return commandLine.Refuse(checked.ErrorText());
     }
+    if (const Expected<void> applied = ApplyLookOption(request.lookFolder, "play"); !applied) {
+        return commandLine.Refuse(applied.ErrorText());
+    }
     if (commandLine.Given("--search-time")) {
         request.options.gameSearchMs = static_cast<std::uint32_t>(request.searchSeconds) * 1000;
     }
@@ -270,6 +277,11 @@ int RunPlayCommand(const std::vector<std::string>& args) {
             if (std::any_of(windowsSeen->begin(), windowsSeen->end(), candidate)) {
                 std::cout << "the game's pictures were not seen in any candidate\n";
             }
+        }
+        if (report.end == RunEnd::NoGameFound && request.desktop == DesktopKind::Simulated) {
+            // The table is always there; what failed is recognising it.
+            std::cout << "the table's window is there but none of the game's pictures were seen "
+                         "in it: a table drawn another way is read with its look (--look DIR)\n";
         }
         PrintSummary(report, checks);
     }

@@ -12,6 +12,7 @@
 #include "look/CExtBitmap.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/DesktopChoice.h"
+#include "tools/cli/LookOption.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -64,6 +65,7 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
     std::int32_t passes = 100;
     std::int32_t settleMs = 150;
     bool json = false;
+    std::filesystem::path lookFolder;
     CommandLine commandLine("tarnwick-cli", "read-check", Description);
     commandLine.AddFileName("--truth", truthPath, "FILE", "the page's truth file");
     commandLine.Require("--truth");
@@ -75,9 +77,13 @@ int RunReadCheckCommand(const std::vector<std::string>& args) {
                           "wait after each capture before the version is checked again, 0 to 5000 "
                           "(default 150)");
     commandLine.AddFlag("--json", json, "print one JSON object instead");
-    commandLine.SetClosingText("Exit status 0 when it ran, 2 for bad options.");
+    AddLookOption(commandLine, lookFolder);
+    commandLine.SetClosingText("Exit status 0 when it ran, 2 for bad options or a bad look.");
     if (const std::optional<int> status = commandLine.Parse(args)) {
         return *status;
+    }
+    if (const Expected<void> applied = ApplyLookOption(lookFolder, "read-check"); !applied) {
+        return commandLine.Refuse(applied.ErrorText());
     }
 
     const Expected<std::unique_ptr<CommandDesktop>> opened = CommandDesktop::Open(kind);

@@ -4,11 +4,15 @@
 #include <optional>
 
 #include "assistant/ReadingJson.h"
+#include "base/ParseNumber.h"
+#include "image/PictureLoad.h"
 #include "locate/GameScreen.h"
 #include "locate/ScaleSearch.h"
 #include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
+#include "platform/Raster.h"
 #include "tools/cli/CommandLine.h"
+#include "tools/cli/LookOption.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -23,25 +27,23 @@ const char* const Description =
     "  {\"screen\": KIND, \"status\": TEXT, \"boardVisible\": B, \"alternateLayout\": B,\n"
     "   \"undoVisible\": B, \"counters\": {\"gamesPlayed\", \"tokens\", \"lastScore\",\n"
     "   \"bestTokens\"}, \"position\": {...}}\n"
-    "KIND is board, moving, splash, interlude, loading, okDialog, scoreScreen or none\n"
-    "(playAgain needs the window around the game area, which a capture does not show).\n"
+    "KIND is board, moving, splash, interlude, loading, okDialog, scoreScreen, playAgain or\n"
+    "none; playAgain needs the window around the game area: a larger IMAGE with --area.\n"
     "\"position\" is given only for board, in the format of the search command;\n"
     "\"scale\" (in percent) only for a capture drawn at another scale than 100 %.\n";
 
-// The picture's pixels as rows from the top.
-PixelBuffer PixelsOf(const CExtBitmap& image) {
-    PixelBuffer pixels;
-    pixels.Resize(image.GetSize().width, image.GetSize().height);
-    for (std::int32_t y = 0; y < pixels.height; ++y) {
-        std::uint8_t* pixel = pixels.Row(y);
-        for (std::int32_t x = 0; x < pixels.width; ++x, pixel += 4) {
-            const COLORREF colour = image.PixelAt(x, y);
-            pixel[0] = BlueOf(colour);
-            pixel[1] = GreenOf(colour);
-            pixel[2] = RedOf(colour);
-        }
+// "X,Y": the game area's top-left in a larger picture.
+std::optional<Point> ParseAreaCorner(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) {
+        return std::nullopt;
     }
-    return pixels;
+    const auto x = ParseNumberIn<std::int32_t>(std::string_view(text).substr(0, comma), 0, 32767);
+    const auto y = ParseNumberIn<std::int32_t>(std::string_view(text).substr(comma + 1), 0, 32767);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return Point{*x, *y};
 }
 
 }  // namespace
@@ -49,37 +51,68 @@ PixelBuffer PixelsOf(const CExtBitmap& image) {
 int RunReadCommand(const std::vector<std::string>& args) {
     std::filesystem::path imagePath;
     std::string bitmapFolder;
+    std::filesystem::path lookFolder;
+    std::optional<Point> corner;
     CommandLine commandLine("tarnwick-cli", "read", Description);
     commandLine.AddPositional("IMAGE", imagePath, "the capture of the game area");
     commandLine.AddText("--bitmaps", bitmapFolder, "DIR",
                         "take the templates from DIR/<id>.bmp or DIR/<id>.png where present");
+    AddLookOption(commandLine, lookFolder);
+    commandLine.AddValue("--area", "X,Y",
+                         "IMAGE is a larger capture (a window or the screen) with the game area's "
+                         "top-left at X,Y",
+                         [&corner](const std::string& given) -> Expected<void> {
+                             corner = ParseAreaCorner(given);
+                             if (!corner) {
+                                 return Fail("--area needs X,Y (whole numbers, 0 to 32767)");
+                             }
+                             return {};
+                         });
     commandLine.SetClosingText("Bad input gives a one-line error on stderr and exit status 2.");
     if (const std::optional<int> status = commandLine.Parse(args)) {
         return *status;
     }
 
+    Expected<PixelBuffer> picture = LoadPictureFile(imagePath);
+    if (!picture) {
+        return commandLine.Refuse(picture.ErrorText());
+    }
+    const Size size = {picture->width, picture->height};
+    const std::string sizeText =
+        Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
+        std::to_string(size.height) + " pixels; a game-area capture is " +
+        std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height);
     CExtBitmap image;
-    if (const Expected<void> loaded = image.LoadFromFile(imagePath); !loaded) {
-        return commandLine.Refuse(loaded.ErrorText());
-    }
-    const Size size = image.GetSize();
-    const PixelBuffer pixels = PixelsOf(image);
-    const std::optional<PageScale> scale =
-        FindCaptureScale(pixels, {GameArea::Width, GameArea::Height}, CommonScales);
-    if (!scale) {
-        return commandLine.Refuse(
-            Utf8FromPath(imagePath) + " is " + std::to_string(size.width) + " x " +
-            std::to_string(size.height) + " pixels; a game-area capture is " +
-            std::to_string(GameArea::Width) + " x " + std::to_string(GameArea::Height) +
-            ", or that drawn at 125, 150, 175 or 200 % without smoothing");
-    }
-    if (!scale->IsUnit()) {
-        image.Attach(SampleBack(pixels, *scale, {0, 0, GameArea::Width, GameArea::Height}));
+    AroundGameArea around;
+    std::optional<PageScale> scale;
+    if (corner) {
+        // A larger capture at 100 %: the game area is cut from it, and the rest is the
+        // window around it.
+        const Point area = *corner;
+        if (area.x + GameArea::Width > size.width || area.y + GameArea::Height > size.height) {
+            return commandLine.Refuse(sizeText + " and must fit in it at --area");
+        }
+        image.Attach(CutPicture(
+            *picture, {area.x, area.y, area.x + GameArea::Width, area.y + GameArea::Height}));
+        around = {&*picture,
+                  {area.x - GameArea::CaptureOffset.x, area.y - GameArea::CaptureOffset.y}};
+    } else {
+        scale = FindCaptureScale(*picture, {GameArea::Width, GameArea::Height}, CommonScales);
+        if (!scale) {
+            return commandLine.Refuse(
+                sizeText + ", or that drawn at 125, 150, 175 or 200 % without smoothing");
+        }
+        image.Attach(scale->IsUnit()
+                         ? *picture
+                         : SampleBack(*picture, *scale, {0, 0, GameArea::Width, GameArea::Height}));
     }
 
     SetBitmapOverrideFolder(bitmapFolder);
-    Json reading = ReadCaptureToJson(image);
-    if (!scale->IsUnit()) {
+    if (const Expected<void> applied = ApplyLookOption(lookFolder, "read"); !applied) {
+        return commandLine.Refuse(applied.ErrorText());
+    }
+    Json reading = ReadCaptureToJson(image, around);
+    if (scale && !scale->IsUnit()) {
         reading["scale"] = scale->Percent();
     }
     std::cout << reading.dump() << '\n';

@@ -30,6 +30,7 @@ struct RenderRequest {
     std::int32_t moves = 0;
     ScreenKind screen = ScreenKind::Board;
     std::int32_t jitter = 0;
+    TableSkin skin = TableSkin::Practice;
     bool area = false;
     std::filesystem::path truthPath;
     std::filesystem::path outPath;
@@ -63,6 +64,7 @@ void AddOptions(CommandLine& commandLine, RenderRequest& request) {
         });
     commandLine.AddNumber("--jitter", request.jitter, 0, MaxJitter, "N",
                           "colour noise of up to +-N on each channel, 0 to 255 (default 0)");
+    AddSkinOption(commandLine, request.skin);
     commandLine.AddFlag("--area", request.area, "draw only the game area");
     commandLine.AddFileName("--truth", request.truthPath, "FILE",
                             "also write what a reading of the picture must give, as the JSON that "
@@ -97,11 +99,12 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     const auto jitterSeed = static_cast<std::uint32_t>(request.seed);
     PixelBuffer picture;
     if (request.area) {
-        picture = TablePainter::PaintGameArea(view, request.jitter, jitterSeed);
+        picture = TablePainter::PaintGameArea(view, request.jitter, jitterSeed, request.skin);
     } else {
         PageOptions page;
         page.jitter = request.jitter;
         page.jitterSeed = jitterSeed;
+        page.skin = request.skin;
         picture = TablePainter::PaintPage(view, page);
     }
     CxImage image;
@@ -111,7 +114,13 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     }
     if (!request.truthPath.empty()) {
         std::ofstream truth(request.truthPath);
-        truth << TableTruth(view, !request.area).dump() << '\n';
+        Json expected = TableTruth(view, !request.area);
+        if (!request.area) {
+            // Where the game area lies in the page, as calibrate takes a larger shot.
+            const PageOptions page;
+            expected["area"] = {page.areaLeft, page.areaTop};
+        }
+        truth << expected.dump() << '\n';
         if (!truth) {
             return commandLine.Refuse("cannot write " + Utf8FromPath(request.truthPath));
         }

@@ -6,6 +6,7 @@
 #include "ProjectVersion.h"
 #include "platform/StandardStreams.h"
 #include "tools/cli/BaselinesCommand.h"
+#include "tools/cli/CalibrateCommand.h"
 #include "tools/cli/CaptureCommand.h"
 #include "tools/cli/CommandLine.h"
 #include "tools/cli/GlyphTableCommand.h"
@@ -29,6 +30,7 @@ const SubCommand SubCommands[] = {
      RunReadCheckCommand},
     {"render", "draw a moment of the practice table, with what a reading must see",
      RunRenderCommand},
+    {"calibrate", "learn the game's look from labelled screenshots", RunCalibrateCommand},
     {"baselines", "compare simple players and a clairvoyant bound on seeded deals",
      RunBaselinesCommand},
     {"panel", "draw the assistant's hint panel for a position as a BMP", RunPanelCommand},

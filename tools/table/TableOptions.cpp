@@ -31,6 +31,7 @@ void AddOptions(CommandLine& commandLine, TableOptions& options) {
         "--seed", options.settings.seed, std::uint64_t{0}, "S",
         "the first deal; each next game deals the next number (default 1)");
     AddLayoutOption(commandLine, options.settings.layout, "by the deal");
+    AddSkinOption(commandLine, options.settings.skin);
     commandLine.AddText("--title", options.title, "TEXT",
                         "the window's title (default \"" + std::string(DefaultTableTitle) + "\")");
     commandLine.AddFileName(

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Expected.h"
+#include "look/Look.h"
+#include "platform/PixelBuffer.h"
+#include "tools/cli/LabelledShot.h"
+
+namespace tarnwick {
+
+// A look learnt from labelled shots: its description and a picture per id it holds.
+struct LearntLook {
+    Look look;
+    std::map<std::uint16_t, PixelBuffer> pictures;
+};
+
+// Cuts every picture the shots show where and at the size the reader compares it, and the
+// play-again score's glyph signatures; starts from `from` (its pictures and signatures stay
+// where no shot gives others). Two cuts of one picture must agree within the reader's
+// tolerance for it, and one glyph signature must not stand for two characters: otherwise a
+// one-line error naming both shots. `sizes` gives the reader's size of each picture.
+Expected<LearntLook> LearnLook(const std::vector<LabelledShot>& shots, const LearntLook& from,
+                               const std::map<std::uint16_t, Size>& sizes);
+
+// The reader's pictures that `look` lacks, each with the screen or card that would give it.
+std::vector<std::string> MissingPictureNotes(const LearntLook& look);
+
+// Writes the look's pictures and look.json into its folder.
+Expected<void> SaveLearntLook(const LearntLook& look);
+
+}  // namespace tarnwick
