@@ -115,6 +115,9 @@ TEST(BoardThreads, StartingAndStoppingWhileThePanelPaintsIsSafe) {
                 cards += static_cast<std::int32_t>(row.size());
             }
             EXPECT_LE(cards, 60);
+            // A panel paints on a timer, not back to back: a loop that takes the lock again
+            // at once would starve the worker of it on a slow build, never a real window.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
     for (int run = 0; run < 8; ++run) {
