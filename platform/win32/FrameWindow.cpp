@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowProcedure.h"
 
 namespace tarnwick {
 
@@ -23,7 +24,6 @@ struct FrameWindow::State {
     HWND window = nullptr;
     bool trackingLeave = false;
 
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void Paint();
     void TrackLeave();
@@ -37,19 +37,6 @@ Point PixelFrom(LPARAM l) {
 }
 
 }  // namespace
-
-LRESULT CALLBACK FrameWindow::State::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* state = reinterpret_cast<State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (state == nullptr || state->window == nullptr) {
-        return DefWindowProcW(window, message, w, l);
-    }
-    return state->Handle(message, w, l);
-}
 
 LRESULT FrameWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
@@ -138,7 +125,7 @@ FrameWindow::FrameWindow(const std::string& title, Size pictureSize, std::uint32
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = State::Procedure;
+    windowClass.lpfnWndProc = WindowProcedureOf<State>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = ClassName;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/win32/WideText.h"
+#include "platform/win32/WindowProcedure.h"
 
 namespace tarnwick {
 
@@ -73,7 +74,6 @@ struct SkinnedWindow::State {
     bool trayAdded = false;
     std::vector<int> windowMenuCommands;
 
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
     void Paint();
     void DrawButton(const DRAWITEMSTRUCT& item);
@@ -82,19 +82,6 @@ struct SkinnedWindow::State {
     bool PreTranslate(const MSG& message);
     int ButtonId(HWND button) const;
 };
-
-LRESULT CALLBACK SkinnedWindow::State::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* state = reinterpret_cast<State*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (state == nullptr || state->window == nullptr) {
-        return DefWindowProcW(window, message, w, l);
-    }
-    return state->Handle(message, w, l);
-}
 
 LRESULT SkinnedWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
@@ -308,7 +295,7 @@ SkinnedWindow::SkinnedWindow(const std::string& title, Size clientSize, Handlers
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = State::Procedure;
+    windowClass.lpfnWndProc = WindowProcedureOf<State>;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = ClassName;
