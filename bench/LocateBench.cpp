@@ -28,6 +28,18 @@ PixelBuffer Checkered(std::int32_t width, std::int32_t height) {
     return picture;
 }
 
+// Every colour the templates could have, scattered: a busy page that rules nothing out.
+PixelBuffer Noise(std::int32_t width, std::int32_t height) {
+    PixelBuffer picture;
+    picture.Resize(width, height);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : picture.bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return picture;
+}
+
 void WriteTemplate(const std::filesystem::path& folder, std::uint16_t id,
                    const PixelBuffer& picture) {
     CxImage image;
@@ -39,7 +51,7 @@ void WriteTemplate(const std::filesystem::path& folder, std::uint16_t id,
 // anchor marker is on the page only when asked for.
 class LocatorScene {
   public:
-    explicit LocatorScene(bool withMarker) {
+    explicit LocatorScene(bool withMarker, bool busy = false) {
         folder = std::filesystem::temp_directory_path() / "tarnwick-locate-bench";
         std::filesystem::create_directories(folder);
         WriteTemplate(folder, BitmapIds::AnchorMarker, Checkered(11, 11));
@@ -47,6 +59,9 @@ class LocatorScene {
         WriteTemplate(folder, BitmapIds::PlayAgainEdgeShaded, Checkered(8, 23));
         SetBitmapOverrideFolder(folder);
         auto page = std::make_shared<SimPictureContent>();
+        if (busy) {
+            page->AddPicture(Noise(1920, 1080), {0, 0});
+        }
         if (withMarker) {
             page->AddPicture(Checkered(11, 11), {1300, 700});
         }
@@ -73,6 +88,16 @@ void BM_LocateGameAreaUnlocked(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_LocateGameAreaUnlocked)->Unit(benchmark::kMillisecond);
+
+// The same on a page of every colour, which the colours alone cannot rule out: every scale
+// and placement is searched.
+void BM_LocateGameAreaUnlockedBusyPage(benchmark::State& bench) {
+    LocatorScene scene(false, true);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(scene.screen.LocateGameArea());
+    }
+}
+BENCHMARK(BM_LocateGameAreaUnlockedBusyPage)->Unit(benchmark::kMillisecond);
 
 // Passes once the anchor is locked: only 51 x 51 pixels around it are searched.
 void BM_LocateGameAreaLocked(benchmark::State& bench) {

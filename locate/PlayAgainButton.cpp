@@ -1,5 +1,7 @@
 #include "locate/PlayAgainButton.h"
 
+#include <algorithm>
+
 #include "image/Colour.h"
 #include "image/ImageSearch.h"
 #include "look/BitmapIds.h"
@@ -48,6 +50,22 @@ std::optional<Point> FindEdge(const PixelBuffer& window, const Rect& region) {
         Enough(window, RimColour, RimBelow.Offset(*edge), RimTolerance, RimMinPixels) ||
         Enough(window, RimColour, RimAbove.Offset(*edge), RimTolerance, RimMinPixels);
     return labelShown && rimShown ? edge : std::nullopt;
+}
+
+bool MayBeIn(const ColourPresence& colours) {
+    return colours.MayHoldEveryColourOf(LoadBitmapResource(BitmapIds::PlayAgainEdge),
+                                        EdgeTolerance) ||
+           colours.MayHoldEveryColourOf(LoadBitmapResource(BitmapIds::PlayAgainEdgeShaded),
+                                        EdgeTolerance);
+}
+
+Rect ConfirmationReach() {
+    Rect reach = {0, 0, 1, 1};
+    for (const Rect& area : {LabelArea, RimBelow, RimAbove}) {
+        reach = {std::min(reach.left, area.left), std::min(reach.top, area.top),
+                 std::max(reach.right, area.right + 1), std::max(reach.bottom, area.bottom + 1)};
+    }
+    return reach;
 }
 
 std::optional<Rect> FindFace(const PixelBuffer& window, Point anchor) {

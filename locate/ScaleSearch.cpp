@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "image/ColourPresence.h"
 #include "image/ImageSearch.h"
 #include "locate/GameScreen.h"
 #include "locate/PlayAgainButton.h"
@@ -57,11 +58,26 @@ std::optional<ScaledGame> FindGameAtPlacement(const PixelBuffer& window,
                                               std::span<const PageScale> placements,
                                               const Rect& pageRegion) {
     const PageScale& first = placements.front();
-    PixelBuffer page = SampleBack(window, first, WholePage(window, first));
-    const std::optional<Point> anchor = FindGameAnchor(page, pageRegion, ExactTolerance);
+    // Only the region and what confirms a play-again edge in it are sampled for the search;
+    // the whole page only once the anchor is found.
+    const Rect wholePage = WholePage(window, first);
+    const Rect reach = PlayAgainButton::ConfirmationReach();
+    const Rect searched = {std::max(pageRegion.left + reach.left, 0),
+                           std::max(pageRegion.top + reach.top, 0),
+                           std::min(pageRegion.right + reach.right, wholePage.right),
+                           std::min(pageRegion.bottom + reach.bottom, wholePage.bottom)};
+    if (searched.IsEmpty()) {
+        return std::nullopt;
+    }
+    const Point origin = searched.TopLeft();
+    std::optional<Point> anchor =
+        FindGameAnchor(SampleBack(window, first, searched),
+                       pageRegion.Offset({-origin.x, -origin.y}), ExactTolerance);
     if (!anchor) {
         return std::nullopt;
     }
+    anchor = Point{anchor->x + origin.x, anchor->y + origin.y};
+    PixelBuffer page = SampleBack(window, first, wholePage);
     for (const PageScale& placement : placements) {
         if (ShowsPageAt(window, placement, CheckedArea(*anchor))) {
             return ScaledGame{placement, *anchor, std::move(page), true};
@@ -93,7 +109,14 @@ std::optional<PageScale> FindCaptureScale(const PixelBuffer& capture, Size pageS
 ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
                                  std::span<const ScaleRatio> scales) {
     ScaleSearchResult result;
-    for (const ScaleRatio ratio : scales) {
+    // A region without the anchor's colours is searched at no scale: most windows searched
+    // never show the game, and every scale has many placements to try.
+    const ColourPresence colours(window,
+                                 {region.left, region.top, region.right + 1, region.bottom + 1});
+    const PixelBuffer& marker = LoadBitmapResource(BitmapIds::AnchorMarker);
+    const bool anchorPossible =
+        colours.MayHoldEveryColourOf(marker, ExactTolerance) || PlayAgainButton::MayBeIn(colours);
+    for (const ScaleRatio ratio : anchorPossible ? scales : std::span<const ScaleRatio>()) {
         for (const std::vector<PageScale>& group :
              PlacementsOf(ratio.numerator, ratio.denominator)) {
             std::optional<ScaledGame> game =
@@ -111,8 +134,8 @@ ScaleSearchResult FindScaledGame(const PixelBuffer& window, const Rect& region,
         return result;
     }
     // Only the region is sampled: this runs on every pass that finds no game at all.
-    const PixelBuffer& marker = LoadBitmapResource(BitmapIds::AnchorMarker);
-    for (const ScaleRatio ratio : scales) {
+    const bool markerSeenPossible = colours.MayHoldEveryColourOf(marker, SeenTolerance);
+    for (const ScaleRatio ratio : markerSeenPossible ? scales : std::span<const ScaleRatio>()) {
         for (const std::vector<PageScale>& group :
              PlacementsOf(ratio.numerator, ratio.denominator)) {
             const Rect pageRegion = PageRegion(group.front(), region);
