@@ -33,7 +33,7 @@ void CReruZidavodovBoard::TakeReading(const Reading& reading) {
         if (actions.gameCounted) {
             const GameCounters& counters = locked->tracker.Counters();
             locked->countedGames.Push(
-                {counters.lastScore, desktop.TickCount(), locked->hintMicros.Total(), counters});
+                {counters.lastScore, desktop.TickCount(), locked->hintTimes.Total(), counters});
         }
         if (actions.clearHint) {
             locked->hintMoves.clear();

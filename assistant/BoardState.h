@@ -21,6 +21,13 @@ struct BoardState {
     static constexpr std::size_t KeptHintTimings = 1 << 16;
     static constexpr std::size_t KeptCountedGames = 1 << 12;
 
+    // The time one hint computation after its reading took, in microseconds: on the wall
+    // clock, as the user waits for it, and on the processor, as it would take on an idle one.
+    struct HintTiming {
+        double wallMicros = 0.0;
+        double cpuMicros = 0.0;
+    };
+
     // For reports of a run: a game the board counted, with the clock, the number of hint
     // computations made before and the counters just after.
     struct CountedGame {
@@ -37,8 +44,7 @@ struct BoardState {
     // The probe of hint selection: a pass works on a copy and puts it back.
     ProbeState probe;
     RecentLog<CountedGame> countedGames{KeptCountedGames};
-    // The wall time of each hint computation after its reading, in microseconds.
-    RecentLog<double> hintMicros{KeptHintTimings};
+    RecentLog<HintTiming> hintTimes{KeptHintTimings};
     // The scale in percent at which the game was last seen but could not be read, for the
     // status GameShownScaled.
     std::int32_t seenScalePercent = 0;

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "assistant/CReruZidavodovBoard.h"
+#include "platform/ThreadClock.h"
 
 namespace tarnwick {
 
@@ -42,21 +43,25 @@ bool CReruZidavodovBoard::ComputeHint(bool refresh) {
         probe = locked->probe;
     }
     const auto started = std::chrono::steady_clock::now();
+    const std::int64_t cpuStarted = ThreadCpuMicroseconds();
     strong.deck = situation.alternateLayout ? AlternateDeck() : StandardDeck();
     const HintChoice choice =
         hintEngine == HintEngine::Strong
             ? ChooseStrongHint(position, situation, strong, CurrentStopToken())
             : ChooseHint(position, situation, probe, CurrentStopToken());
     // A computation begun afresh counts as one more; the time is shared between them.
-    const double micros =
+    const auto computations = static_cast<double>(choice.restarts + 1);
+    const BoardState::HintTiming timing = {
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started)
-            .count();
+                .count() /
+            computations,
+        static_cast<double>(ThreadCpuMicroseconds() - cpuStarted) / computations};
     {
         const auto locked = State();
         locked->hintMoves = choice.moves;
         locked->probe = std::move(probe);
         for (int computation = 0; computation <= choice.restarts; ++computation) {
-            locked->hintMicros.Push(micros / (choice.restarts + 1));
+            locked->hintTimes.Push(timing);
         }
     }
     for (const Move& move : choice.moves) {

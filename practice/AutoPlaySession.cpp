@@ -16,15 +16,6 @@ constexpr std::uint32_t WindowSearchStepMs = 900;
 // How often the controller looks at the run; the worker runs on the virtual clock.
 constexpr auto PollInterval = std::chrono::microseconds(500);
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0.0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    return values[index];
-}
-
 TableSettings SettingsOf(const AutoPlayOptions& options) {
     TableSettings settings;
     settings.seed = options.seed;
@@ -70,6 +61,18 @@ class SceneTarget final : public AutoPlayTarget {
 };
 
 }  // namespace
+
+double HintMsAt(const std::vector<HintMs>& times, double share, double HintMs::*clock) {
+    if (times.empty()) {
+        return 0.0;
+    }
+    std::vector<double> values;
+    for (const HintMs& time : times) {
+        values.push_back(time.*clock);
+    }
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
 
 AutoPlayReport RunAutoPlay(const AutoPlayOptions& options,
                            const std::function<void(const AutoPlayGame&)>& onGame) {
@@ -132,7 +135,7 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
         }
         if (target.StopRequested()) {
             report.interrupted = true;
-            if (!gameRead && board.State()->hintMicros.Total() == 0) {
+            if (!gameRead && board.State()->hintTimes.Total() == 0) {
                 report.end = RunEnd::NoGameFound;  // stopped while still looking
             }
             break;
@@ -142,16 +145,16 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
         std::uint64_t firstHint = 0;
         {
             const auto state = board.State();
-            gameRead = gameRead || state->hintMicros.Total() > 0;
+            gameRead = gameRead || state->hintTimes.Total() > 0;
             const RecentLog<BoardState::CountedGame>& games = state->countedGames;
             for (std::uint64_t g = std::max<std::uint64_t>(reported, games.FirstKept());
                  g < games.Total(); ++g) {
                 counted.push_back(games.At(g));
             }
             if (!counted.empty()) {
-                firstHint = std::max(lastHints, state->hintMicros.FirstKept());
+                firstHint = std::max(lastHints, state->hintTimes.FirstKept());
                 for (std::uint64_t h = firstHint; h < counted.back().hints; ++h) {
-                    micros.push_back(state->hintMicros.At(h));
+                    micros.push_back(state->hintTimes.At(h).wallMicros);
                 }
             }
         }
@@ -199,13 +202,14 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
     board.StopWorker(true);
     board.autoPlayActive = false;
 
-    std::vector<double> hintMs;
+    std::vector<HintMs> hintMs;
     {
         const auto state = board.State();
         const std::uint64_t hints =
-            report.games.empty() || report.stuck ? state->hintMicros.Total() : lastHints;
-        for (std::uint64_t h = state->hintMicros.FirstKept(); h < hints; ++h) {
-            hintMs.push_back(state->hintMicros.At(h) / 1000.0);
+            report.games.empty() || report.stuck ? state->hintTimes.Total() : lastHints;
+        for (std::uint64_t h = state->hintTimes.FirstKept(); h < hints; ++h) {
+            const BoardState::HintTiming& timing = state->hintTimes.At(h);
+            hintMs.push_back({timing.wallMicros / 1000.0, timing.cpuMicros / 1000.0});
         }
         // The worker may count a game past the last one reported before it stops.
         report.assistantCounters = report.games.empty() ? state->tracker.Counters() : lastCounters;
@@ -219,8 +223,8 @@ AutoPlayReport RunAutoPlayOn(AutoPlayTarget& target, const AutoPlayOptions& opti
         report.tableCounters.CountGame(game.table.score);
     }
     report.clicksOutside = target.ClicksOutside();
-    report.hintP50Ms = Percentile(hintMs, 0.50);
-    report.hintP99Ms = Percentile(hintMs, 0.99);
+    report.hintP50Ms = HintMsAt(hintMs, 0.50);
+    report.hintP99Ms = HintMsAt(hintMs, 0.99);
     report.hintMs = std::move(hintMs);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)

@@ -40,6 +40,17 @@ struct AutoPlayGame {
     double hintMsMean = 0.0;  // wall time per hint computation
 };
 
+// One hint computation's time in ms: on the wall clock, as the user waits for it, and on the
+// processor, as it would take on an idle one.
+struct HintMs {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+// The share-th fraction of the hint times on one clock (0.99: the p99), 0 without any.
+double HintMsAt(const std::vector<HintMs>& times, double share,
+                double HintMs::*clock = &HintMs::wall);
+
 struct AutoPlayReport {
     std::vector<AutoPlayGame> games;
     std::int32_t wins = 0;
@@ -54,7 +65,7 @@ struct AutoPlayReport {
     std::int32_t clicksOutside = 0;  // button presses that did not reach the game window
     double hintP50Ms = 0.0;
     double hintP99Ms = 0.0;
-    std::vector<double> hintMs;  // every hint computation of the games reported, in ms
+    std::vector<HintMs> hintMs;  // every hint computation of the games reported
     std::uint32_t virtualMs = 0;
     double wallMs = 0.0;
     RunEnd end = RunEnd::None;

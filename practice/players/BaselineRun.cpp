@@ -33,7 +33,7 @@ GameOutcome Bound(const PracticeGame& game, ClairvoyantSolver& solver, bool& com
 
 // The assistant plays the one deal on the simulated desktop, as `tarnwick-cli play` does.
 GameOutcome PlayOnScreen(std::uint64_t seed, TableLayout layout, HintEngine strategy,
-                         std::vector<double>& hintMs) {
+                         std::vector<HintMs>& hintMs) {
     AutoPlayOptions options;
     options.games = 1;
     options.seed = seed;
@@ -111,15 +111,6 @@ std::string_view ContenderKey(Contender contender) {
             return "random";
     }
     return "";
-}
-
-double ContenderFigures::HintMsAt(double share) const {
-    if (hintMs.empty()) {
-        return 0;
-    }
-    std::vector<double> sorted = hintMs;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
 
 bool OnScreen(Contender contender) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assistant/StrongHint.h"
+#include "practice/AutoPlaySession.h"
 #include "practice/players/ClairvoyantSolver.h"
 #include "practice/players/GamePlayer.h"
 #include "table/TableLayout.h"
@@ -41,7 +42,7 @@ struct DealOutcomes {
     std::array<GameOutcome, ContenderCount> outcomes;
     std::array<double, ContenderCount> seconds{};  // wall time; the only figures that vary
     // The screen players' hint computations, in ms each.
-    std::array<std::vector<double>, ContenderCount> hintMs;
+    std::array<std::vector<HintMs>, ContenderCount> hintMs;
     bool boundComplete = true;  // the solver's searches ended within budget
 };
 
@@ -55,13 +56,15 @@ struct ContenderFigures {
     std::int32_t wins = 0;  // layouts cleared
     std::int64_t totalScore = 0;
     double seconds = 0;
-    std::vector<double> hintMs;  // the screen players' hint computations, in ms each
+    std::vector<HintMs> hintMs;  // the screen players' hint computations
 
     double WinRate() const { return games > 0 ? static_cast<double>(wins) / games : 0; }
     double AverageScore() const { return games > 0 ? static_cast<double>(totalScore) / games : 0; }
     double MsPerGame() const { return games > 0 ? 1000 * seconds / games : 0; }
-    // The share-th fraction of the hint times (0.99: the p99), 0 without any.
-    double HintMsAt(double share) const;
+    // The share-th fraction of the hint times on one clock (0.99: the p99), 0 without any.
+    double HintMsAt(double share, double HintMs::*clock = &HintMs::wall) const {
+        return tarnwick::HintMsAt(hintMs, share, clock);
+    }
 };
 
 struct LayoutFigures {

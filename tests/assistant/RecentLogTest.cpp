@@ -28,10 +28,9 @@ TEST(RecentLog, TheBoardsRunRecordsAreBounded) {
     CReruZidavodovBoard board(desktop);
     const auto state = board.State();
     for (std::size_t hint = 0; hint < BoardState::KeptHintTimings + 5; ++hint) {
-        state->hintMicros.Push(1.0);
+        state->hintTimes.Push({1.0, 1.0});
     }
-    EXPECT_EQ(state->hintMicros.Total() - state->hintMicros.FirstKept(),
-              BoardState::KeptHintTimings);
+    EXPECT_EQ(state->hintTimes.Total() - state->hintTimes.FirstKept(), BoardState::KeptHintTimings);
     for (std::size_t game = 0; game < BoardState::KeptCountedGames + 5; ++game) {
         state->countedGames.Push({});
     }

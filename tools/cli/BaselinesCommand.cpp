@@ -39,7 +39,8 @@ std::string Description() {
     return "Plays seeded deals of the practice table's engine, without pixels, with:\n" +
            FormatColumns(Players) +
            "and prints per layout the win rate (layouts cleared), the average score and the "
-           "time per game, and for the screen players the hint time (p50 and p99). Everything "
+           "time per game, and for the screen players the hint time (p50 and p99 on the wall "
+           "clock, and the p99 of the processor time the hint's thread used). Everything "
            "but the times is the same for the same arguments.\n";
 }
 
@@ -73,11 +74,13 @@ void PrintRows(std::string_view label, const LayoutFigures& figures) {
         if (c.games == 0) {
             continue;  // left out by --strategy
         }
-        const std::string hints = OnScreen(AllContenders[i]) ? Fixed(c.HintMsAt(0.50), 1) + " / " +
-                                                                   Fixed(c.HintMsAt(0.99), 1)
-                                                             : "";
+        const std::string hints = OnScreen(AllContenders[i])
+                                      ? Fixed(c.HintMsAt(0.50), 1) + " / " +
+                                            Fixed(c.HintMsAt(0.99), 1) + " / " +
+                                            Fixed(c.HintMsAt(0.99, &HintMs::cpu), 1)
+                                      : "";
         char line[200];
-        std::snprintf(line, sizeof line, "%-10s %-28s %6d %6d %7s%% %10s  | %10s %15s\n",
+        std::snprintf(line, sizeof line, "%-10s %-28s %6d %6d %7s%% %10s  | %10s %22s\n",
                       i == 0 ? std::string(label).c_str() : "",
                       std::string(ContenderName(AllContenders[i])).c_str(), c.games, c.wins,
                       Fixed(100 * c.WinRate(), 1).c_str(), Fixed(c.AverageScore(), 2).c_str(),
@@ -93,8 +96,9 @@ void PrintText(const BaselineSettings& settings, const std::vector<LayoutFigures
     std::cout << "Baselines: " << settings.games << " deals per layout from seed " << settings.seed
               << ", solver budget " << settings.nodeBudget << " positions per search\n\n";
     char header[200];
-    std::snprintf(header, sizeof header, "%-10s %-28s %6s %6s %8s %10s  | %10s %15s\n", "layout",
-                  "player", "games", "wins", "win rate", "avg score", "ms/game", "hint p50/p99");
+    std::snprintf(header, sizeof header, "%-10s %-28s %6s %6s %8s %10s  | %10s %22s\n", "layout",
+                  "player", "games", "wins", "win rate", "avg score", "ms/game",
+                  "hint p50/p99/cpu p99");
     std::cout << header;
     for (const LayoutFigures& layout : figures) {
         PrintRows(TableLayoutName(layout.layout), layout);
@@ -129,7 +133,9 @@ void PrintJson(const BaselineSettings& settings, const std::vector<LayoutFigures
                                {"averageScore", c.AverageScore()}});
             layoutTimes[key] = c.MsPerGame();
             if (OnScreen(AllContenders[i])) {
-                layoutHints[key] = {{"p50", c.HintMsAt(0.50)}, {"p99", c.HintMsAt(0.99)}};
+                layoutHints[key] = {{"p50", c.HintMsAt(0.50)},
+                                    {"p99", c.HintMsAt(0.99)},
+                                    {"cpuP99", c.HintMsAt(0.99, &HintMs::cpu)}};
             }
         }
         const std::string name(TableLayoutName(layout.layout));
