@@ -5,6 +5,7 @@
 #include "ProjectVersion.h"
 #include "app/AppIds.h"
 #include "app/DialogSizing.h"
+#include "app/win32/MainDialogIds.h"
 #include "app/win32/OptionsDialog.h"
 #include "look/BitmapIds.h"
 #include "look/BitmapResources.h"
@@ -21,6 +22,14 @@ namespace {
 
 constexpr std::array<int, 4> ButtonIds = {AppButtons::ShowHint, AppButtons::AutoPlay,
                                           AppButtons::PlayHint, AppButtons::Collapse};
+static_assert(IDC_SHOW_HINT == AppButtons::ShowHint && IDC_AUTO_PLAY == AppButtons::AutoPlay &&
+                  IDC_PLAY_HINT == AppButtons::PlayHint && IDC_COLLAPSE == AppButtons::Collapse,
+              "the dialog template's buttons are the window's");
+
+// The skin's size at 96 dpi, the skin's own when it loaded.
+Size SkinSize(const PixelBuffer& skin) {
+    return skin.width > 0 ? Size{skin.width, skin.height} : Size{227, 328};
+}
 
 // Rows `top` to the end of `picture`.
 PixelBuffer RowsFrom(const PixelBuffer& picture, std::int32_t top) {
@@ -49,9 +58,8 @@ AssistantWindow::AssistantWindow(AppDesktop appDesktop, std::filesystem::path in
       pictures(PanelPictures::Load()),
       skin(LoadBitmapResource(BitmapIds::PanelSkin)),
       // The skin's size at 96 dpi; larger screens stretch the window so the status font fits.
-      expandedClient(DialogSizeForDpi(
-          skin.width > 0 ? Size{skin.width, skin.height} : Size{227, 328}, logicalDpi)),
-      window(AppTexts::Caption, {227, 328}, MakeHandlers()),
+      expandedClient(DialogSizeForDpi(SkinSize(skin), logicalDpi)),
+      window(IDD_MAIN, AppTexts::Caption, expandedClient, MakeHandlers()),
       ticker(window, TickerArea(expandedClient)),
       commands(opener, iniPath, GetExeDirectory()),
       controller(board, options, *this) {
@@ -71,9 +79,9 @@ AssistantWindow::AssistantWindow(AppDesktop appDesktop, std::filesystem::path in
     }};
     for (std::size_t i = 0; i < ButtonIds.size(); ++i) {
         const Point at = ButtonPosition(ButtonIds[i], true);
-        window.AddButton(ButtonIds[i], buttons[i].first,
-                         {at.x, at.y, at.x + SkinLayout::ButtonSize.width,
-                          at.y + SkinLayout::ButtonSize.height});
+        window.PlaceButton(ButtonIds[i], buttons[i].first,
+                           {at.x, at.y, at.x + SkinLayout::ButtonSize.width,
+                            at.y + SkinLayout::ButtonSize.height});
         SetButtonPictures(ButtonIds[i], buttons[i].second);
     }
     ShowSkin();
@@ -120,6 +128,12 @@ SkinnedWindow::Handlers AssistantWindow::MakeHandlers() {
                                                            .buttonHoldsCapture = pointer.following,
                                                            .pointerOnButton = pointer.onButton})
                                            .repaint;
+    };
+    handlers.dpiChanged = [this](SkinnedWindow::Dpi dpi) {
+        expandedClient = DialogSizeForDpi(SkinSize(skin), MeanDpi(dpi.x, dpi.y));
+        window.SetClientSize(ClientSize(expandedClient, expanded));
+        ticker.MoveTo(TickerArea(expandedClient));
+        ShowStatusTexts();
     };
     handlers.buttonFocusLost = [this](int id) {
         const auto found = faces.find(id);

@@ -141,6 +141,11 @@ void Win32TickerStrip::SetText(const std::string& utf8) {
     shownSince = now;
 }
 
+void Win32TickerStrip::MoveTo(Rect newArea) {
+    area = newArea;
+    Draw();
+}
+
 void Win32TickerStrip::Draw() {
     if (!shown || characters.empty()) {
         window.ShowStrip({}, {}, TextColour, BackgroundColour);

@@ -26,6 +26,8 @@ class Win32TickerStrip {
     void Stop();
     // The duty of timer `id`; false for a timer that is not the strip's.
     bool OnTimer(int id);
+    // Shows the strip in `area` from now on (the window was sized anew).
+    void MoveTo(Rect newArea);
     // The last failure, for diagnosis; nothing in the window shows it.
     const std::string& LastError() const { return lastError; }
 

@@ -14,8 +14,8 @@ namespace tarnwick {
 
 namespace {
 
+// The class the dialog templates of skinned windows name.
 constexpr wchar_t ClassName[] = L"TarnwickSkinnedWindow";
-constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT TrayMessage = WM_APP + 1;
 constexpr UINT CloseMessage = WM_APP + 2;
 constexpr UINT TrayIconId = 1;
@@ -35,6 +35,12 @@ void DrawPicture(HDC dc, const PixelBuffer& picture, int x, int y) {
     SetDIBitsToDevice(
         dc, x, y, static_cast<DWORD>(picture.width), static_cast<DWORD>(picture.height), 0, 0, 0,
         static_cast<UINT>(picture.height), picture.bytes.data(), &info, DIB_RGB_COLORS);
+}
+
+// The dialog procedure of a dialog whose class's window procedure hears every message first.
+// Without one the dialog manager sends no WM_INITDIALOG, which brings the window its state.
+INT_PTR CALLBACK LeaveToTheClass(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
 }
 
 HMENU BuildPopup(const std::vector<MenuEntry>& entries) {
@@ -75,6 +81,7 @@ struct SkinnedWindow::State {
     std::vector<int> windowMenuCommands;
 
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void OnDpiChanged(WPARAM w, LPARAM l);
     void Paint();
     void DrawButton(const DRAWITEMSTRUCT& item);
     void OnTray(LPARAM l);
@@ -95,6 +102,13 @@ LRESULT SkinnedWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
             return TRUE;
         case WM_COMMAND: {
             const int id = LOWORD(w);
+            // The dialog manager's Enter and Escape, which name no control of this window.
+            if (l == 0 && (id == IDOK || id == IDCANCEL)) {
+                if (id == IDCANCEL) {
+                    PostMessageW(window, WM_CLOSE, 0, 0);
+                }
+                return 0;
+            }
             if (l != 0 && HIWORD(w) == BN_KILLFOCUS) {
                 if (handlers.buttonFocusLost && handlers.buttonFocusLost(id)) {
                     InvalidateRect(reinterpret_cast<HWND>(l), nullptr, FALSE);
@@ -118,7 +132,7 @@ LRESULT SkinnedWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
                     return 0;
                 }
             }
-            return DefWindowProcW(window, message, w, l);
+            return DefDlgProcW(window, message, w, l);
         case WM_SIZE:
             if (w == SIZE_MINIMIZED && handlers.minimised) {
                 handlers.minimised();
@@ -131,6 +145,9 @@ LRESULT SkinnedWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case TrayMessage:
             OnTray(l);
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(w, l);
             return 0;
         case WM_CLOSE:
             if (handlers.closeRequested) {
@@ -154,7 +171,18 @@ LRESULT SkinnedWindow::State::Handle(UINT message, WPARAM w, LPARAM l) {
             PostQuitMessage(0);
             return 0;
         default:
-            return DefWindowProcW(window, message, w, l);
+            return DefDlgProcW(window, message, w, l);
+    }
+}
+
+void SkinnedWindow::State::OnDpiChanged(WPARAM w, LPARAM l) {
+    // The window keeps its place on the new screen; its size is the program's to choose, since
+    // the skin and the buttons are pictures of fixed pixels.
+    const auto* suggested = reinterpret_cast<const RECT*>(l);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (handlers.dpiChanged) {
+        handlers.dpiChanged({LOWORD(w), HIWORD(w)});
     }
 }
 
@@ -288,25 +316,38 @@ void SkinnedWindow::State::OnTray(LPARAM l) {
     }
 }
 
-SkinnedWindow::SkinnedWindow(const std::string& title, Size clientSize, Handlers handlers)
+SkinnedWindow::SkinnedWindow(int dialogTemplate, const std::string& title, Size clientSize,
+                             Handlers handlers)
     : state(std::make_unique<State>()) {
     state->handlers = std::move(handlers);
     state->clientSize = clientSize;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProcedureOf<State>;
+    windowClass.lpfnWndProc = WindowProcedureOf<State, true>;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;  // the dialog manager's own words
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = ClassName;
     RegisterClassExW(&windowClass);  // fails harmlessly when a second window registers again
 
-    RECT frame{0, 0, clientSize.width, clientSize.height};
-    AdjustWindowRectEx(&frame, Style, FALSE, 0);
-    state->window =
-        CreateWindowExW(0, ClassName, WideFromUtf8(title).c_str(), Style, CW_USEDEFAULT,
-                        CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                        nullptr, instance, state.get());
+    const HWND window = CreateDialogParamW(instance, MAKEINTRESOURCEW(dialogTemplate), nullptr,
+                                           LeaveToTheClass, reinterpret_cast<LPARAM>(state.get()));
+    state->window = window;
+    if (window == nullptr) {
+        return;
+    }
+    SetWindowTextW(window, WideFromUtf8(title).c_str());
+    // The skin and the buttons are pictures of fixed pixels: the window sizes itself on a
+    // change of screen instead of letting the dialog manager scale its controls. Looked up,
+    // as systems before Windows 10 1703 do not have it.
+    using DpiBehaviour =
+        BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+    if (const auto setBehaviour = reinterpret_cast<DpiBehaviour>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetDialogDpiChangeBehavior")))) {
+        setBehaviour(window, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
+    }
+    SetClientSize(clientSize);
 }
 
 SkinnedWindow::~SkinnedWindow() {
@@ -389,7 +430,9 @@ void SkinnedWindow::AddWindowMenuItem(const MenuEntry& entry) {
 void SkinnedWindow::SetClientSize(Size size) {
     state->clientSize = size;
     RECT frame{0, 0, size.width, size.height};
-    AdjustWindowRectEx(&frame, Style, GetMenu(state->window) != nullptr, 0);
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(state->window, GWL_STYLE)),
+                       GetMenu(state->window) != nullptr,
+                       static_cast<DWORD>(GetWindowLongPtrW(state->window, GWL_EXSTYLE)));
     SetWindowPos(state->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar too long for one line wraps, and takes that line from the client area.
@@ -465,14 +508,14 @@ int SkinnedWindow::TextWidth(const std::wstring& text) const {
     return size.cx;
 }
 
-void SkinnedWindow::AddButton(int id, const std::string& text, Rect area) {
-    // BS_NOTIFY: the window hears when a button loses the focus.
-    const HWND button =
-        CreateWindowExW(0, L"BUTTON", WideFromUtf8(text).c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, area.left,
-                        area.top, area.Width(), area.Height(), state->window,
-                        reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
-                        GetModuleHandleW(nullptr), nullptr);
+void SkinnedWindow::PlaceButton(int id, const std::string& text, Rect area) {
+    const HWND button = GetDlgItem(state->window, id);
+    if (button == nullptr) {
+        return;
+    }
+    SetWindowTextW(button, WideFromUtf8(text).c_str());
+    SetWindowPos(button, nullptr, area.left, area.top, area.Width(), area.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     state->buttons[id] = button;
 }
 
@@ -590,7 +633,8 @@ int SkinnedWindow::Run() {
     UpdateWindow(state->window);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (state->PreTranslate(message)) {
+        // Then the dialog manager's keys: Tab and the arrows between the buttons, Space.
+        if (state->PreTranslate(message) || IsDialogMessageW(state->window, &message)) {
             continue;
         }
         TranslateMessage(&message);

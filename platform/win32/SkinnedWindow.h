@@ -31,10 +31,11 @@ struct TextBox {
     std::string text;
 };
 
-// A fixed-size top-level window with a menu bar, a background picture, an inset picture
-// over it, lines of text, owner-drawn push buttons, numbered timers and a tray icon. It
-// knows nothing of what it shows: the program says what to draw and hears about clicks,
-// timers and the pointer over the buttons. The header names no Windows type.
+// A fixed-size top-level dialog, made from the program's dialog template, with a menu bar, a
+// background picture, an inset picture over it, lines of text, the template's owner-drawn
+// push buttons, numbered timers and a tray icon. It knows nothing of what it shows: the
+// program says what to draw and hears about clicks, timers, the pointer over the buttons and
+// a move to a screen of another pixel density. The header names no Windows type.
 class SkinnedWindow {
   public:
     // What the pointer did over a button.
@@ -44,6 +45,11 @@ class SkinnedWindow {
         bool programActive = false;
         // The window already follows the pointer over this button (it hears when it leaves).
         bool following = false;
+    };
+    // The screen's logical dots per inch across and down (96 at 100 %).
+    struct Dpi {
+        int x = 96;
+        int y = 96;
     };
     struct Handlers {
         std::function<void(int command)> command;  // a button, a menu item, the tray menu
@@ -56,18 +62,18 @@ class SkinnedWindow {
         // True when the button is to be drawn again.
         std::function<bool(int id, const ButtonPointer& pointer)> buttonPointer;
         std::function<bool(int id)> buttonFocusLost;
+        // The window was moved to a screen of another density; its client size is kept until
+        // the program sets another.
+        std::function<void(Dpi dpi)> dpiChanged;
     };
 
-    SkinnedWindow(const std::string& title, Size clientSize, Handlers handlers);
+    // The window from dialog template `dialogTemplate` of the program's resources, whose
+    // CLASS is "TarnwickSkinnedWindow"; `title` replaces its caption.
+    SkinnedWindow(int dialogTemplate, const std::string& title, Size clientSize, Handlers handlers);
     ~SkinnedWindow();
     SkinnedWindow(const SkinnedWindow&) = delete;
     SkinnedWindow& operator=(const SkinnedWindow&) = delete;
 
-    // The screen's logical dots per inch across and down (96 at 100 %).
-    struct Dpi {
-        int x = 96;
-        int y = 96;
-    };
     static Dpi ScreenDpi();
 
     // The window's own id, as the desktop backend names windows.
@@ -94,7 +100,8 @@ class SkinnedWindow {
     // The width of `text` in the texts' font, in pixels.
     int TextWidth(const std::wstring& text) const;
 
-    void AddButton(int id, const std::string& text, Rect area);
+    // Shows the template's button `id` with `text` (for the pictureless face) in `area`.
+    void PlaceButton(int id, const std::string& text, Rect area);
     void MoveButton(int id, Point topLeft);
     void EnableButton(int id, bool enabled);
     bool ButtonEnabled(int id) const;
