@@ -1,4 +1,4 @@
-#include "tools/cli/LookCalibration.h"
+#include "calibration/LookCalibration.h"
 
 #include <algorithm>
 #include <set>
@@ -8,6 +8,7 @@
 #include "image/Colour.h"
 #include "image/CxImage.h"
 #include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
 #include "look/GlyphCodes.h"
 #include "look/TemplatePlaces.h"
@@ -410,6 +411,33 @@ std::string MissingNote(std::uint16_t id) {
 }
 
 }  // namespace
+
+std::map<std::uint16_t, Size> ReaderSizes() {
+    std::map<std::uint16_t, Size> sizes;
+    for (const std::uint16_t id : ReaderTemplateIds()) {
+        const PixelBuffer picture = LoadBitmapResource(id);
+        sizes[id] = {picture.width, picture.height};
+    }
+    return sizes;
+}
+
+Expected<LearntLook> StartingLook(const std::filesystem::path& folder) {
+    LearntLook start;
+    if (folder.empty()) {
+        return start;
+    }
+    Expected<Look> look = LoadLook(folder);
+    if (!look) {
+        return std::move(look).TakeError();
+    }
+    UseLook(*look);
+    for (const std::uint16_t id : look->ids) {
+        start.pictures[id] = LoadBitmapResource(id);
+    }
+    start.look = std::move(*look);
+    UseLook(Look{});
+    return start;
+}
 
 Expected<LearntLook> LearnLook(const std::vector<LabelledShot>& shots, const LearntLook& from,
                                const std::map<std::uint16_t, Size>& sizes) {

@@ -1,4 +1,4 @@
-#include "tools/cli/LabelledShot.h"
+#include "calibration/LabelledShot.h"
 
 #include <fstream>
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Expected.h"
+#include "calibration/LabelledShot.h"
 #include "look/Look.h"
 #include "platform/PixelBuffer.h"
-#include "tools/cli/LabelledShot.h"
 
 namespace tarnwick {
 
@@ -18,6 +19,13 @@ struct LearntLook {
     Look look;
     std::map<std::uint16_t, PixelBuffer> pictures;
 };
+
+// The reader's size of every picture, from the built-in look (call it while that is in use).
+std::map<std::uint16_t, Size> ReaderSizes();
+
+// The pictures and signatures of the look in `folder` to start from; an empty folder starts
+// from nothing. Leaves the built-in look in use.
+Expected<LearntLook> StartingLook(const std::filesystem::path& folder);
 
 // Cuts every picture the shots show where and at the size the reader compares it, and the
 // play-again score's glyph signatures; starts from `from` (its pictures and signatures stay
