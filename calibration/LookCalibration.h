@@ -9,6 +9,7 @@
 
 #include "base/Expected.h"
 #include "calibration/LabelledShot.h"
+#include "game/Card.h"
 #include "look/Look.h"
 #include "platform/PixelBuffer.h"
 
@@ -34,6 +35,17 @@ Expected<LearntLook> StartingLook(const std::filesystem::path& folder);
 // one-line error naming both shots. `sizes` gives the reader's size of each picture.
 Expected<LearntLook> LearnLook(const std::vector<LabelledShot>& shots, const LearntLook& from,
                                const std::map<std::uint16_t, Size>& sizes);
+
+// Whether every pixel compared in both pictures of `id` lies within the reader's tolerance
+// for that picture of the other.
+bool PicturesAgree(const PixelBuffer& a, const PixelBuffer& b, std::uint16_t id);
+
+// The glyph picture a card shows; none for a value without one. Red 2, 4 and 8 are filed
+// under their second drawings, which the reader tries before everything else.
+std::optional<std::uint16_t> GlyphId(const Card& card);
+
+// Whether a card lower on the screen than the card at `card` reaches into its glyph `glyph`.
+bool GlyphCovered(Point card, const Rect& glyph, const std::vector<Point>& cards);
 
 // The reader's pictures that `look` lacks, each with the screen or card that would give it.
 std::vector<std::string> MissingPictureNotes(const LearntLook& look);
