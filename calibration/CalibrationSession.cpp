@@ -9,6 +9,7 @@
 #include "base/ParseNumber.h"
 #include "base/Utf8Path.h"
 #include "image/CxImage.h"
+#include "image/ImageSearch.h"
 #include "locate/GameScreen.h"
 #include "look/BitmapIds.h"
 #include "look/CExtBitmap.h"
@@ -23,9 +24,20 @@ namespace {
 // Any glyph picture's id stands for the reader's tolerance of glyphs.
 constexpr std::uint16_t SomeGlyphId = BitmapIds::BlackGlyphBase + 1;
 constexpr std::int32_t HighestNumber = StarCard - 1;
+// Each colour channel of the anchor marker within this of its cut, as the locator allows.
+constexpr std::int32_t AnchorSearchTolerance = 25;
 
 Rect GameAreaIn(Point area) {
     return {area.x, area.y, area.x + GameArea::Width, area.y + GameArea::Height};
+}
+
+Expected<void> CheckFits(const PixelBuffer& screen, Point area) {
+    const Rect game = GameAreaIn(area);
+    if (game.left < 0 || game.top < 0 || game.right > screen.width || game.bottom > screen.height) {
+        return Fail("the game area at (" + std::to_string(area.x) + ", " + std::to_string(area.y) +
+                    ") does not fit in the capture");
+    }
+    return {};
 }
 
 Point AnchorOf(Point area) {
@@ -214,7 +226,7 @@ Expected<Json> CalibrationSession::Confirm() {
     if (Expected<void> built = Rebuild(true); !built) {
         return std::move(built).TakeError();
     }
-    Json label = Test(pending->shot, pending->area);
+    Json label = *Test(pending->shot, pending->area);
     const std::string said(ScreenKindName(pending->screen));
     if (label["screen"] != said) {
         return Fail("the draft look reads this capture as " + label["screen"].dump() + ", not \"" +
@@ -236,7 +248,10 @@ Expected<Json> CalibrationSession::Confirm() {
     return label;
 }
 
-Json CalibrationSession::Test(const PixelBuffer& screen, Point area) const {
+Expected<Json> CalibrationSession::Test(const PixelBuffer& screen, Point area) const {
+    if (Expected<void> fits = CheckFits(screen, area); !fits) {
+        return std::move(fits).TakeError();
+    }
     CExtBitmap image;
     image.Attach(CutPicture(screen, GameAreaIn(area)));
     return ReadCaptureToJson(image, {&screen, AnchorOf(area)});
@@ -248,6 +263,18 @@ std::optional<PixelBuffer> CalibrationSession::AnchorMarker() const {
         return std::nullopt;
     }
     return marker->second;
+}
+
+std::optional<Point> CalibrationSession::FindArea(const PixelBuffer& screen) const {
+    const std::optional<PixelBuffer> marker = AnchorMarker();
+    if (!marker) {
+        return std::nullopt;
+    }
+    const std::optional<Point> anchor = FindSubImage(screen, *marker, AnchorSearchTolerance);
+    if (!anchor) {
+        return std::nullopt;
+    }
+    return Point{anchor->x + GameArea::CaptureOffset.x, anchor->y + GameArea::CaptureOffset.y};
 }
 
 Expected<void> CalibrationSession::Rebuild(bool withPending) {

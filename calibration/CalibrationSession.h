@@ -63,13 +63,17 @@ class CalibrationSession {
     Expected<Json> Confirm();
     bool CapturePending() const { return pending.has_value(); }
 
-    // Reads a capture with the draft look, as `read` would print it.
-    Json Test(const PixelBuffer& screen, Point area) const;
+    // Reads a capture with the draft look, as `read` would print it; a game area outside
+    // the capture is an error.
+    Expected<Json> Test(const PixelBuffer& screen, Point area) const;
     // The pictures the draft lacks, each with what would give it.
     std::vector<std::string> Missing() const { return MissingPictureNotes(draft); }
     std::size_t ShotCount() const { return shots.size(); }
     // The anchor marker the draft holds, to find the game area again; none before a capture.
     std::optional<PixelBuffer> AnchorMarker() const;
+    // The game area's top-left in `screen`, found through the draft's anchor marker; none
+    // without a marker or where it is not seen.
+    std::optional<Point> FindArea(const PixelBuffer& screen) const;
 
     // Writes the look to `folder` named `name`, and each capture beside it as shots/NN.bmp
     // with its label shots/NN.json, so that `tarnwick-cli calibrate` can learn it again.

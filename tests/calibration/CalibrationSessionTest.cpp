@@ -8,6 +8,7 @@
 #include "game/CardsData.h"
 #include "look/BitmapIds.h"
 #include "look/Look.h"
+#include "platform/Raster.h"
 #include "table/PracticeTable.h"
 #include "table/TableDriver.h"
 #include "table/TablePainter.h"
@@ -138,7 +139,8 @@ TEST(ParseGlyphName, ReadsEveryCardAndRefusesTheRest) {
 TEST_F(CalibrationSessionTest, LearnsBoardsACaptureAtATimeAndSavesWhatReplays) {
     CalibrationSession session({}, dir / "draft");
     const Page first = RenderPage(1, ScreenKind::Board, 3, TableLayout::Columns);
-    EXPECT_NE(Json(session.Test(first.picture, first.area))["screen"], "board");
+    EXPECT_NE((*session.Test(first.picture, first.area))["screen"], "board");
+    EXPECT_FALSE(session.Test(first.picture, {first.picture.width - 100, 0}));
 
     EXPECT_GT(LearnBoard(session, first), 0u);
     // Each glyph is asked for once: the same board again needs no names.
@@ -166,6 +168,10 @@ TEST_F(CalibrationSessionTest, LearnsBoardsACaptureAtATimeAndSavesWhatReplays) {
     }));
     EXPECT_FALSE(missing.empty());  // no splash, interlude or dialog was captured
     EXPECT_TRUE(session.AnchorMarker());
+    // The anchor finds the game area again, wherever the page lies on the screen.
+    const PixelBuffer screen =
+        CutPicture(first.picture, {-40, -30, first.picture.width, first.picture.height});
+    EXPECT_EQ(session.FindArea(screen), (Point{first.area.x + 40, first.area.y + 30}));
 
     ASSERT_TRUE(session.Save(dir / "look", "second"));
     const Expected<Look> saved = LoadLook(dir / "look");
@@ -187,8 +193,8 @@ TEST_F(CalibrationSessionTest, LearnsBoardsACaptureAtATimeAndSavesWhatReplays) {
 
     // With the look in use, the first board reads as its truth from the saved folder alone.
     UseLook(*saved);
-    EXPECT_EQ(CalibrationSession(*StartingLook(dir / "look"), dir / "draft2")
-                  .Test(first.picture, first.area),
+    EXPECT_EQ(*CalibrationSession(*StartingLook(dir / "look"), dir / "draft2")
+                   .Test(first.picture, first.area),
               WithoutArea(first.truth));
 }
 
