@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iostream>
 
 #include "app/PixelImage.h"
 #include "base/ParseNumber.h"
@@ -94,22 +95,27 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     setWindowTitle("Tarnwick - learn a look");
     preview = new ScreenPreview(this);
     areaEdit = new QLineEdit(this);
+    areaEdit->setObjectName("area");
     areaEdit->setPlaceholderText("X,Y of the game area's top-left");
     screenChoice = new QComboBox(this);
     for (const ScreenKind screen : Screens) {
         screenChoice->addItem(Text(ScreenKindName(screen)));
     }
     alternateLayout = new QCheckBox("A&lternate layout", this);
+    alternateLayout->setObjectName("alternate");
     undoShown = new QCheckBox("&Undo shown", this);
+    undoShown->setObjectName("undo");
     scoreEdit = new QLineEdit(this);
     scoreEdit->setPlaceholderText("the score the screen shows");
     glyph = new QLabel(this);
     glyph->setMinimumSize(24 * GlyphZoom, 20 * GlyphZoom);
     glyph->setAlignment(Qt::AlignCenter);
     nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName("name");
     nameEdit->setPlaceholderText("r7, b11, rs, bs, w, t, d; n: not a card");
     missing = new QListWidget(this);
     folderEdit = new QLineEdit(this);
+    folderEdit->setObjectName("folder");
     folderEdit->setPlaceholderText("the folder to save the look to");
     status = new QLabel(this);
     status->setWordWrap(true);
@@ -118,6 +124,7 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     auto* areaLabel = new QLabel("&Area:", this);
     areaLabel->setBuddy(areaEdit);
     auto* findButton = new QPushButton("&Find", this);
+    findButton->setObjectName("find");
     auto* areaRow = new QHBoxLayout;
     areaRow->addWidget(areaEdit);
     areaRow->addWidget(findButton);
@@ -131,7 +138,9 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     scoreLabel->setBuddy(scoreEdit);
     form->addRow(scoreLabel, scoreEdit);
     auto* captureButton = new QPushButton("&Capture", this);
+    captureButton->setObjectName("capture");
     auto* testButton = new QPushButton("&Test", this);
+    testButton->setObjectName("test");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(captureButton);
     buttons->addWidget(testButton);
@@ -147,6 +156,7 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     auto* folderLabel = new QLabel("F&older:", this);
     folderLabel->setBuddy(folderEdit);
     auto* saveButton = new QPushButton("&Save", this);
+    saveButton->setObjectName("save");
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderEdit);
     folderRow->addWidget(saveButton);
@@ -181,6 +191,8 @@ QString WizardWindow::Status() const {
 
 void WizardWindow::Tell(const QString& text) {
     status->setText(text);
+    // Each line goes to the standard output too, where a script driving the wizard reads it.
+    std::cout << text.toStdString() << std::endl;
 }
 
 std::optional<Point> WizardWindow::Area() const {
@@ -248,8 +260,11 @@ void WizardWindow::ShowNextGlyph() {
         const QImage picture = ImageOver(unknown.front().picture);
         glyph->setPixmap(QPixmap::fromImage(picture.scaled(picture.size() * GlyphZoom)));
         nameEdit->setFocus();
-        Tell(QString("Name the glyph (%1 left): colour r or b and the value, rs/bs a star, "
-                     "w the W, t the top card, d face down, n not a card; then Enter.")
+        Tell(QString("Name the glyph of the card at %1,%2 (%3 left): colour r or b and the "
+                     "value, rs/bs a star, w the W, t the top card, d face down, n not a card; "
+                     "then Enter.")
+                 .arg(unknown.front().corner.x)
+                 .arg(unknown.front().corner.y)
                  .arg(unknown.size()));
         return;
     }
