@@ -153,7 +153,7 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     missingLabel->setBuddy(missing);
     form->addRow(missingLabel);
     form->addRow(missing);
-    auto* folderLabel = new QLabel("F&older:", this);
+    auto* folderLabel = new QLabel("Fol&der:", this);
     folderLabel->setBuddy(folderEdit);
     auto* saveButton = new QPushButton("&Save", this);
     saveButton->setObjectName("save");
