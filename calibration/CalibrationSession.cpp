@@ -150,6 +150,13 @@ Expected<void> CalibrationSession::Capture(PixelBuffer screen, Point area,
     pending->alternateLayout = answer.alternateLayout;
     pending->undoVisible = answer.undoVisible;
     pending->score = answer.score;
+    if (answer.stockButtonVisible) {
+        // The stock button's signs are cut from a board whose position shows the button; an
+        // empty one adds no cards.
+        pending->position.emplace();
+        pending->position->Clear();
+        pending->position->stockButtonVisible = true;
+    }
     if (Expected<void> built = Rebuild(true); !built) {
         pending.reset();
         return built;

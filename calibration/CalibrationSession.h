@@ -24,6 +24,8 @@ struct ScreenAnswer {
     ScreenKind screen = ScreenKind::Board;
     bool alternateLayout = false;
     bool undoVisible = false;
+    bool stockButtonVisible =
+        false;               // the board's button that ends the game, once the stock is out
     std::int32_t score = 0;  // the number the score screen or the play-again screen shows
 };
 

@@ -161,10 +161,23 @@ TEST_F(CalibrationSessionTest, LearnsBoardsACaptureAtATimeAndSavesWhatReplays) {
         ASSERT_TRUE(label) << label.ErrorText();
         EXPECT_EQ(*label, page.truth);
     }
+    // The stock has just run out: the board shows the button that ends the game.
+    const Page stockOut = RenderPage(2, ScreenKind::Board, 37);
+    ASSERT_TRUE(stockOut.truth["position"]["stockButtonVisible"].get<bool>());
+    ScreenAnswer stockButton;
+    stockButton.undoVisible = stockOut.truth["undoVisible"].get<bool>();
+    stockButton.stockButtonVisible = true;
+    ASSERT_TRUE(session.Capture(stockOut.picture, stockOut.area, stockButton));
+    NameAll(session, stockOut.truth);
+    const Expected<Json> stockLabel = session.Confirm();
+    ASSERT_TRUE(stockLabel) << stockLabel.ErrorText();
+    EXPECT_EQ(*stockLabel, stockOut.truth);
+
     const std::vector<std::string> missing = session.Missing();
     EXPECT_TRUE(std::none_of(missing.begin(), missing.end(), [](const std::string& note) {
         return note.rfind(std::to_string(BitmapIds::BoardSign) + ":", 0) == 0 ||
-               note.rfind(std::to_string(BitmapIds::AnchorMarker) + ":", 0) == 0;
+               note.rfind(std::to_string(BitmapIds::AnchorMarker) + ":", 0) == 0 ||
+               note.rfind(std::to_string(BitmapIds::StockButtonSign) + ":", 0) == 0;
     }));
     EXPECT_FALSE(missing.empty());  // no splash, interlude or dialog was captured
     EXPECT_TRUE(session.AnchorMarker());
@@ -179,7 +192,7 @@ TEST_F(CalibrationSessionTest, LearnsBoardsACaptureAtATimeAndSavesWhatReplays) {
     EXPECT_EQ(saved->name, "second");
     // The saved shots and labels learn the same look again, as `calibrate` would.
     std::vector<LabelledShot> replay;
-    for (const char* name : {"01", "02", "03", "04", "05", "06"}) {
+    for (const char* name : {"01", "02", "03", "04", "05", "06", "07"}) {
         const fs::path shots = dir / "look" / "shots";
         Expected<LabelledShot> shot = LoadLabelledShot(shots / (std::string(name) + ".bmp"),
                                                        shots / (std::string(name) + ".json"));

@@ -105,6 +105,8 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     alternateLayout->setObjectName("alternate");
     undoShown = new QCheckBox("&Undo shown", this);
     undoShown->setObjectName("undo");
+    stockButtonShown = new QCheckBox("Stoc&k button shown", this);
+    stockButtonShown->setObjectName("stockButton");
     scoreEdit = new QLineEdit(this);
     scoreEdit->setPlaceholderText("the score the screen shows");
     glyph = new QLabel(this);
@@ -134,6 +136,7 @@ WizardWindow::WizardWindow(std::function<PixelBuffer()> captureScreen, LearntLoo
     form->addRow(screenLabel, screenChoice);
     form->addRow(alternateLayout);
     form->addRow(undoShown);
+    form->addRow(stockButtonShown);
     auto* scoreLabel = new QLabel("Sc&ore:", this);
     scoreLabel->setBuddy(scoreEdit);
     form->addRow(scoreLabel, scoreEdit);
@@ -238,6 +241,7 @@ void WizardWindow::Capture() {
     answer.screen = Screens[std::max(0, screenChoice->currentIndex())];
     answer.alternateLayout = alternateLayout->isChecked();
     answer.undoVisible = undoShown->isChecked();
+    answer.stockButtonVisible = stockButtonShown->isChecked();
     if (answer.screen == ScreenKind::ScoreScreen || answer.screen == ScreenKind::PlayAgain) {
         const std::optional<std::int32_t> score =
             ParseNumber<std::int32_t>(scoreEdit->text().trimmed().toStdString());

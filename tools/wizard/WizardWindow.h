@@ -58,6 +58,7 @@ class WizardWindow : public QWidget {
     QComboBox* screenChoice;
     QCheckBox* alternateLayout;
     QCheckBox* undoShown;
+    QCheckBox* stockButtonShown;
     QLineEdit* scoreEdit;
     QLabel* glyph;
     QLineEdit* nameEdit;
