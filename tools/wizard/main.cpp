@@ -1,15 +1,12 @@
 #include <QApplication>
-#include <iostream>
 #include <random>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "app/AppDesktop.h"
 #include "base/Utf8Path.h"
 #include "calibration/LookCalibration.h"
 #include "tools/cli/CommandLine.h"
-#include "tools/cli/SubCommand.h"
 #include "tools/wizard/WizardWindow.h"
 
 namespace {
