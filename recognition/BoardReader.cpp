@@ -1,6 +1,7 @@
 #include "recognition/BoardReader.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "image/Colour.h"
 #include "image/ImageSearch.h"
@@ -55,6 +56,39 @@ using namespace TemplatePlaces;
 
 // A card found on a scan line covers the next 52 columns.
 constexpr std::int32_t CardSkip = 52;
+
+// Walks a layout's scan lines left to right, as the reader finds its cards: `cardAt(x, y,
+// row)` says whether a card lies at (x, y), and a card covers the next CardSkip columns. The
+// alternate layout counts a row for each line that holds a card.
+template <typename CardAt>
+void WalkLayout(LayoutKind layout, CardAt cardAt) {
+    if (layout == LayoutKind::Standard) {
+        for (std::int32_t row = 0; row < Places::StandardRowCount; ++row) {
+            const std::int32_t y = Places::StandardLineY(row);
+            for (std::int32_t x = Places::StandardMinX; x < Places::StandardEndX; ++x) {
+                if (cardAt(x, y, row)) {
+                    x += CardSkip;
+                }
+            }
+        }
+        return;
+    }
+    std::int32_t row = 0;
+    for (std::int32_t y = Places::AlternateFirstLineY;
+         y >= Places::AlternateLastLineY && row < CardsData::MaxRows;
+         y -= Places::AlternateLineStep) {
+        bool foundOnLine = false;
+        for (std::int32_t x = Places::AlternateMinX; x < Places::AlternateEndX; ++x) {
+            if (cardAt(x, y, row)) {
+                foundOnLine = true;
+                x += CardSkip;
+            }
+        }
+        if (foundOnLine) {
+            ++row;
+        }
+    }
+}
 
 // The dark table right of the waste; anything else there is a card in motion.
 constexpr COLORREF TableColour = MakeColour(15, 15, 15);
@@ -121,36 +155,65 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
 
 void BoardReader::ScanStandardLayout(const CExtBitmap& image, CardsData& position) const {
     Card card;
-    for (std::int32_t row = 0; row < Places::StandardRowCount; ++row) {
-        const std::int32_t y = Places::StandardLineY(row);
-        for (std::int32_t x = Places::StandardMinX; x < Places::StandardEndX; ++x) {
-            if (cards.RecogniseCard(x, y, image, card, LayoutKind::Standard, GlyphSet::All)) {
-                position.AddNode(row, card);
-                x += CardSkip;
-            }
+    WalkLayout(LayoutKind::Standard, [&](std::int32_t x, std::int32_t y, std::int32_t row) {
+        if (!cards.RecogniseCard(x, y, image, card, LayoutKind::Standard, GlyphSet::All)) {
+            return false;
         }
-    }
+        position.AddNode(row, card);
+        return true;
+    });
 }
 
 void BoardReader::ScanAlternateLayout(const CExtBitmap& image, CardsData& position) const {
     Card card;
-    std::int32_t row = 0;
-    for (std::int32_t y = Places::AlternateFirstLineY;
-         y >= Places::AlternateLastLineY && row < CardsData::MaxRows;
-         y -= Places::AlternateLineStep) {
-        bool foundOnLine = false;
-        for (std::int32_t x = Places::AlternateMinX; x < Places::AlternateEndX; ++x) {
-            if (cards.RecogniseCard(x, y, image, card, LayoutKind::Alternate,
-                                    GlyphSet::BlackOnly)) {
-                position.AddNode(row, card);
-                foundOnLine = true;
-                x += CardSkip;
-            }
+    WalkLayout(LayoutKind::Alternate, [&](std::int32_t x, std::int32_t y, std::int32_t row) {
+        if (!cards.RecogniseCard(x, y, image, card, LayoutKind::Alternate, GlyphSet::BlackOnly)) {
+            return false;
         }
-        if (foundOnLine) {
-            ++row;
+        position.AddNode(row, card);
+        return true;
+    });
+}
+
+std::vector<Point> BoardReader::CardCorners(const CExtBitmap& image, LayoutKind layout) {
+    std::vector<Point> corners;
+    WalkLayout(layout, [&](std::int32_t x, std::int32_t y, std::int32_t) {
+        if (!CardReader::CardOutlineAt(image, x, y)) {
+            return false;
         }
+        corners.push_back({x, y});
+        return true;
+    });
+    const auto addIfCard = [&](Point at) {
+        const bool found = CardReader::CardOutlineAt(image, at.x, at.y);
+        if (found) {
+            corners.push_back(at);
+        }
+        return found;
+    };
+    if (layout == LayoutKind::Alternate) {
+        // The alternate layout's waste sits higher, unless the board is still settling.
+        if (!addIfCard({Places::WasteX, Places::AlternateWasteY})) {
+            addIfCard({Places::WasteX, Places::WasteY});
+        }
+        return corners;
     }
+    addIfCard({Places::WasteX, Places::WasteY});
+    // Each star lays its card 2 pixels right and down of the last: the top one is the
+    // furthest outline.
+    std::optional<Point> topStar;
+    for (std::int32_t stars = 1; stars <= Places::MaxStars; ++stars) {
+        const Point at = {Places::StarPileX(stars), Places::StarPileY(stars)};
+        if (!CardReader::StarPileOutlineAt(image, at.x, at.y)) {
+            break;
+        }
+        topStar = at;
+    }
+    if (topStar) {
+        corners.push_back(*topStar);
+    }
+    addIfCard({Places::StockX, Places::StockY});
+    return corners;
 }
 
 bool BoardReader::ReadStandardPiles(const CExtBitmap& image, CardsData& position) const {

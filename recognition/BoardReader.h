@@ -29,6 +29,10 @@ class BoardReader {
     // The score the play-again screen shows above its button, in a window capture whose
     // game area has its anchor at `anchor`; 0 when nothing is readable there.
     std::int32_t ReadPlayAgainScore(const PixelBuffer& window, Point anchor) const;
+    // The top-left corners of the cards a board in `layout` shows, found by their outlines
+    // alone (a card whose glyph no picture matches is found too) where the reader reads
+    // cards: the layout's scan lines, then the waste, the star pile and the stock.
+    static std::vector<Point> CardCorners(const CExtBitmap& gameArea, LayoutKind layout);
     // The signatures of the play-again score's glyphs in reading order, as the text reader
     // compares them with its table.
     static std::vector<std::vector<std::int32_t>> PlayAgainScoreSignatures(

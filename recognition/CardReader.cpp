@@ -94,10 +94,7 @@ bool CardReader::OutlineCornerAt(const CExtBitmap& image, std::int32_t x, std::i
     return IsOutlineCorner(image, x, y);
 }
 
-bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap& image, Card& card,
-                               LayoutKind layout, GlyphSet glyphSet) const {
-    card.value = NoCard;
-    card.locked = true;
+bool CardReader::CardOutlineAt(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
     if (!IsOutlineCorner(image, x, y)) {
         return false;
     }
@@ -105,6 +102,20 @@ bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap&
         if (!IsLeftEdge(image.PixelAt(x, y + i))) {
             return false;
         }
+    }
+    return true;
+}
+
+bool CardReader::StarPileOutlineAt(const CExtBitmap& image, std::int32_t x, std::int32_t y) {
+    return IsOutlineCorner(image, x, y) && IsLeftEdge(image.PixelAt(x, y + EdgeFirstRow));
+}
+
+bool CardReader::RecogniseCard(std::int32_t x, std::int32_t y, const CExtBitmap& image, Card& card,
+                               LayoutKind layout, GlyphSet glyphSet) const {
+    card.value = NoCard;
+    card.locked = true;
+    if (!CardOutlineAt(image, x, y)) {
+        return false;
     }
 
     // Where several templates would match, the second drawings win, then the higher value,
@@ -152,7 +163,7 @@ bool CardReader::RecogniseStarPileCard(std::int32_t x, std::int32_t y, const CEx
                                        Card& card) const {
     card.value = NoCard;
     card.locked = true;
-    if (!IsOutlineCorner(image, x, y) || !IsLeftEdge(image.PixelAt(x, y + EdgeFirstRow))) {
+    if (!StarPileOutlineAt(image, x, y)) {
         return false;
     }
     if (MatchGlyph(BlackGlyph(StarCard), image, x, y)) {

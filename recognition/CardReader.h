@@ -30,6 +30,11 @@ class CardReader {
     // Whether the dark top-left corner of a card's outline lies at (x, y): the colours alone,
     // the same in every look of the game.
     static bool OutlineCornerAt(const CExtBitmap& image, std::int32_t x, std::int32_t y);
+    // Whether a card's whole outline (its corner and left edge) lies at (x, y), whatever its
+    // glyph: where RecogniseCard looks for a glyph.
+    static bool CardOutlineAt(const CExtBitmap& image, std::int32_t x, std::int32_t y);
+    // The same for a place of the star pile, whose cards overlap below the corner.
+    static bool StarPileOutlineAt(const CExtBitmap& image, std::int32_t x, std::int32_t y);
 
   private:
     // Black glyphs of values 0 to 13, then red glyphs of values 0 to 13: black value 14

@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "assistant/ReadingJson.h"
-#include "look/BitmapResources.h"
+#include "calibration/LabelledShot.h"
+#include "calibration/LookCalibration.h"
 #include "look/CExtBitmap.h"
 #include "look/Look.h"
 #include "tools/cli/CommandLine.h"
-#include "tools/cli/LabelledShot.h"
-#include "tools/cli/LookCalibration.h"
 #include "tools/cli/SubCommand.h"
 
 namespace tarnwick {
@@ -29,35 +28,6 @@ const char* const ClosingText =
     "Exit status 0 when every shot reads back to its label, 1 when some do not, 2 for a\n"
     "malformed shot or label or two cuts of one picture that disagree (nothing is written\n"
     "then).\n";
-
-// The reader's size of every picture, from the built-in look.
-std::map<std::uint16_t, Size> ReaderSizes() {
-    std::map<std::uint16_t, Size> sizes;
-    for (const std::uint16_t id : ReaderTemplateIds()) {
-        const PixelBuffer picture = LoadBitmapResource(id);
-        sizes[id] = {picture.width, picture.height};
-    }
-    return sizes;
-}
-
-// The pictures and signatures of the look to start from.
-Expected<LearntLook> StartingLook(const std::filesystem::path& folder) {
-    LearntLook start;
-    if (folder.empty()) {
-        return start;
-    }
-    Expected<Look> look = LoadLook(folder);
-    if (!look) {
-        return std::move(look).TakeError();
-    }
-    UseLook(*look);
-    for (const std::uint16_t id : look->ids) {
-        start.pictures[id] = LoadBitmapResource(id);
-    }
-    start.look = std::move(*look);
-    UseLook(Look{});
-    return start;
-}
 
 // Reads every shot with the look now in use; the number that read back to their labels.
 std::size_t ReadBack(const std::vector<LabelledShot>& shots) {

@@ -1,4 +1,4 @@
-#include "tools/cli/LabelledShot.h"
+#include "calibration/LabelledShot.h"
 
 #include <fstream>
 
@@ -100,16 +100,28 @@ Point LabelledShot::Anchor() const {
     return {area.x - GameArea::CaptureOffset.x, area.y - GameArea::CaptureOffset.y};
 }
 
-Expected<LabelledShot> LoadLabelledShot(const std::filesystem::path& shotPath,
-                                        const std::filesystem::path& labelPath) {
+Expected<LabelledShot> LabelShot(PixelBuffer picture, const Json& label,
+                                 const std::filesystem::path& shotPath,
+                                 const std::filesystem::path& labelPath) {
     LabelledShot shot;
     shot.shotPath = shotPath;
     shot.labelPath = labelPath;
+    shot.shot = std::move(picture);
+    if (const Expected<void> read = ReadLabel(label, shot); !read) {
+        return Fail(Utf8FromPath(labelPath) + ": " + read.ErrorText());
+    }
+    if (Expected<void> fits = CheckArea(shot); !fits) {
+        return std::move(fits).TakeError();
+    }
+    return shot;
+}
+
+Expected<LabelledShot> LoadLabelledShot(const std::filesystem::path& shotPath,
+                                        const std::filesystem::path& labelPath) {
     Expected<PixelBuffer> picture = LoadPictureFile(shotPath);
     if (!picture) {
         return std::move(picture).TakeError();
     }
-    shot.shot = std::move(*picture);
     std::ifstream file(labelPath, std::ios::binary);
     if (!file) {
         return Fail("cannot read " + Utf8FromPath(labelPath));
@@ -118,13 +130,7 @@ Expected<LabelledShot> LoadLabelledShot(const std::filesystem::path& shotPath,
     if (label.is_discarded()) {
         return Fail(Utf8FromPath(labelPath) + " is not JSON");
     }
-    if (const Expected<void> read = ReadLabel(label, shot); !read) {
-        return Fail(Utf8FromPath(labelPath) + ": " + read.ErrorText());
-    }
-    if (Expected<void> fits = CheckArea(shot); !fits) {
-        return std::move(fits).TakeError();
-    }
-    return shot;
+    return LabelShot(std::move(*picture), label, shotPath, labelPath);
 }
 
 }  // namespace tarnwick

@@ -38,6 +38,12 @@ struct LabelledShot {
     Point Anchor() const;
 };
 
+// A shot in memory with its label; `shotPath` and `labelPath` name it in messages. A label not
+// in the form `read` prints, or a game area outside the shot, is a one-line error.
+Expected<LabelledShot> LabelShot(PixelBuffer shot, const Json& label,
+                                 const std::filesystem::path& shotPath,
+                                 const std::filesystem::path& labelPath);
+
 // Loads a shot and its label; a picture that cannot be read, a label that is not in the
 // form `read` prints, or a game area outside the shot is a one-line error.
 Expected<LabelledShot> LoadLabelledShot(const std::filesystem::path& shotPath,

@@ -1,4 +1,4 @@
-#include "tools/cli/LookCalibration.h"
+#include "calibration/LookCalibration.h"
 
 #include <algorithm>
 #include <set>
@@ -8,6 +8,7 @@
 #include "image/Colour.h"
 #include "image/CxImage.h"
 #include "look/BitmapIds.h"
+#include "look/BitmapResources.h"
 #include "look/CExtBitmap.h"
 #include "look/GlyphCodes.h"
 #include "look/TemplatePlaces.h"
@@ -59,28 +60,6 @@ COLORREF TransparentOf(std::uint16_t id) {
     return IsGlyphPicture(id) || IsDigitPicture(id) ? GlyphTransparent : SignTransparent;
 }
 
-// Whether every pixel compared in both lies within the reader's tolerance of the other.
-bool Agree(const PixelBuffer& a, const PixelBuffer& b, std::uint16_t id) {
-    if (a.width != b.width || a.height != b.height) {
-        return false;
-    }
-    const COLORREF transparent = TransparentOf(id);
-    const double tolerance = ToleranceOf(id);
-    for (std::int32_t y = 0; y < a.height; ++y) {
-        const std::uint8_t* left = a.Row(y);
-        const std::uint8_t* right = b.Row(y);
-        for (std::int32_t x = 0; x < a.width; ++x, left += 4, right += 4) {
-            const COLORREF first = ColourFromBgr(left);
-            const COLORREF second = ColourFromBgr(right);
-            if (first != transparent && second != transparent &&
-                !ColoursSimilar(first, second, tolerance)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 struct Piece {
     PixelBuffer picture;
     std::string where;
@@ -108,34 +87,6 @@ std::string CardName(const Card& card) {
            " at " + std::to_string(card.x) + ", " + std::to_string(card.y);
 }
 
-// The glyph picture a card shows. Red 2, 4 and 8 are filed under their second drawings,
-// which the reader tries before everything else.
-std::optional<std::uint16_t> GlyphId(const Card& card) {
-    const std::int32_t value = card.value;
-    if (value == TopCard) {
-        return TopCardGlyph;
-    }
-    if (value == FaceDown || value == WildCard) {
-        return static_cast<std::uint16_t>(BlackGlyphBase + value);
-    }
-    if (value < 1 || value > StarCard) {
-        return std::nullopt;
-    }
-    if (!card.IsRed()) {
-        return static_cast<std::uint16_t>(BlackGlyphBase + value);
-    }
-    switch (value) {
-        case 2:
-            return RedTwoSecond;
-        case 4:
-            return RedFourSecond;
-        case 8:
-            return RedEightSecond;
-        default:
-            return static_cast<std::uint16_t>(RedGlyphBase + value);
-    }
-}
-
 std::vector<Card> CardsShown(const CardsData& position) {
     std::vector<Card> cards;
     for (const CardsData::Row& row : position.rows) {
@@ -149,14 +100,6 @@ std::vector<Card> CardsShown(const CardsData& position) {
         }
     }
     return cards;
-}
-
-// A card lower on the screen that reaches into the glyph lies over it.
-bool GlyphCovered(const Card& card, const Rect& glyph, const std::vector<Card>& cards) {
-    return std::any_of(cards.begin(), cards.end(), [&](const Card& other) {
-        return other.y > card.y && other.y < glyph.bottom && other.x < glyph.right &&
-               other.x + CardSpan > glyph.left;
-    });
 }
 
 class Collector {
@@ -173,6 +116,10 @@ class Collector {
 
     void AddCards(const LabelledShot& shot, const PixelBuffer& area) {
         const std::vector<Card> cards = CardsShown(*shot.position);
+        std::vector<Point> corners;
+        for (const Card& card : cards) {
+            corners.push_back({card.x, card.y});
+        }
         CExtBitmap image;
         image.Attach(area);
         for (const Card& card : cards) {
@@ -189,7 +136,8 @@ class Collector {
             }
             const Size size = sizes.at(*id);
             const Point at = {card.x + GlyphOffset.x, card.y + GlyphOffset.y};
-            if (GlyphCovered(card, {at.x, at.y, at.x + size.width, at.y + size.height}, cards)) {
+            if (GlyphCovered({card.x, card.y}, {at.x, at.y, at.x + size.width, at.y + size.height},
+                             corners)) {
                 continue;
             }
             Add(*id, area, at, shot.Name() + " (the " + CardName(card) + ")", !card.locked);
@@ -293,7 +241,7 @@ class Collector {
                                              [](const Piece& piece) { return piece.preferred; });
             const Piece& keep = chosen != cuts.end() ? *chosen : cuts.front();
             for (const Piece& other : cuts) {
-                if (!Agree(keep.picture, other.picture, id)) {
+                if (!PicturesAgree(keep.picture, other.picture, id)) {
                     return Fail(keep.where + " and " + other.where + " disagree on picture " +
                                 std::to_string(id));
                 }
@@ -410,6 +358,87 @@ std::string MissingNote(std::uint16_t id) {
 }
 
 }  // namespace
+
+bool PicturesAgree(const PixelBuffer& a, const PixelBuffer& b, std::uint16_t id) {
+    if (a.width != b.width || a.height != b.height) {
+        return false;
+    }
+    const COLORREF transparent = TransparentOf(id);
+    const double tolerance = ToleranceOf(id);
+    for (std::int32_t y = 0; y < a.height; ++y) {
+        const std::uint8_t* left = a.Row(y);
+        const std::uint8_t* right = b.Row(y);
+        for (std::int32_t x = 0; x < a.width; ++x, left += 4, right += 4) {
+            const COLORREF first = ColourFromBgr(left);
+            const COLORREF second = ColourFromBgr(right);
+            if (first != transparent && second != transparent &&
+                !ColoursSimilar(first, second, tolerance)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<std::uint16_t> GlyphId(const Card& card) {
+    const std::int32_t value = card.value;
+    if (value == TopCard) {
+        return TopCardGlyph;
+    }
+    if (value == FaceDown || value == WildCard) {
+        return static_cast<std::uint16_t>(BlackGlyphBase + value);
+    }
+    if (value < 1 || value > StarCard) {
+        return std::nullopt;
+    }
+    if (!card.IsRed()) {
+        return static_cast<std::uint16_t>(BlackGlyphBase + value);
+    }
+    switch (value) {
+        case 2:
+            return RedTwoSecond;
+        case 4:
+            return RedFourSecond;
+        case 8:
+            return RedEightSecond;
+        default:
+            return static_cast<std::uint16_t>(RedGlyphBase + value);
+    }
+}
+
+bool GlyphCovered(Point card, const Rect& glyph, const std::vector<Point>& cards) {
+    return std::any_of(cards.begin(), cards.end(), [&](const Point& other) {
+        return other.y > card.y && other.y < glyph.bottom && other.x < glyph.right &&
+               other.x + CardSpan > glyph.left;
+    });
+}
+
+std::map<std::uint16_t, Size> ReaderSizes() {
+    std::map<std::uint16_t, Size> sizes;
+    for (const std::uint16_t id : ReaderTemplateIds()) {
+        const PixelBuffer picture = LoadBitmapResource(id);
+        sizes[id] = {picture.width, picture.height};
+    }
+    return sizes;
+}
+
+Expected<LearntLook> StartingLook(const std::filesystem::path& folder) {
+    LearntLook start;
+    if (folder.empty()) {
+        return start;
+    }
+    Expected<Look> look = LoadLook(folder);
+    if (!look) {
+        return std::move(look).TakeError();
+    }
+    UseLook(*look);
+    for (const std::uint16_t id : look->ids) {
+        start.pictures[id] = LoadBitmapResource(id);
+    }
+    start.look = std::move(*look);
+    UseLook(Look{});
+    return start;
+}
 
 Expected<LearntLook> LearnLook(const std::vector<LabelledShot>& shots, const LearntLook& from,
                                const std::map<std::uint16_t, Size>& sizes) {
