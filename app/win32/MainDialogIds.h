@@ -3,7 +3,7 @@
 // the preprocessor, hence the macros.
 #pragma once
 
-#define IDD_MAIN 130
+#define IDD_MAIN 103
 #define IDC_AUTO_PLAY 1004
 #define IDC_SHOW_HINT 1011
 #define IDC_PLAY_HINT 1012
