@@ -6,7 +6,9 @@
 # wizard asks for; the names come from what the table shows (its truth as 'tarnwick-cli
 # render' writes it for the same deal), and the game area's top-left is found once by
 # comparing the screen with that picture. It saves the look, replays the saved captures
-# through 'tarnwick-cli calibrate' and checks that held-out boards read back exactly. With
+# through 'tarnwick-cli calibrate' and checks that held-out boards read back exactly. Then a
+# look that the command line learns from rendered shots of every screen plays the second
+# skin live for three games, every score and the tokens checked against the table. With
 # --screenshots DIR it keeps pictures of the wizard at work there. Every process it starts
 # is ended by its process id on every way out.
 #
@@ -58,7 +60,8 @@ fail() {
 }
 
 "$wizard" --draft "$work/draft" >"$work/wizard.out" 2>"$work/wizard.err" &
-pids+=($!)
+wizard_pid=$!
+pids+=($wizard_pid)
 wait_for 10 xdotool search --name "learn a look" || fail "the wizard's window did not show"
 wizard_window=$(xdotool search --name "learn a look" | head -n1)
 xdotool windowmove "$wizard_window" "$wizard_at_x" 0
@@ -186,5 +189,42 @@ for seed in 21 22 23 24; do
     jq -e --slurpfile truth "$work/held.json" '. == $truth[0]' "$work/held-read.json" >/dev/null ||
         fail "the look misreads held-out deal $seed"
 done
-echo "e2e-wizard: PASSED: $(ls "$work/look/shots/"*.json | wc -l) captures made a look that" \
-    "replays and reads held-out boards"
+echo "e2e-wizard: $(ls "$work/look/shots/"*.json | wc -l) captures made a look that replays" \
+    "and reads held-out boards"
+kill "$wizard_pid"
+wait "$wizard_pid" 2>/dev/null || true
+
+# A whole game needs the pictures of every screen: a look learnt by the command line from
+# rendered shots of each (boards of every layout, the stock's button, the screens between
+# games, score screens and play-again pages whose scores hold every digit) plays the second
+# skin live, its readings of every score and of the tokens checked against the table's
+# records.
+mkdir -p "$work/rendered"
+shots=()
+shot() {
+    "$cli" render --skin second "${@:2}" --truth "$work/rendered/$1.json" \
+        "$work/rendered/$1.bmp" || fail "render $*"
+    shots+=("$work/rendered/$1.bmp" "$work/rendered/$1.json")
+}
+for seed in 1 2 3 4 5; do
+    for layout in columns pyramid mixed alternate; do
+        shot "board-$seed-$layout" --area --seed "$seed" --layout "$layout" --moves $((3 * seed))
+    done
+done
+shot stock-button --area --seed 2 --moves 37
+for screen in splash interlude loading okDialog moving; do
+    shot "$screen" --area --seed 12 --moves 3 --screen "$screen"
+done
+for seed in 30 31 32 34 37 42; do shot "score-$seed" --area --screen scoreScreen --seed "$seed"; done
+for seed in 50 51 53 54 56 61; do shot "again-$seed" --screen playAgain --seed "$seed"; done
+"$cli" calibrate --out "$work/whole-look" "${shots[@]}" >"$work/whole-calibrate.out" ||
+    fail "the rendered shots do not calibrate: $(tail -n 3 "$work/whole-calibrate.out")"
+"$table" --skin second --seed 1 --results "$work/results.jsonl" >"$work/table.log" 2>&1 &
+pids+=($!)
+wait_for 10 xdotool search --name "Practice Table" || fail "the table did not show"
+xdotool windowmove "$(xdotool search --name "Practice Table" | head -n1)" 0 0
+"$cli" play --desktop x11 --games 3 --speed 200 --look "$work/whole-look" \
+    --table-results "$work/results.jsonl" >"$work/play.out" 2>&1 ||
+    fail "the look did not play the second skin: $(tail -n 5 "$work/play.out")"
+tail -n 1 "$work/play.out"
+echo "e2e-wizard: PASSED"
