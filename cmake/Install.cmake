@@ -1,10 +1,10 @@
-# What `cmake --install` places, as the desktop expects it below the prefix: the three
+# What `cmake --install` places, as the desktop expects it below the prefix: the four
 # programs, the README that Help > Instructions opens, the icon in the theme's sizes, a
 # desktop entry for the assistant and one for the table, the AppStream metainfo and a man page
 # per program; and the Debian package CPack makes of it (scripts/package.sh).
 # The destinations are fixed rather than GNUInstallDirs' because the assistant finds its README
 # by the same relative path from bin/ (app/MenuCommands.cpp).
-install(TARGETS tarnwick tarnwick-cli tarnwick-table RUNTIME DESTINATION bin)
+install(TARGETS tarnwick tarnwick-cli tarnwick-table tarnwick-wizard RUNTIME DESTINATION bin)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/tarnwick)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tarnwick.desktop
     ${CMAKE_SOURCE_DIR}/packaging/tarnwick-table.desktop DESTINATION share/applications)
@@ -43,7 +43,8 @@ if(TARNWICK_HELP2MAN)
     set(man_names
         "tarnwick=Golf Solitaire assistant: shows the best play and plays it on request"
         "tarnwick-cli=headless tools of the Tarnwick Golf Solitaire assistant"
-        "tarnwick-table=Golf Solitaire practice table in a window or a web page")
+        "tarnwick-table=Golf Solitaire practice table in a window or a web page"
+        "tarnwick-wizard=teaches the Tarnwick assistant a game's look from the screen")
     set(man_files)
     foreach(entry IN LISTS man_names)
         string(REPLACE "=" ";" entry "${entry}")

@@ -35,12 +35,12 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
     fail "the package does not depend on Qt's widgets: $(dpkg-deb -f "$deb" Depends)"
 
 share="$root/usr/share"
-for file in usr/bin/tarnwick usr/bin/tarnwick-cli usr/bin/tarnwick-table \
+for file in usr/bin/tarnwick usr/bin/tarnwick-cli usr/bin/tarnwick-table usr/bin/tarnwick-wizard \
     usr/share/doc/tarnwick/README.md \
     usr/share/applications/tarnwick.desktop usr/share/applications/tarnwick-table.desktop \
     usr/share/metainfo/org.tarnwick.tarnwick.metainfo.xml \
     usr/share/man/man1/tarnwick.1.gz usr/share/man/man1/tarnwick-cli.1.gz \
-    usr/share/man/man1/tarnwick-table.1.gz; do
+    usr/share/man/man1/tarnwick-table.1.gz usr/share/man/man1/tarnwick-wizard.1.gz; do
     [ -f "$root/$file" ] || fail "the package has no /$file"
 done
 for size in 16 32 48 256; do
@@ -61,7 +61,7 @@ done
 run() {
     (cd "$scratch" && env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen "$@")
 }
-for program in tarnwick tarnwick-cli tarnwick-table; do
+for program in tarnwick tarnwick-cli tarnwick-table tarnwick-wizard; do
     line=$(run "$root/usr/bin/$program" --version)
     [ "$line" = "$program $version" ] || fail "$program --version printed '$line'"
 done

@@ -31,8 +31,9 @@ git ls-files '*.cpp' '*.h' | xargs --no-run-if-empty clang-format --dry-run --We
 
 stage "release build"
 cmake --preset release >/dev/null
-cmake --build --preset release --target tarnwick tarnwick-cli tarnwick-table tarnwick-x11-tests \
-    tarnwick-cli-tests tarnwick-table-tests tarnwick-app-tests
+cmake --build --preset release --target tarnwick tarnwick-cli tarnwick-table tarnwick-wizard \
+    tarnwick-x11-tests tarnwick-cli-tests tarnwick-table-tests tarnwick-app-tests \
+    tarnwick-wizard-tests
 
 sanitizers_log=build/background-builds.log
 stage "sanitizer and Windows builds in the background (output in $sanitizers_log)"

@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "ProjectVersion.h"
 #include "app/AppDesktop.h"
 #include "base/Utf8Path.h"
 #include "calibration/LookCalibration.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     commandLine.AddChoice(
         "--desktop", desktopKind, [](const std::string& name) { return DesktopKindFromName(name); },
         "x11 or sim", "KIND", "the screen to capture: x11 (the default with DISPLAY) or sim");
+    commandLine.AddVersion(VersionLine("tarnwick-wizard"));
     if (const std::optional<int> status = commandLine.Parse({argv + 1, argv + argc})) {
         return *status;
     }
