@@ -24,6 +24,8 @@ class OptionsDialog {
     void Opened(DialogControls& controls) {
         controls.SetChoices(IDC_PLAY_TIME, {PlayTimeChoices.begin(), PlayTimeChoices.end()});
         controls.SetSlider(IDC_SPEED, 1, SlowestSpeedStep);
+        controls.SetButtonIcon(IDC_PLAY_SOUND, IDI_PLAY_SOUND);
+        controls.SetButtonIcon(IDC_BROWSE_SOUND, IDI_BROWSE_SOUND);
         ToControls(controls);
     }
 

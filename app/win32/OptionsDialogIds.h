@@ -16,3 +16,6 @@
 #define IDC_SPEED 1025
 #define IDC_STRONG_HINTS 1026
 #define IDC_SPEED_BOX 1034
+// The play and browse buttons' icons: a red triangle pointing right, an open folder.
+#define IDI_BROWSE_SOUND 137
+#define IDI_PLAY_SOUND 138

@@ -59,6 +59,12 @@ class Win32DialogControls final : public DialogControls {
     void SetSliderPosition(int id, int position) override {
         SendDlgItemMessageW(dialog, id, TBM_SETPOS, TRUE, position);
     }
+    void SetButtonIcon(int id, int iconId) override {
+        // Shared: the system keeps the icon as long as the program runs.
+        const HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId),
+                                       IMAGE_ICON, 16, 16, LR_SHARED);
+        SendDlgItemMessageW(dialog, id, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+    }
     void End(bool accepted) override { EndDialog(dialog, accepted ? IDOK : IDCANCEL); }
 
     static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM w, LPARAM l);

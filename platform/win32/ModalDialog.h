@@ -28,6 +28,8 @@ class DialogControls {
     // A slider: its range with a tick at every step, and its position.
     virtual void SetSlider(int id, int low, int high) = 0;
     virtual int SliderPosition(int id) const = 0;
+    // Shows icon `iconId` of the program's resources, 16 x 16, on button `id`.
+    virtual void SetButtonIcon(int id, int iconId) = 0;
     virtual void SetSliderPosition(int id, int position) = 0;
     // Ends the dialog; RunModalDialog returns `accepted`.
     virtual void End(bool accepted) = 0;
