@@ -7,4 +7,10 @@ namespace tarnwick {
 // the same JSON text differs between systems; elsewhere this does nothing.
 void UseBinaryStandardStreams();
 
+// A window program on Windows has no console of its own: started from one, with its output
+// sent nowhere else, its standard output and error are joined to that console so that
+// --help, errors and a run's summary reach it. Output redirected to a file or a pipe stays
+// there. Elsewhere this does nothing.
+void JoinStartingConsole();
+
 }  // namespace tarnwick

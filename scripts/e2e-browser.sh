@@ -375,7 +375,12 @@ run_app() {
         fi
         # The assistant counts a game from the score screen after the table records it.
         sleep 6
-        # Held still on the bare desktop, where there is nothing to click.
+        # Held still on the bare desktop, where there is nothing to click. The assistant puts
+        # the cursor back where it found it after each click: a click under way as the cursor
+        # moves would put it back beside the page's picture, where the hold would press. Once
+        # the cursor has sat on the desktop through a few clicks, every click returns it there.
+        xdotool mousemove 1900 1060
+        sleep 2
         xdotool mousemove 1900 1060
         hold_primary_until 12 test -s "$dir/report.json" ||
             fail "$name" "holding the mouse button did not stop the assistant's run"

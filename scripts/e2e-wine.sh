@@ -93,10 +93,11 @@ fi
 window_started=$(date +%s)
 table_title='^Golf Solitaire - Practice Table$'
 # The first id of a window whose name matches $1 other than the id $2, once there is one
-# (10 s at most). A search that meets a window being taken down fails; it is asked again.
+# (30 s at most: a wine program on a busy machine has taken more than 10 s to show its
+# window). A search that meets a window being taken down fails; it is asked again.
 find_window() {
     local id
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         if id=$(xdotool search --name "$1" 2>/dev/null | grep -vx "${2:-none}" | head -n1) &&
             [ -n "$id" ]; then
             echo "$id"

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
+    JoinStartingConsole();
     UseBinaryStandardStreams();
     const Expected<AppCommandLine> parsed = ParseAppCommandLine({argv + 1, argv + argc});
     if (const std::optional<int> status = AnswerWithoutWindow(parsed)) {

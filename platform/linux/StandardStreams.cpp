@@ -4,4 +4,6 @@ namespace tarnwick {
 
 void UseBinaryStandardStreams() {}
 
+void JoinStartingConsole() {}
+
 }  // namespace tarnwick
