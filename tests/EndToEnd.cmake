@@ -21,5 +21,6 @@ tarnwick_end_to_end(x11.xfwm4.game ${scripts}/e2e-x11.sh --wm xfwm4 --games 1)
 tarnwick_end_to_end(app ${scripts}/e2e-app.sh)
 # The table's page in Chromium and Firefox ESR.
 tarnwick_end_to_end(browser ${scripts}/e2e-browser.sh)
-# The look wizard, driven by keyboard, learns the table's second skin from four boards.
+# The look wizard, driven by keyboard, learns the table's second skin from every screen of
+# three games, and its look plays them.
 tarnwick_end_to_end(wizard ${scripts}/e2e-wizard.sh)

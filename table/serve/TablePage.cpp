@@ -212,7 +212,7 @@ HttpResponse TablePage::State() const {
 std::optional<Json> TablePage::ShownTruth() const {
     for (const auto& [version, view] : recentViews) {
         if (version == shownVersion) {
-            return Json{{"version", version}, {"reading", TableTruth(view, false)}};
+            return TableTruth(view, false);
         }
     }
     return std::nullopt;

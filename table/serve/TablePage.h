@@ -52,8 +52,8 @@ class TablePage {
     std::int32_t Presses() const { return presses; }
     std::int32_t PressesOutside() const { return pressesOutside; }
     // What a reading of the game area must give while the page shows the frame it said it
-    // shows, with that frame's version; nullopt before its first poll, or when the frame is
-    // older than the recent frames the page keeps.
+    // shows (ShownVersion); nullopt before its first poll, or when the frame is older than
+    // the recent frames the page keeps.
     std::optional<Json> ShownTruth() const;
 
   private:

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "table/TableLayout.h"
+#include "table/TableTruth.h"
 
 namespace tarnwick {
 
-TableScreen::TableScreen(const TableSettings& settings, std::uint32_t now)
-    : session(settings, now) {
+TableScreen::TableScreen(const TableSettings& settings, std::uint32_t now,
+                         std::filesystem::path truthFile)
+    : session(settings, now), truth(std::move(truthFile)) {
     page.skin = settings.skin;
     Repaint();
     status = CurrentStatus();
@@ -58,6 +60,11 @@ bool TableScreen::Repaint() {
     }
     // The old picture's storage takes the next painting.
     std::swap(picture, painting);
+    ++pictureVersion;
+    if (truth.Wants(pictureVersion)) {
+        // The window shows the whole page, play-again button included.
+        truth.Write(pictureVersion, TableTruth(session.Table().View(), true));
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,18 @@
 #include "table/TablePainter.h"
 #include "table/serve/GameRecord.h"
 #include "table/serve/TableSession.h"
+#include "table/serve/TruthFile.h"
 
 namespace tarnwick {
 
 // The practice table as a window shows it, whatever draws the window: the page's picture, one
 // window pixel per page pixel, redrawn only when a pixel changed; the play-again button shaded
 // under the pointer; and the status line. The Qt window and the Windows one both show it.
+// Given a truth file, it keeps there what a reading of the window's picture must give.
 class TableScreen {
   public:
-    TableScreen(const TableSettings& settings, std::uint32_t now);
+    TableScreen(const TableSettings& settings, std::uint32_t now,
+                std::filesystem::path truthFile = {});
 
     struct Changes {
         std::vector<GameRecord> finished;  // oldest first, each with the counters after it
@@ -54,6 +58,8 @@ class TableScreen {
     TableSession session;
     PixelBuffer picture;
     PixelBuffer painting;  // the next picture, painted into kept storage every frame
+    std::uint64_t pictureVersion = 0;
+    TruthFile truth;
     std::string status;
 };
 

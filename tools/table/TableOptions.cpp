@@ -45,8 +45,9 @@ void AddOptions(CommandLine& commandLine, TableOptions& options) {
                           "(--serve) the port on 127.0.0.1, 0 for any free one (default 8631)");
     commandLine.AddFileName(
         "--truth", options.truthFile, "FILE",
-        "(--serve) keep in FILE what a reading of the game area must give while "
-        "the page shows the current frame, with the frame's version");
+        "keep in FILE what a reading must give for the picture on show, with the "
+        "picture's version: of the window, or (--serve) of the game area the page "
+        "shows");
     commandLine.AddFlag("--smooth", options.smooth,
                         "(--serve) let the browser smooth the page's picture at display scales "
                         "other than 100 % instead of drawing each pixel as a block");
@@ -73,10 +74,8 @@ Expected<TableOptions> ParseTableOptions(const std::vector<std::string>& args) {
     }
     options.help = *request == CommandRequest::Help;
     options.version = *request == CommandRequest::Version;
-    if ((commandLine.Given("--port") || commandLine.Given("--truth") ||
-         commandLine.Given("--smooth")) &&
-        !options.serve) {
-        return Fail("--port, --truth and --smooth are for --serve");
+    if ((commandLine.Given("--port") || commandLine.Given("--smooth")) && !options.serve) {
+        return Fail("--port and --smooth are for --serve");
     }
     if (commandLine.Given("--title") && options.serve) {
         return Fail("--title is the window's; the page names the game itself");

@@ -1,9 +1,7 @@
 #include "tools/table/TableServer.h"
 
 #include <QTcpSocket>
-#include <fstream>
 #include <iostream>
-#include <system_error>
 
 #include "tools/table/TableWidget.h"
 
@@ -11,10 +9,7 @@ namespace tarnwick {
 
 TableServer::TableServer(const TableSettings& settings, ResultsLog results,
                          std::filesystem::path truthFile, ConnectionLimits limits)
-    : settings(settings),
-      limits(limits),
-      results(std::move(results)),
-      truthFile(std::move(truthFile)) {
+    : settings(settings), limits(limits), results(std::move(results)), truth(std::move(truthFile)) {
     elapsed.start();
     connect(&server, &QTcpServer::newConnection, this, &TableServer::Accept);
     connect(&frames, &QTimer::timeout, this, &TableServer::Tick);
@@ -120,30 +115,11 @@ void TableServer::Tick() {
 }
 
 void TableServer::WriteTruth() {
-    if (truthFile.empty()) {
+    if (!truth.Wants(page->ShownVersion())) {
         return;
     }
-    if (page->ShownVersion() == truthWritten) {
-        return;
-    }
-    const std::optional<Json> truth = page->ShownTruth();
-    if (!truth) {
-        return;
-    }
-    // Written beside the file and renamed over it, so a reader never sees half of it.
-    std::filesystem::path partial = truthFile;
-    partial += ".partial";
-    {
-        std::ofstream file(partial, std::ios::out | std::ios::trunc);
-        file << truth->dump() << '\n';
-        if (!file.good()) {
-            return;
-        }
-    }
-    std::error_code fault;
-    std::filesystem::rename(partial, truthFile, fault);
-    if (!fault) {
-        truthWritten = page->ShownVersion();
+    if (const std::optional<Json> shown = page->ShownTruth()) {
+        truth.Write(page->ShownVersion(), *shown);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "base/Expected.h"
 #include "table/serve/ResultsLog.h"
 #include "table/serve/TablePage.h"
+#include "table/serve/TruthFile.h"
 
 class QTcpSocket;
 
@@ -63,8 +64,7 @@ class TableServer final : public QObject {
     ConnectionLimits limits;
     ResultsLog results;
     bool resultsFailed = false;
-    std::filesystem::path truthFile;
-    std::uint64_t truthWritten = 0;  // the frame version whose truth the file holds
+    TruthFile truth;
     QElapsedTimer elapsed;
     QTcpServer server;
     std::unique_ptr<TablePage> page;  // made once the port is known

@@ -17,8 +17,11 @@ Point PixelAt(QPointF position) {
 
 }  // namespace
 
-TableWidget::TableWidget(const TableSettings& settings, Clock clock, QWidget* parent)
-    : QWidget(parent), clock(std::move(clock)), screen(settings, this->clock()) {
+TableWidget::TableWidget(const TableSettings& settings, Clock clock,
+                         std::filesystem::path truthFile, QWidget* parent)
+    : QWidget(parent),
+      clock(std::move(clock)),
+      screen(settings, this->clock(), std::move(truthFile)) {
     setFixedSize(screen.PageSize().width, screen.PageSize().height);
     setMouseTracking(true);  // the play-again button shades under the pointer
     setAttribute(Qt::WA_OpaquePaintEvent);

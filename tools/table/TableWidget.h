@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "table/PracticeTable.h"
@@ -27,7 +28,9 @@ class TableWidget final : public QWidget {
     // How often the picture is brought up to date while nothing else happens.
     static constexpr int FrameMs = 15;
 
-    TableWidget(const TableSettings& settings, Clock clock, QWidget* parent = nullptr);
+    // `truthFile`: where to keep what a reading of the picture must give (empty: nowhere).
+    TableWidget(const TableSettings& settings, Clock clock, std::filesystem::path truthFile = {},
+                QWidget* parent = nullptr);
     ~TableWidget() override;
 
     const PracticeTable& Table() const { return screen.Session().Table(); }

@@ -11,7 +11,7 @@
 namespace tarnwick {
 
 TableWindow::TableWindow(const TableOptions& options, TableWidget::Clock clock, ResultsLog results)
-    : table(new TableWidget(options.settings, std::move(clock), this)),
+    : table(new TableWidget(options.settings, std::move(clock), options.truthFile, this)),
       statusLine(new QLabel(this)),
       results(std::move(results)) {
     setWindowTitle(QString::fromStdString(options.title));

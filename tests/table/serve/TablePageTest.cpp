@@ -241,20 +241,19 @@ TEST(TablePageTest, SendsAFrameOnlyWhenThePageShowsAnOlderOne) {
     EXPECT_EQ(table.Send(Request("GET", "/frame?have=" + version + "&dpr=1")).status, 204);
     EXPECT_EQ(table.page.ShownVersion(), table.page.FrameVersion());
     ASSERT_TRUE(table.page.ShownTruth().has_value());
-    EXPECT_EQ((*table.page.ShownTruth())["version"], table.page.FrameVersion());
 
     // The splash gives way to the loading screen: a new frame, but the truth stays that of
     // the splash the page still shows until it says otherwise.
-    const Json splash = (*table.page.ShownTruth())["reading"];
+    const Json splash = *table.page.ShownTruth();
     EXPECT_EQ(splash["screen"], "splash");
     table.now += PracticeTable::SplashMs;
     table.page.Advance(table.now);
-    EXPECT_EQ((*table.page.ShownTruth())["reading"], splash);
+    EXPECT_EQ(*table.page.ShownTruth(), splash);
     const HttpResponse loading = table.Send(Request("GET", "/frame?have=" + version));
     EXPECT_EQ(loading.status, 200);
-    EXPECT_EQ((*table.page.ShownTruth())["reading"], splash);
+    EXPECT_EQ(*table.page.ShownTruth(), splash);
     table.Send(Request("GET", "/frame?have=" + Header(loading, "X-Frame-Version")));
-    EXPECT_EQ((*table.page.ShownTruth())["reading"]["screen"], "loading");
+    EXPECT_EQ((*table.page.ShownTruth())["screen"], "loading");
 
     const HttpResponse state = table.Send(Request("GET", "/state"));
     EXPECT_NE(state.body.find(R"("pixelRatios":["1.100000023841858","1"])"), std::string::npos);

@@ -51,6 +51,9 @@ TEST(TableOptionsTest, DefaultsAndEveryOption) {
     const auto smoothed = ParseTableOptions({"--serve", "--smooth"});
     ASSERT_TRUE(smoothed) << smoothed.ErrorText();
     EXPECT_TRUE(smoothed->smooth);
+    const auto window = ParseTableOptions({"--truth", "t.json"});
+    ASSERT_TRUE(window) << window.ErrorText();
+    EXPECT_EQ(window->truthFile, "t.json");
 }
 
 TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
@@ -71,9 +74,8 @@ TEST(TableOptionsTest, BadOptionsSayWhatIsWrong) {
         {{"--serve", "--port", "65536"}, "--port must be a whole number from 0 to 65535"},
         {{"--serve", "--port", "-1"}, "--port must be a whole number from 0 to 65535"},
         {{"--serve", "--truth", ""}, "--truth needs a file name"},
-        {{"--port", "8000"}, "--port, --truth and --smooth are for --serve"},
-        {{"--truth", "t.json"}, "--port, --truth and --smooth are for --serve"},
-        {{"--smooth"}, "--port, --truth and --smooth are for --serve"},
+        {{"--port", "8000"}, "--port and --smooth are for --serve"},
+        {{"--smooth"}, "--port and --smooth are for --serve"},
         {{"--serve", "--title", "T"}, "--title is the window's; the page names the game itself"},
     };
     for (const Case& c : cases) {

@@ -117,6 +117,32 @@ TEST_F(TableWindowTest, AppendsALinePerFinishedGameWithCountersThatRunAcrossNewG
               last.score);  // the fresh table's own count
 }
 
+// The truth file follows the picture: a new version with each change, the play-again screen
+// recognised (the window shows its button), nothing half-written left beside it.
+TEST_F(TableWindowTest, KeepsTheTruthOfEachPictureItShows) {
+    TableOptions options;
+    options.settings = {5, TableLayout::Pyramid};
+    options.truthFile = dir / "truth.json";
+    auto window = OpenWindow(options);
+    const auto truth = [&options] {
+        std::ifstream file(options.truthFile);
+        return nlohmann::json::parse(file);
+    };
+    EXPECT_EQ(truth()["reading"]["screen"], "splash");
+    const std::uint64_t first = truth()["version"];
+
+    const PracticeTable& table = window->Table().Table();
+    PlayUntil(*window,
+              [&table] { return table.Phase() == TablePhase::Playing && !table.IsFlying(); });
+    EXPECT_EQ(truth()["reading"]["screen"], "board");
+    EXPECT_GT(truth()["version"].get<std::uint64_t>(), first);
+    PlayUntil(*window, [&table] { return table.Phase() == TablePhase::PlayAgain; });
+    const nlohmann::json again = truth()["reading"];
+    EXPECT_EQ(again["screen"], "playAgain");
+    EXPECT_EQ(again["counters"]["lastScore"], table.FinishedGames().at(0).score);
+    EXPECT_FALSE(std::filesystem::exists(dir / "truth.json.partial"));
+}
+
 TEST_F(TableWindowTest, MenusAndKeysLieOutsideTheGame) {
     auto window = OpenWindow(TableOptions{});
     EXPECT_EQ(window->windowTitle(), "Golf Solitaire - Practice Table");

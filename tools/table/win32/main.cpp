@@ -28,7 +28,7 @@ std::uint32_t Now() {
 }
 
 int ShowTable(const TableOptions& options, ResultsLog results) {
-    TableScreen screen(options.settings, Now());
+    TableScreen screen(options.settings, Now(), options.truthFile);
     bool resultsFailed = false;
     FrameWindow* shown = nullptr;
     const auto apply = [&](const TableScreen::Changes& changes) {
