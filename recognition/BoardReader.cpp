@@ -132,7 +132,7 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
     reading.undoVisible = SignatureAt(undoButtonSign, image, UndoButtonAt);
 
     if (reading.alternateLayout) {
-        ScanAlternateLayout(image, position);
+        ScanLayout(image, LayoutKind::Alternate, position);
         if (!cards.RecogniseCard(Places::WasteX, Places::AlternateWasteY, image, position.waste,
                                  LayoutKind::Alternate, GlyphSet::All)) {
             cards.RecogniseCard(Places::WasteX, Places::WasteY, image, position.waste,
@@ -142,7 +142,7 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
         return reading;
     }
 
-    ScanStandardLayout(image, position);
+    ScanLayout(image, LayoutKind::Standard, position);
     if (!ReadStandardPiles(image, position)) {
         reading.screen = ScreenKind::Moving;  // a card in flight or a deal in progress
         return reading;
@@ -153,21 +153,13 @@ Reading BoardReader::Read(const CExtBitmap& image, const AroundGameArea& around)
     return reading;
 }
 
-void BoardReader::ScanStandardLayout(const CExtBitmap& image, CardsData& position) const {
+void BoardReader::ScanLayout(const CExtBitmap& image, LayoutKind layout,
+                             CardsData& position) const {
+    // The alternate layout deals black cards only.
+    const GlyphSet glyphs = layout == LayoutKind::Alternate ? GlyphSet::BlackOnly : GlyphSet::All;
     Card card;
-    WalkLayout(LayoutKind::Standard, [&](std::int32_t x, std::int32_t y, std::int32_t row) {
-        if (!cards.RecogniseCard(x, y, image, card, LayoutKind::Standard, GlyphSet::All)) {
-            return false;
-        }
-        position.AddNode(row, card);
-        return true;
-    });
-}
-
-void BoardReader::ScanAlternateLayout(const CExtBitmap& image, CardsData& position) const {
-    Card card;
-    WalkLayout(LayoutKind::Alternate, [&](std::int32_t x, std::int32_t y, std::int32_t row) {
-        if (!cards.RecogniseCard(x, y, image, card, LayoutKind::Alternate, GlyphSet::BlackOnly)) {
+    WalkLayout(layout, [&](std::int32_t x, std::int32_t y, std::int32_t row) {
+        if (!cards.RecogniseCard(x, y, image, card, layout, glyphs)) {
             return false;
         }
         position.AddNode(row, card);

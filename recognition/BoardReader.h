@@ -43,8 +43,8 @@ class BoardReader {
     // Board when the board's sign is seen, None when nothing is recognised.
     ScreenKind RecogniseScreen(const CExtBitmap& image, const AroundGameArea& around,
                                Reading& reading) const;
-    void ScanStandardLayout(const CExtBitmap& image, CardsData& position) const;
-    void ScanAlternateLayout(const CExtBitmap& image, CardsData& position) const;
+    // Reads the layout's cards into `position`, row by row, as far as cards are seen.
+    void ScanLayout(const CExtBitmap& image, LayoutKind layout, CardsData& position) const;
     // Reads waste, star pile and stock; true when the board is at rest.
     bool ReadStandardPiles(const CExtBitmap& image, CardsData& position) const;
 
