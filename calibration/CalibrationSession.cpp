@@ -185,13 +185,24 @@ void CalibrationSession::FindUnknownGlyphs() {
         if (GlyphCovered(corner, GlyphRect(corner, largest), corners)) {
             continue;
         }
+        PixelBuffer glyph = CutPicture(area, GlyphRect(corner, largest));
         const bool known = std::any_of(glyphIds.begin(), glyphIds.end(), [&](std::uint16_t id) {
             const auto picture = draft.pictures.find(id);
-            return picture != draft.pictures.end() &&
-                   PicturesAgree(CutPicture(area, GlyphRect(corner, sizes.at(id))), picture->second,
-                                 id);
+            if (picture == draft.pictures.end() ||
+                !PicturesAgree(CutPicture(area, GlyphRect(corner, sizes.at(id))), picture->second,
+                               id)) {
+                return false;
+            }
+            // A picture agrees with part of a wider glyph too, a 1 with an 11, and the reader
+            // would take the 1 while the 11 is unknown: a glyph named in this session must
+            // agree whole with one of the cards it was named on.
+            const auto wholes = namedWholes.find(id);
+            return wholes == namedWholes.end() ||
+                   std::any_of(wholes->second.begin(), wholes->second.end(),
+                               [&](const PixelBuffer& whole) {
+                                   return PicturesAgree(whole, glyph, SomeGlyphId);
+                               });
         });
-        PixelBuffer glyph = CutPicture(area, GlyphRect(corner, largest));
         const bool listed = std::any_of(unknown.begin(), unknown.end(), [&](const auto& other) {
             return PicturesAgree(other.picture, glyph, SomeGlyphId);
         });
@@ -211,6 +222,7 @@ Expected<void> CalibrationSession::NameGlyph(const Card& card) {
     }
     const PixelBuffer area = CutPicture(pending->shot, GameAreaIn(pending->area));
     named[*id] = CutPicture(area, GlyphRect(unknown.front().corner, sizes.at(*id)));
+    namedWholes[*id].push_back(std::move(unknown.front().picture));
     unknown.erase(unknown.begin());
     return {};
 }

@@ -91,6 +91,8 @@ class CalibrationSession {
     std::filesystem::path draftFolder;
     std::map<std::uint16_t, Size> sizes;
     std::map<std::uint16_t, PixelBuffer> named;
+    // Each named glyph as cut at the largest glyph's size on every card it was named on.
+    std::map<std::uint16_t, std::vector<PixelBuffer>> namedWholes;
     std::vector<LabelledShot> shots;
     LearntLook draft;
     // The pending capture as a shot whose label holds the person's answer alone.

@@ -246,6 +246,17 @@ TEST_F(CalibrationSessionTest, WrongOrEarlyStepsGiveOneLineAndKeepNothing) {
     EXPECT_FALSE(session.CapturePending());
 }
 
+// A 1 agrees with the left part of an 11, and the reader takes the 1 while the 11 is
+// unknown: a board of a game going on, captured after the 1 was named on an earlier board,
+// must still ask for the 11 rather than read it as a 1.
+TEST_F(CalibrationSessionTest, AsksForAWiderGlyphThatANamedOneIsPartOf) {
+    CalibrationSession session(LearntLook{}, dir / "draft");
+    for (std::int32_t moves = 0; moves <= 10; moves += 2) {
+        SCOPED_TRACE(moves);
+        LearnBoard(session, RenderPage(7, ScreenKind::Board, moves, TableLayout::Columns));
+    }
+}
+
 }  // namespace
 
 }  // namespace tarnwick
