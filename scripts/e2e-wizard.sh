@@ -162,9 +162,9 @@ find_area() {
 }
 
 # Opens the table with the options given, as process $table_pid with window $table_window,
-# and moves the window to
-# the top-left corner; once the first deal's board has been seen there, it waits until the
-# window stands where it stood then, so that the game area lies where it did.
+# and moves the window to the top-left corner; once the first deal's board has been seen
+# there, it waits until the window stands where it stood then, so that the game area lies
+# where it did.
 table_at=
 corner_of() {
     xwininfo -id "$1" | sed -n 's/.*Absolute upper-left [XY]: *//p' | paste -sd,
@@ -183,7 +183,7 @@ open_table() {
 }
 
 # The first deal's board shows where the game area lies. (The splash screen shows for two
-# seconds at the table's start: too short to be sure of catching it on a busy machine.)
+# seconds at the table's start; it is captured later, with the table held still.)
 area=
 deal=0
 for seed in $seeds; do
@@ -316,7 +316,8 @@ player_pid=
 echo "e2e-wizard: the command line's look played: $(tail -n 1 "$work/play.out")"
 [ "$scores" = 3 ] && [ "$pages" = 3 ] ||
     fail "caught $scores score screens and $pages play-again pages of 3 games"
-echo "e2e-wizard: not shown or not caught in the three games:${wanted:- nothing}"
+missed=$(echo $wanted)
+echo "e2e-wizard: not shown or not caught in the three games: ${missed:-nothing}"
 
 wizard_keys alt+d ctrl+a
 wizard_type "$work/look"
