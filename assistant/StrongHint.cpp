@@ -20,7 +20,9 @@ constexpr int TableBits = 14;
 
 // The same position always draws the same samples, whoever describes it: the places are
 // left out, since the screen gives the point at which it read each card and the table's
-// engine the point at which it put it, a few pixels apart.
+// engine the point at which it put it, a few pixels apart; so is a face-down card's lock,
+// which the reader always sets and the engine only after a red play, and which no play can
+// see, since a card turned up is unlocked.
 std::uint64_t PositionSeed(const CardsData& position) {
     std::uint64_t seed = 0xC0FFEE;
     auto mix = [&seed](std::int64_t value) {
@@ -31,7 +33,7 @@ std::uint64_t PositionSeed(const CardsData& position) {
         for (const auto& node : row) {
             mix(node->value);
             mix(node->suit);
-            mix(node->locked);
+            mix(node->value != FaceDown && node->locked);
         }
     }
     mix(position.waste.value);

@@ -58,9 +58,11 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
     EXPECT_GT(hints, 60);
 }
 
-TEST(StrongHint, WhereTheCardsWereSeenDoesNotChangeTheHint) {
+TEST(StrongHint, TheScreensReadingOfAPositionGetsTheEnginesHint) {
     // The screen gives the point at which it read a card, the table's engine the point at
-    // which it put it: the same position from either source must draw the same samples.
+    // which it put it; the reader marks every face-down card greyed, the engine only after a
+    // red play; and the reader sees the star pile greyed while no star can be spent. The same
+    // position from either source must draw the same samples.
     for (TableLayout layout : AllTableLayouts) {
         const auto game = OpenGame(DealCards(11, layout));
         GreedyPlayer greedy;
@@ -72,8 +74,10 @@ TEST(StrongHint, WhereTheCardsWereSeenDoesNotChangeTheHint) {
                 for (auto& node : row) {
                     node->x += 2;
                     node->y += 1;
+                    node->locked = node->locked || node->value == FaceDown;
                 }
             }
+            asRead.starPile.locked = !game->StarPileActive();
             const HintSituation situation{.alternateLayout = game->IsAlternate()};
             StrongHintSettings settings;
             settings.samples = 3;
