@@ -20,9 +20,7 @@ constexpr int TableBits = 14;
 
 // The same position always draws the same samples, whoever describes it: the places are
 // left out, since the screen gives the point at which it read each card and the table's
-// engine the point at which it put it, a few pixels apart; so is a face-down card's lock,
-// which the reader always sets and the engine only after a red play, and which no play can
-// see, since a card turned up is unlocked.
+// engine the point at which it put it, a few pixels apart.
 std::uint64_t PositionSeed(const CardsData& position) {
     std::uint64_t seed = 0xC0FFEE;
     auto mix = [&seed](std::int64_t value) {
@@ -33,13 +31,28 @@ std::uint64_t PositionSeed(const CardsData& position) {
         for (const auto& node : row) {
             mix(node->value);
             mix(node->suit);
-            mix(node->value != FaceDown && node->locked);
+            mix(node->locked);
         }
     }
     mix(position.waste.value);
     mix(position.waste.suit);
     mix(position.starCount);
     return seed;
+}
+
+// The position with only the locks the screen shows. The reader marks every face-down card
+// greyed and no wild card; the table's engine greys both after a red play and frees them
+// with a wild card or a star. Neither lock changes a play (a card turned up is unlocked, a
+// wild card plays on anything, a star that frees only wild cards frees nothing), yet both
+// would change the samples and the searches: without them the same position gets the same
+// hint from the screen and from the engine.
+void CopyWithSeenLocks(const CardsData& position, CardsData& seen) {
+    seen.CopyFrom(position);
+    for (CardsData::Row& row : seen.rows) {
+        for (auto& node : row) {
+            node->locked = node->locked && node->value != FaceDown && node->value != WildCard;
+        }
+    }
 }
 
 Move MoveOf(const CardsData& position, int action) {
@@ -75,9 +88,11 @@ std::optional<HintEngine> HintEngineFromName(std::string_view name) {
     return std::nullopt;
 }
 
-HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
+HintChoice ChooseStrongHint(const CardsData& shown, const HintSituation& situation,
                             const StrongHintSettings& settings, std::stop_token stop) {
     HintChoice choice;
+    CardsData position;
+    CopyWithSeenLocks(shown, position);
     const bool stockShown = position.stock.value == FaceDown;
     // A stock that does not show holds nothing, except in the alternate layout, which never
     // shows it.

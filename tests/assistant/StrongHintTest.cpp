@@ -60,9 +60,9 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
 
 TEST(StrongHint, TheScreensReadingOfAPositionGetsTheEnginesHint) {
     // The screen gives the point at which it read a card, the table's engine the point at
-    // which it put it; the reader marks every face-down card greyed, the engine only after a
-    // red play; and the reader sees the star pile greyed while no star can be spent. The same
-    // position from either source must draw the same samples.
+    // which it put it; the reader marks every face-down card greyed and no wild card, the
+    // engine greys both after a red play; and the reader sees the star pile greyed while no
+    // star can be spent. The same position from either source must get the same hint.
     for (TableLayout layout : AllTableLayouts) {
         const auto game = OpenGame(DealCards(11, layout));
         GreedyPlayer greedy;
@@ -74,7 +74,8 @@ TEST(StrongHint, TheScreensReadingOfAPositionGetsTheEnginesHint) {
                 for (auto& node : row) {
                     node->x += 2;
                     node->y += 1;
-                    node->locked = node->locked || node->value == FaceDown;
+                    node->locked =
+                        node->value == FaceDown || (node->locked && node->value != WildCard);
                 }
             }
             asRead.starPile.locked = !game->StarPileActive();
