@@ -75,7 +75,9 @@ void GameHistory::See(const CardsData& position, bool alternateLayout) {
 void GameHistory::Begin(const Snapshot& seen, const CardsData& position, bool alternateLayout) {
     const std::int32_t cards = position.NodeCount();
     rules = KnownDealRules(cards, alternateLayout);
-    const bool untouched = rules && position.starCount == GameScoring::StartingStars;
+    // The alternate layout shows no star pile: its whole layout is all there is to go by.
+    const bool untouched =
+        rules && (alternateLayout || position.starCount == GameScoring::StartingStars);
     if (untouched) {
         // No card has left the layout: no play yet. The first stock card opened the waste.
         run = CountRange::Exactly(0);

@@ -150,6 +150,22 @@ TEST(GameHistory, AGameJoinedInTheMiddleKnowsOnlyBoundsUntilADeal) {
     }
 }
 
+TEST(GameHistory, TheAlternateLayoutsDealIsKnownThoughItShowsNoStarPile) {
+    // The reader leaves the alternate layout's star pile and stock unread: its untouched
+    // deal shows no star, and is still a new game with its whole stock.
+    const std::unique_ptr<PracticeGame> game = OpenGame(DealCards(1, TableLayout::Alternate));
+    CardsData asRead;
+    asRead.CopyFrom(game->Cards());
+    asRead.starPile.value = NoCard;
+    asRead.stock.value = NoCard;
+    asRead.starCount = 0;
+    GameHistory history;
+    history.ExpectNewGame();
+    history.See(asRead, true);
+    EXPECT_EQ(history.StockLeft(), CountRange::Exactly(game->StockLeft()));
+    EXPECT_EQ(history.Run(), CountRange::Exactly(0));
+}
+
 TEST(GameHistory, TheStockPlaceEmptyMeansNoStockLeft) {
     Watched watched(2, TableLayout::Mixed);
     GameHistory joined;  // sees only the last position
