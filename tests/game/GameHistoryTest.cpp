@@ -150,20 +150,45 @@ TEST(GameHistory, AGameJoinedInTheMiddleKnowsOnlyBoundsUntilADeal) {
     }
 }
 
-TEST(GameHistory, TheAlternateLayoutsDealIsKnownThoughItShowsNoStarPile) {
-    // The reader leaves the alternate layout's star pile and stock unread: its untouched
-    // deal shows no star, and is still a new game with its whole stock.
-    const std::unique_ptr<PracticeGame> game = OpenGame(DealCards(1, TableLayout::Alternate));
+// The alternate layout as the reader sees it: no star pile and no stock, and a row for each
+// scan line that holds a card, so that the rows above a line emptied move down one.
+CardsData AlternateAsRead(const CardsData& cards) {
     CardsData asRead;
-    asRead.CopyFrom(game->Cards());
+    int row = 0;
+    for (const CardsData::Row& line : cards.rows) {
+        for (const auto& node : line) {
+            asRead.AddNode(row, *node);
+        }
+        row += line.empty() ? 0 : 1;
+    }
+    asRead.RebuildLinks();
+    asRead.waste = cards.waste;
     asRead.starPile.value = NoCard;
     asRead.stock.value = NoCard;
-    asRead.starCount = 0;
-    GameHistory history;
-    history.ExpectNewGame();
-    history.See(asRead, true);
-    EXPECT_EQ(history.StockLeft(), CountRange::Exactly(game->StockLeft()));
-    EXPECT_EQ(history.Run(), CountRange::Exactly(0));
+    return asRead;
+}
+
+TEST(GameHistory, FollowsTheAlternateLayoutAsTheReaderSeesIt) {
+    // Its untouched deal shows no star and is still a new game with its whole stock; a line
+    // played empty renumbers the rows above it, and the cards there are still the same.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "deal " << seed);
+        const std::unique_ptr<PracticeGame> game =
+            OpenGame(DealCards(seed, TableLayout::Alternate));
+        GameHistory history;
+        history.ExpectNewGame();
+        history.See(AlternateAsRead(game->Cards()), true);
+        for (;;) {
+            EXPECT_EQ(history.StockLeft(), CountRange::Exactly(game->StockLeft()));
+            EXPECT_EQ(history.Run(), CountRange::Exactly(game->Run()));
+            const std::vector<GameAction> actions = LegalActions(*game);
+            if (HasFailure() || actions.empty() || actions.front().kind != ActionKind::Play) {
+                break;  // a deal by itself may show the face it covers: the count is then lost
+            }
+            ASSERT_TRUE(ApplyAction(*game, actions.front()));
+            history.See(AlternateAsRead(game->Cards()), true);
+        }
+    }
 }
 
 TEST(GameHistory, TheStockPlaceEmptyMeansNoStockLeft) {
