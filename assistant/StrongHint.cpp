@@ -20,13 +20,17 @@ constexpr int TableBits = 14;
 
 // The same position always draws the same samples, whoever describes it: the places are
 // left out, since the screen gives the point at which it read each card and the table's
-// engine the point at which it put it, a few pixels apart.
+// engine the point at which it put it, a few pixels apart; so are the rows without cards,
+// since the reader numbers only the alternate layout's lines that hold one.
 std::uint64_t PositionSeed(const CardsData& position) {
     std::uint64_t seed = 0xC0FFEE;
     auto mix = [&seed](std::int64_t value) {
         seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
     };
     for (const CardsData::Row& row : position.rows) {
+        if (row.empty()) {
+            continue;
+        }
         mix(static_cast<std::int64_t>(row.size()));
         for (const auto& node : row) {
             mix(node->value);
@@ -40,18 +44,24 @@ std::uint64_t PositionSeed(const CardsData& position) {
     return seed;
 }
 
-// The position with only the locks the screen shows. The reader marks every face-down card
-// greyed and no wild card; the table's engine greys both after a red play and frees them
-// with a wild card or a star. Neither lock changes a play (a card turned up is unlocked, a
-// wild card plays on anything, a star that frees only wild cards frees nothing), yet both
-// would change the samples and the searches: without them the same position gets the same
-// hint from the screen and from the engine.
-void CopyWithSeenLocks(const CardsData& position, CardsData& seen) {
+// The position with only what the screen shows of it, so that the same position gets the
+// same hint from the screen and from the table's engine. The reader marks every face-down
+// card greyed and no wild card; the engine greys both after a red play and frees them with
+// a wild card or a star. Neither lock changes a play (a card turned up is unlocked, a wild
+// card plays on anything, a star that frees only wild cards frees nothing), yet both would
+// change the samples and the searches. The alternate layout shows neither its star pile nor
+// its stock: their cards and the count of stars are not known there.
+void CopyAsSeen(const CardsData& position, bool alternateLayout, CardsData& seen) {
     seen.CopyFrom(position);
     for (CardsData::Row& row : seen.rows) {
         for (auto& node : row) {
             node->locked = node->locked && node->value != FaceDown && node->value != WildCard;
         }
+    }
+    if (alternateLayout) {
+        seen.starPile.value = NoCard;
+        seen.stock.value = NoCard;
+        seen.starCount = 0;
     }
 }
 
@@ -92,7 +102,7 @@ HintChoice ChooseStrongHint(const CardsData& shown, const HintSituation& situati
                             const StrongHintSettings& settings, std::stop_token stop) {
     HintChoice choice;
     CardsData position;
-    CopyWithSeenLocks(shown, position);
+    CopyAsSeen(shown, situation.alternateLayout, position);
     const bool stockShown = position.stock.value == FaceDown;
     // A stock that does not show holds nothing, except in the alternate layout, which never
     // shows it.

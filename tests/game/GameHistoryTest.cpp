@@ -8,6 +8,7 @@
 #include "practice/players/GamePlayer.h"
 #include "table/PracticeGame.h"
 #include "table/TableDeal.h"
+#include "tests/support/AsTheReaderSees.h"
 
 namespace tarnwick {
 
@@ -150,24 +151,6 @@ TEST(GameHistory, AGameJoinedInTheMiddleKnowsOnlyBoundsUntilADeal) {
     }
 }
 
-// The alternate layout as the reader sees it: no star pile and no stock, and a row for each
-// scan line that holds a card, so that the rows above a line emptied move down one.
-CardsData AlternateAsRead(const CardsData& cards) {
-    CardsData asRead;
-    int row = 0;
-    for (const CardsData::Row& line : cards.rows) {
-        for (const auto& node : line) {
-            asRead.AddNode(row, *node);
-        }
-        row += line.empty() ? 0 : 1;
-    }
-    asRead.RebuildLinks();
-    asRead.waste = cards.waste;
-    asRead.starPile.value = NoCard;
-    asRead.stock.value = NoCard;
-    return asRead;
-}
-
 TEST(GameHistory, FollowsTheAlternateLayoutAsTheReaderSeesIt) {
     // Its untouched deal shows no star and is still a new game with its whole stock; a line
     // played empty renumbers the rows above it, and the cards there are still the same.
@@ -177,7 +160,7 @@ TEST(GameHistory, FollowsTheAlternateLayoutAsTheReaderSeesIt) {
             OpenGame(DealCards(seed, TableLayout::Alternate));
         GameHistory history;
         history.ExpectNewGame();
-        history.See(AlternateAsRead(game->Cards()), true);
+        history.See(test::AsTheReaderSees(*game), true);
         for (;;) {
             EXPECT_EQ(history.StockLeft(), CountRange::Exactly(game->StockLeft()));
             EXPECT_EQ(history.Run(), CountRange::Exactly(game->Run()));
@@ -186,7 +169,7 @@ TEST(GameHistory, FollowsTheAlternateLayoutAsTheReaderSeesIt) {
                 break;  // a deal by itself may show the face it covers: the count is then lost
             }
             ASSERT_TRUE(ApplyAction(*game, actions.front()));
-            history.See(AlternateAsRead(game->Cards()), true);
+            history.See(test::AsTheReaderSees(*game), true);
         }
     }
 }
