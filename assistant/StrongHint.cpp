@@ -20,13 +20,17 @@ constexpr int TableBits = 14;
 
 // The same position always draws the same samples, whoever describes it: the places are
 // left out, since the screen gives the point at which it read each card and the table's
-// engine the point at which it put it, a few pixels apart.
+// engine the point at which it put it, a few pixels apart; so are the rows without cards,
+// since the reader numbers only the alternate layout's lines that hold one.
 std::uint64_t PositionSeed(const CardsData& position) {
     std::uint64_t seed = 0xC0FFEE;
     auto mix = [&seed](std::int64_t value) {
         seed = (seed ^ static_cast<std::uint64_t>(value)) * 0x100000001B3ULL;
     };
     for (const CardsData::Row& row : position.rows) {
+        if (row.empty()) {
+            continue;
+        }
         mix(static_cast<std::int64_t>(row.size()));
         for (const auto& node : row) {
             mix(node->value);
@@ -38,6 +42,27 @@ std::uint64_t PositionSeed(const CardsData& position) {
     mix(position.waste.suit);
     mix(position.starCount);
     return seed;
+}
+
+// The position with only what the screen shows of it, so that the same position gets the
+// same hint from the screen and from the table's engine. The reader marks every face-down
+// card greyed and no wild card; the engine greys both after a red play and frees them with
+// a wild card or a star. Neither lock changes a play (a card turned up is unlocked, a wild
+// card plays on anything, a star that frees only wild cards frees nothing), yet both would
+// change the samples and the searches. The alternate layout shows neither its star pile nor
+// its stock: their cards and the count of stars are not known there.
+void CopyAsSeen(const CardsData& position, bool alternateLayout, CardsData& seen) {
+    seen.CopyFrom(position);
+    for (CardsData::Row& row : seen.rows) {
+        for (auto& node : row) {
+            node->locked = node->locked && node->value != FaceDown && node->value != WildCard;
+        }
+    }
+    if (alternateLayout) {
+        seen.starPile.value = NoCard;
+        seen.stock.value = NoCard;
+        seen.starCount = 0;
+    }
 }
 
 Move MoveOf(const CardsData& position, int action) {
@@ -73,9 +98,11 @@ std::optional<HintEngine> HintEngineFromName(std::string_view name) {
     return std::nullopt;
 }
 
-HintChoice ChooseStrongHint(const CardsData& position, const HintSituation& situation,
+HintChoice ChooseStrongHint(const CardsData& shown, const HintSituation& situation,
                             const StrongHintSettings& settings, std::stop_token stop) {
     HintChoice choice;
+    CardsData position;
+    CopyAsSeen(shown, situation.alternateLayout, position);
     const bool stockShown = position.stock.value == FaceDown;
     // A stock that does not show holds nothing, except in the alternate layout, which never
     // shows it.

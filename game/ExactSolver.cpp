@@ -140,8 +140,10 @@ ExactSolver::Known ExactSolver::Call::Probe(const KnownPosition& position,
 
 void ExactSolver::Call::Store(const KnownPosition& p, std::uint64_t hash, std::int32_t value,
                               bool exact, int action, std::int64_t work) {
-    // The entry of the same position, else an empty or outdated one, else the one whose
-    // search cost least: the costly answers are the ones worth keeping.
+    // The entry of the same position, else the first empty or outdated one, else the one
+    // whose search cost least: the costly answers are the ones worth keeping. Which outdated
+    // entry goes must not follow what earlier searches left in it, or the same search, cut
+    // by its budget, would end otherwise on a solver with another history.
     const std::uint8_t keyRun = goal == Goal::Score ? p.run : 0;
     const std::uint8_t generation = solver.generation;
     Entry* bucket = Bucket(hash);
@@ -154,7 +156,7 @@ void ExactSolver::Call::Store(const KnownPosition& p, std::uint64_t hash, std::i
         }
         const bool stale = entry.generation != generation;
         const bool slotStale = slot->generation != generation;
-        if ((stale && !slotStale) || (stale == slotStale && entry.work < slot->work)) {
+        if (!slotStale && (stale || entry.work < slot->work)) {
             slot = &entry;
         }
     }

@@ -14,9 +14,14 @@ bool SameFace(const Card& a, const Card& b) {
     return a.value == b.value && a.IsRed() == b.IsRed();
 }
 
-// The reader may find a card a pixel or two off from one look to the next.
-bool SamePlace(std::int32_t rowA, const Card& a, std::int32_t rowB, const Card& b) {
-    return rowA == rowB && std::abs(a.x - b.x) <= CentreReach;
+// Less than half the alternate layout's 5 pixels from one scan line to the next.
+constexpr std::int32_t LineReach = 2;
+
+// The reader may find a card a pixel or two off from one look to the next. The place goes by
+// the card's line, not its row: the alternate layout counts a row only for a line that holds
+// a card, so a line played empty renumbers the rows above it.
+bool SamePlace(const Card& a, const Card& b) {
+    return std::abs(a.y - b.y) <= LineReach && std::abs(a.x - b.x) <= CentreReach;
 }
 
 CountRange Less(CountRange range, std::int32_t by) {
@@ -35,10 +40,9 @@ bool GameHistory::Snapshot::SameAs(const Snapshot& other) const {
         return false;
     }
     for (std::size_t i = 0; i < layout.size(); ++i) {
-        const Seen& a = layout[i];
-        const Seen& b = other.layout[i];
-        if (!SamePlace(a.row, a.card, b.row, b.card) || !SameFace(a.card, b.card) ||
-            a.card.locked != b.card.locked) {
+        const Card& a = layout[i];
+        const Card& b = other.layout[i];
+        if (!SamePlace(a, b) || !SameFace(a, b) || a.locked != b.locked) {
             return false;
         }
     }
@@ -47,9 +51,9 @@ bool GameHistory::Snapshot::SameAs(const Snapshot& other) const {
 
 GameHistory::Snapshot GameHistory::Snap(const CardsData& position) {
     Snapshot snapshot;
-    for (std::int32_t r = 0; r < CardsData::MaxRows; ++r) {
-        for (const auto& node : position.rows[r]) {
-            snapshot.layout.push_back({r, *node});
+    for (const CardsData::Row& row : position.rows) {
+        for (const auto& node : row) {
+            snapshot.layout.push_back(*node);
         }
     }
     snapshot.waste = position.waste;
@@ -75,7 +79,9 @@ void GameHistory::See(const CardsData& position, bool alternateLayout) {
 void GameHistory::Begin(const Snapshot& seen, const CardsData& position, bool alternateLayout) {
     const std::int32_t cards = position.NodeCount();
     rules = KnownDealRules(cards, alternateLayout);
-    const bool untouched = rules && position.starCount == GameScoring::StartingStars;
+    // The alternate layout shows no star pile: its whole layout is all there is to go by.
+    const bool untouched =
+        rules && (alternateLayout || position.starCount == GameScoring::StartingStars);
     if (untouched) {
         // No card has left the layout: no play yet. The first stock card opened the waste.
         run = CountRange::Exactly(0);
@@ -119,22 +125,20 @@ void GameHistory::Follow(const Snapshot& seen, const CardsData& position, bool a
     }
     std::int32_t plays = 0;
     bool wasteFromLayout = false;
-    for (const Seen& before : last.layout) {
-        const bool stays = std::any_of(
-            seen.layout.begin(), seen.layout.end(),
-            [&](const Seen& now) { return SamePlace(before.row, before.card, now.row, now.card); });
+    for (const Card& before : last.layout) {
+        const bool stays = std::any_of(seen.layout.begin(), seen.layout.end(),
+                                       [&](const Card& now) { return SamePlace(before, now); });
         // A star, or a card gone while face down (turned up as a star), was collected when a
         // play freed it: no play of its own.
-        if (!stays && before.card.value != FaceDown && before.card.value != StarCard) {
+        if (!stays && before.value != FaceDown && before.value != StarCard) {
             ++plays;
-            wasteFromLayout = wasteFromLayout || SameFace(before.card, seen.waste);
+            wasteFromLayout = wasteFromLayout || SameFace(before, seen.waste);
         }
     }
     const bool cardCameBack =
-        std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Seen& now) {
-            return std::none_of(last.layout.begin(), last.layout.end(), [&](const Seen& before) {
-                return SamePlace(before.row, before.card, now.row, now.card);
-            });
+        std::any_of(seen.layout.begin(), seen.layout.end(), [&](const Card& now) {
+            return std::none_of(last.layout.begin(), last.layout.end(),
+                                [&](const Card& before) { return SamePlace(before, now); });
         });
     if (cardCameBack) {
         // Not one step from the last position (an Undo after looks that were missed): what

@@ -47,13 +47,9 @@ class GameHistory {
     bool Following() const { return !steps.empty(); }
 
   private:
-    struct Seen {
-        std::int32_t row = 0;
-        Card card;
-    };
     // A position cut down to what identifies it from one look to the next.
     struct Snapshot {
-        std::vector<Seen> layout;
+        std::vector<Card> layout;
         Card waste;
         std::int32_t stars = 0;
 

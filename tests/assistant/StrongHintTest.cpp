@@ -4,11 +4,13 @@
 #include <stop_token>
 
 #include "assistant/StrongHint.h"
+#include "game/Move.h"
 #include "game/PlayRules.h"
 #include "practice/players/GamePlayer.h"
 #include "practice/players/GreedyPlayer.h"
 #include "table/TableDeal.h"
 #include "tests/game/PositionBuilder.h"
+#include "tests/support/AsTheReaderSees.h"
 
 namespace tarnwick {
 
@@ -58,16 +60,17 @@ TEST(StrongHint, ChoosesALegalActionAndTheSameOneForTheSamePosition) {
     EXPECT_GT(hints, 60);
 }
 
-TEST(StrongHint, WhereTheCardsWereSeenDoesNotChangeTheHint) {
+TEST(StrongHint, TheScreensReadingOfAPositionGetsTheEnginesHint) {
     // The screen gives the point at which it read a card, the table's engine the point at
-    // which it put it: the same position from either source must draw the same samples.
+    // which it put it, and the reader records locks, the star pile and the alternate
+    // layout's rows as the screen shows them. The same position from either source must get
+    // the same hint.
     for (TableLayout layout : AllTableLayouts) {
         const auto game = OpenGame(DealCards(11, layout));
         GreedyPlayer greedy;
         for (int turn = 0; turn < 12 && !game->IsCleared() && !game->IsStuck(); ++turn) {
             SCOPED_TRACE(std::string(TableLayoutName(layout)) + " turn " + std::to_string(turn));
-            CardsData asRead;
-            asRead.CopyFrom(game->Cards());
+            CardsData asRead = test::AsTheReaderSees(*game);
             for (CardsData::Row& row : asRead.rows) {
                 for (auto& node : row) {
                     node->x += 2;
@@ -82,9 +85,12 @@ TEST(StrongHint, WhereTheCardsWereSeenDoesNotChangeTheHint) {
             const HintChoice read = ChooseStrongHint(asRead, situation, settings);
             ASSERT_EQ(placed.moves.size(), read.moves.size());
             for (std::size_t i = 0; i < placed.moves.size(); ++i) {
-                EXPECT_EQ(placed.moves[i].row, read.moves[i].row);
-                EXPECT_EQ(placed.moves[i].index, read.moves[i].index);
-                EXPECT_EQ(placed.moves[i].isStarMove, read.moves[i].isStarMove);
+                // The alternate layout's rows are numbered otherwise: the click tells.
+                const Move& a = placed.moves[i];
+                const bool onCard = a.clickY < GamePoints::LayoutClickLimitY;
+                EXPECT_EQ(a.isStarMove, read.moves[i].isStarMove);
+                EXPECT_EQ(a.clickX + (onCard ? 2 : 0), read.moves[i].clickX);
+                EXPECT_EQ(a.clickY + (onCard ? 1 : 0), read.moves[i].clickY);
             }
             ASSERT_TRUE(ApplyAction(*game, greedy.NextAction(*game)));
         }

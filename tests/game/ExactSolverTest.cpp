@@ -114,6 +114,34 @@ TEST(ExactSolver, AnswersASecondCallAsAFreshSolverDoes) {
     EXPECT_EQ(scoreAgain.nodes, scoreFresh.nodes);
 }
 
+TEST(ExactSolver, AnswersAsAFreshSolverDoesOnceEarlierSearchesFilledItsTable) {
+    // The strong hint keeps one solver per thread and clears it for every sampled deal: the
+    // screen's worker and the engine-only player each bring their own history of searches
+    // to the same deal, which must not change an answer that the node budget cuts short.
+    constexpr std::int64_t Budget = 5000;
+    ExactSolver reused(14);
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE("deal " + std::to_string(seed));
+        const KnownGame game = Known(DealCards(seed, TableLayout::Pyramid));
+        CoverLinks links;
+        game.Link(game.Start(), links);
+        std::vector<int> actions;
+        for (NodeMask rest = game.Playable(game.Start(), links); rest != 0; rest &= rest - 1) {
+            actions.push_back(std::countr_zero(rest));
+        }
+        actions.push_back(KnownGame::DealAction);
+        reused.Clear();
+        ExactSolver fresh(14);
+        for (const int action : actions) {
+            SCOPED_TRACE("action " + std::to_string(action));
+            const ExactScore again = reused.ScoreAfter(game, action, Budget);
+            const ExactScore first = fresh.ScoreAfter(game, action, Budget);
+            ASSERT_EQ(again.score, first.score);
+            ASSERT_EQ(again.nodes, first.nodes);
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace tarnwick

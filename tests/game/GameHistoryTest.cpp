@@ -8,6 +8,7 @@
 #include "practice/players/GamePlayer.h"
 #include "table/PracticeGame.h"
 #include "table/TableDeal.h"
+#include "tests/support/AsTheReaderSees.h"
 
 namespace tarnwick {
 
@@ -147,6 +148,29 @@ TEST(GameHistory, AGameJoinedInTheMiddleKnowsOnlyBoundsUntilADeal) {
         history.See(game->Cards(), false);
         EXPECT_EQ(history.Run(), CountRange::Exactly(0)) << "a deal starts a run";
         EXPECT_EQ(history.StockLeft().high, c.stock.high - 1);
+    }
+}
+
+TEST(GameHistory, FollowsTheAlternateLayoutAsTheReaderSeesIt) {
+    // Its untouched deal shows no star and is still a new game with its whole stock; a line
+    // played empty renumbers the rows above it, and the cards there are still the same.
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "deal " << seed);
+        const std::unique_ptr<PracticeGame> game =
+            OpenGame(DealCards(seed, TableLayout::Alternate));
+        GameHistory history;
+        history.ExpectNewGame();
+        history.See(test::AsTheReaderSees(*game), true);
+        for (;;) {
+            EXPECT_EQ(history.StockLeft(), CountRange::Exactly(game->StockLeft()));
+            EXPECT_EQ(history.Run(), CountRange::Exactly(game->Run()));
+            const std::vector<GameAction> actions = LegalActions(*game);
+            if (HasFailure() || actions.empty() || actions.front().kind != ActionKind::Play) {
+                break;  // a deal by itself may show the face it covers: the count is then lost
+            }
+            ASSERT_TRUE(ApplyAction(*game, actions.front()));
+            history.See(test::AsTheReaderSees(*game), true);
+        }
     }
 }
 
