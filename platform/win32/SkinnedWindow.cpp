@@ -196,11 +196,6 @@ int SkinnedWindow::State::ButtonId(HWND button) const {
 }
 
 bool SkinnedWindow::State::PreTranslate(const MSG& message) {
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
-        (message.hwnd == window || IsChild(window, message.hwnd))) {
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        return true;
-    }
     const int id = ButtonId(message.hwnd);
     if (id == 0 || !handlers.buttonPointer) {
         return false;

@@ -15,9 +15,8 @@ class TruthFile {
     // An empty path keeps no file.
     explicit TruthFile(std::filesystem::path path) : path(std::move(path)) {}
 
-    bool IsKept() const { return !path.empty(); }
     // Whether picture `version` still has to be written.
-    bool Wants(std::uint64_t version) const { return IsKept() && version != written; }
+    bool Wants(std::uint64_t version) const { return !path.empty() && version != written; }
     // A write that fails is tried again with the next picture.
     void Write(std::uint64_t version, const Json& reading);
 
